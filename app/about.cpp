@@ -1,0 +1,10 @@
+#include "app/about.h"
+
+#include "app/tform1.h"
+
+QString aboutText()
+{
+    return QStringLiteral("%1\n\nA palette editor for 8-bit sprite sheets.\nBy the Huevane "
+                          "developers.\n%2")
+        .arg(QString::fromLatin1(TForm1::kCaption), QString::fromLatin1(kHuevaneWebAddress));
+}

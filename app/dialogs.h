@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+// Every modal window the main window opens goes through this interface, so
+// tests can answer the dialogs and read the messages without any window
+// waiting for a user.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // A file-open dialog that accepts only existing files; nullopt on cancel.
+    virtual std::optional<QString> openFile(QWidget* parent, const QString& initialDir,
+                                            const QStringList& nameFilters) = 0;
+    // A save dialog that does not ask before replacing a file and appends
+    // defaultSuffix to a name typed without one; nullopt on cancel.
+    virtual std::optional<QString> saveFile(QWidget* parent, const QString& initialDir,
+                                            const QStringList& nameFilters,
+                                            const QString& defaultSuffix) = 0;
+    // A modal message box with an OK button, for errors.
+    virtual void message(QWidget* parent, const QString& text) = 0;
+    // The About box.
+    virtual void about(QWidget* parent, const QString& title, const QString& text) = 0;
+};
+
+// The real dialogs: QFileDialog and QMessageBox.
+class QtDialogs : public Dialogs
+{
+public:
+    std::optional<QString> openFile(QWidget* parent, const QString& initialDir,
+                                    const QStringList& nameFilters) override;
+    std::optional<QString> saveFile(QWidget* parent, const QString& initialDir,
+                                    const QStringList& nameFilters,
+                                    const QString& defaultSuffix) override;
+    void message(QWidget* parent, const QString& text) override;
+    void about(QWidget* parent, const QString& title, const QString& text) override;
+};

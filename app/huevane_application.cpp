@@ -1,0 +1,29 @@
+#include "app/huevane_application.h"
+
+#include "sheet/huevane_error.h"
+
+#include <QImageReader>
+#include <QMessageBox>
+
+HuevaneApplication::HuevaneApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Huevane"));
+    setApplicationVersion(QStringLiteral("1.31b"));
+    QImageReader::setAllocationLimit(64);
+}
+
+bool HuevaneApplication::notify(QObject* receiver, QEvent* event)
+{
+    QString text;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const huevane::HuevaneError& e) {
+        text = e.text();
+    } catch (const std::exception& e) {
+        text = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        text = QStringLiteral("An unexpected error occurred.");
+    }
+    QMessageBox::warning(activeWindow(), QString(), text);
+    return false;
+}

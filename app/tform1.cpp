@@ -1,0 +1,368 @@
+#include "app/tform1.h"
+
+#include "app/about.h"
+#include "app/dialogs.h"
+#include "app/image_view.h"
+#include "app/pointer_relay.h"
+#include "palette/track_bar_widget.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFrame>
+#include <QLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTimer>
+
+namespace {
+
+// Palette colours of the design, as Qt roles.
+QColor buttonFace(const QWidget* w) { return w->palette().color(QPalette::Button); }
+
+QFrame* makePanel(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, buttonFace(panel));
+    panel->setPalette(pal);
+    panel->setGeometry(left, top, width, height);
+    return panel;
+}
+
+QLabel* makeTitle(QFrame* panel, const char* name, const QString& text, int width)
+{
+    auto* label = new QLabel(text, panel);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Highlight));
+    pal.setColor(QPalette::WindowText, pal.color(QPalette::HighlightedText));
+    label->setPalette(pal);
+    label->setGeometry(2, 2, width, 16);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int left,
+                        int top, int width, int height)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(left, top, width, height);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+ImageView* makeImage(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* image = new ImageView(parent);
+    image->setObjectName(QString::fromLatin1(name));
+    image->setGeometry(left, top, width, height);
+    return image;
+}
+
+QAction* makeItem(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+} // namespace
+
+TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
+    : QMainWindow(parent), m_dialogs(std::move(dialogs))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    buildMenu();
+    buildWindow();
+    wirePalette();
+    wireDemo();
+    wirePanels();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildWindow()
+{
+    Panel4 = new QWidget(this);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4->setAutoFillBackground(true);
+    QPalette pal = Panel4->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Dark));
+    Panel4->setPalette(pal);
+    setCentralWidget(Panel4);
+
+    // Created bottom to top: the stacking order of the panels at start-up.
+    Panel2 = makePanel(Panel4, "Panel2", 264, 2, 198, 503);
+    Panel1 = makePanel(Panel4, "Panel1", 2, 2, 261, 510);
+    Panel6 = makePanel(Panel4, "Panel6", 464, 2, 217, 350);
+    Panel7 = makePanel(Panel4, "Panel7", 682, 2, 261, 528);
+    Panel7->setMinimumWidth(128);
+
+    Label1 = makeTitle(Panel1, "Label1", QStringLiteral("Spritesheet"), 256);
+    Label2 = makeTitle(Panel2, "Label2", QStringLiteral("Palette"), 193);
+    Label5 = makeTitle(Panel6, "Label5", QStringLiteral("Scripts"), 213);
+    Label9 = makeTitle(Panel7, "Label9", QStringLiteral("Demo"), 256);
+    Label9->setMinimumWidth(124);
+
+    Image1 = makeImage(Panel1, "Image1", 2, 19, 256, 488);
+    buildPalettePanel();
+    buildScriptsAndDemoPanels();
+
+    // Initial position and size: the client area below the menu bar is Panel4's
+    // 1073 × 593.
+    move(227, 131);
+    resize(1073, 593 + menuBar()->sizeHint().height());
+    layout()->activate();
+}
+
+void TForm1::buildPalettePanel()
+{
+    Image2 = makeImage(Panel2, "Image2", 2, 18, 193, 193);
+    Image2->setCursor(Qt::PointingHandCursor);
+    Image2->setPicture(&m_session.view().gridPicture());
+    Button1 = makeButton(Panel2, "Button1", QStringLiteral("Color Edit"), 2, 212, 71, 21);
+    Button2 = makeButton(Panel2, "Button2", QStringLiteral("Copy Single"), 2, 233, 71, 21);
+    Button4 = makeButton(Panel2, "Button4", QStringLiteral("Copy Row"), 2, 254, 71, 21);
+    Button10 = makeButton(Panel2, "Button10", QStringLiteral("Null palette"), 2, 280, 71, 21);
+    QFont bold = Button1->font();
+    bold.setBold(true);
+    Button1->setFont(bold);
+
+    const int labelTops[3] = {215, 235, 255};
+    const int sliderTops[3] = {212, 232, 252};
+    const char* labelNames[3] = {"Label6", "Label7", "Label8"};
+    const char* sliderNames[3] = {"TrackBar1", "TrackBar2", "TrackBar3"};
+    QLabel** labels[3] = {&Label6, &Label7, &Label8};
+    TrackBarWidget** sliders[3] = {&TrackBar1, &TrackBar2, &TrackBar3};
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new QLabel(QStringLiteral("0"), Panel2);
+        label->setObjectName(QString::fromLatin1(labelNames[i]));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setGeometry(94 - label->sizeHint().width(), labelTops[i],
+                           label->sizeHint().width(), 13);
+        *labels[i] = label;
+        auto* slider = new TrackBarWidget(Panel2);
+        slider->setObjectName(QString::fromLatin1(sliderNames[i]));
+        slider->setGeometry(96, sliderTops[i], 100, 20);
+        slider->setAutoFillBackground(true);
+        *sliders[i] = slider;
+    }
+    Image4 = makeImage(Panel2, "Image4", 162, 274, 32, 32);
+    Image4->setPicture(&m_palette.previewPicture());
+    Image3 = makeImage(Panel2, "Image3", 2, 308, 192, 192);
+    Image3->setCursor(Qt::CrossCursor);
+}
+
+void TForm1::buildScriptsAndDemoPanels()
+{
+    ListBox2 = new QListWidget(Panel6);
+    ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    ListBox2->setGeometry(2, 18, 213, 311);
+    ListBox2->setUniformItemSizes(true);
+    Button5 = makeButton(Panel6, "Button5", QStringLiteral("Refresh list"), 2, 330, 213, 17);
+
+    Button6 = makeButton(Panel7, "Button6", QStringLiteral("Refresh"), 2, 19, 127, 17);
+    Button6->setEnabled(false);
+    Button7 = makeButton(Panel7, "Button7", QStringLiteral("Save"), 131, 19, 127, 17);
+    Image7 = makeImage(Panel7, "Image7", 2, 37, 256, 488);
+}
+
+void TForm1::buildMenu()
+{
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+    File1 = MainMenu1->addMenu(QStringLiteral("File"));
+    File1->setObjectName(QStringLiteral("File1"));
+    Open1 = makeItem(File1, "Open1", QStringLiteral("Open"));
+    Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Save = makeItem(File1, "Save", QStringLiteral("Save"));
+    Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Exit1 = makeItem(File1, "Exit1", QStringLiteral("Exit"));
+
+    Edit1 = MainMenu1->addMenu(QStringLiteral("Edit"));
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Converttonewtarsel1 = makeItem(Edit1, "Converttonewtarsel1", QStringLiteral("Convert to new tarsel"));
+    Reverttooldtarsel1 = makeItem(Edit1, "Reverttooldtarsel1", QStringLiteral("Revert to old tarsel"));
+
+    Settings1 = MainMenu1->addMenu(QStringLiteral("Settings"));
+    Settings1->setObjectName(QStringLiteral("Settings1"));
+    Oldtarselportraitmode1 =
+        makeItem(Settings1, "Oldtarselportraitmode1", QStringLiteral("Old tarsel portrait mode"));
+    Oldtarselportraitmode1->setCheckable(true);
+
+    Windows1 = MainMenu1->addMenu(QStringLiteral("Windows"));
+    Windows1->setObjectName(QStringLiteral("Windows1"));
+    Spritesheet1 = makeItem(Windows1, "Spritesheet1", QStringLiteral("Spritesheet"));
+    Palette9 = makeItem(Windows1, "Palette9", QStringLiteral("Palette"));
+    History1 = makeItem(Windows1, "History1", QStringLiteral("History"));
+    Zoom1 = makeItem(Windows1, "Zoom1", QStringLiteral("Zoom"));
+    Scripts1 = makeItem(Windows1, "Scripts1", QStringLiteral("Scripts"));
+    for (QAction* item : {Spritesheet1, Palette9, History1, Zoom1, Scripts1})
+        item->setCheckable(true);
+    History1->setEnabled(false);
+    Zoom1->setEnabled(false);
+
+    About1 = MainMenu1->addAction(QStringLiteral("About"));
+    About1->setObjectName(QStringLiteral("About1"));
+
+    connect(Open1, &QAction::triggered, this, [this] { Open1Click(); });
+    connect(Save, &QAction::triggered, this, [this] { guarded([this] { SaveClick(); }); });
+    connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
+    connect(Spritesheet1, &QAction::triggered, this, [this] { Spritesheet1Click(); });
+    connect(Palette9, &QAction::triggered, this, [this] { Palette9Click(); });
+    // "Scripts" has no action: its check mark stays as it is.
+    connect(Scripts1, &QAction::triggered, this, [this] { Scripts1->setChecked(!Scripts1->isChecked()); });
+    connect(About1, &QAction::triggered, this, [this] { About1Click(); });
+}
+
+void TForm1::FormCreate()
+{
+    m_palette.FormCreate();
+    Spritesheet1->setChecked(!Panel1->isHidden());
+    Palette9->setChecked(!Panel2->isHidden());
+    Scripts1->setChecked(!Panel6->isHidden());
+    History1->setChecked(false);
+    Zoom1->setChecked(false);
+    const QColor sliderColors[3] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 255)};
+    TrackBarWidget* sliders[3] = {TrackBar1, TrackBar2, TrackBar3};
+    for (int i = 0; i < 3; ++i) {
+        QPalette pal = sliders[i]->palette();
+        pal.setColor(QPalette::Window, sliderColors[i]);
+        sliders[i]->setPalette(pal);
+    }
+    m_StartDir = QDir::currentPath();
+    syncView();
+}
+
+void TForm1::FormResize()
+{
+    if (Panel4 != nullptr && centralWidget() == Panel4)
+        Panel4->resize(Panel4->parentWidget()->size().width(),
+                       height() - MainMenu1->height());
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        guarded([this] { FormShow(); });
+}
+
+bool TForm1::event(QEvent* event)
+{
+    // The open request runs once, when the window first becomes active; later
+    // activations (after a dialog or message box closes) do nothing.
+    if (event->type() == QEvent::WindowActivate && !m_activatedOnce) {
+        m_activatedOnce = true;
+        QTimer::singleShot(0, this, [this] { FormActivate(); });
+    }
+    return QMainWindow::event(event);
+}
+
+void TForm1::FormShow()
+{
+    if (m_session.document().isOpen())
+        m_session.Refresh();
+}
+
+void TForm1::FormActivate()
+{
+    m_StartupOpen = true;
+    guarded([this] { OpenRequest(); });
+    m_StartupOpen = false;
+}
+
+void TForm1::Spritesheet1Click()
+{
+    const bool visible = !Panel1->isHidden();
+    Spritesheet1->setChecked(!visible);
+    Panel1->setVisible(!visible);
+}
+
+void TForm1::Palette9Click()
+{
+    const bool visible = !Panel2->isHidden();
+    Palette9->setChecked(!visible);
+    Panel2->setVisible(!visible);
+}
+
+void TForm1::Exit1Click()
+{
+    close();
+}
+
+void TForm1::About1Click()
+{
+    m_dialogs->about(this, QStringLiteral("About"), aboutText());
+}
+
+void TForm1::Open1Click()
+{
+    guarded([this] { OpenRequest(); });
+}
+
+void TForm1::OpenRequest()
+{
+    const QStringList filters = {
+        QStringLiteral("All (*.bmp *.ico *.emf *.wmf)"), QStringLiteral("Bitmaps (*.bmp)"),
+        QStringLiteral("Icons (*.ico)"), QStringLiteral("Enhanced Metafiles (*.emf)"),
+        QStringLiteral("Metafiles (*.wmf)")};
+    const std::optional<QString> chosen = m_dialogs->openFile(this, QDir::currentPath(), filters);
+    if (!chosen) {
+        if (m_StartupOpen)
+            close();
+        return;
+    }
+    m_session.openSheet(*chosen);
+    const QImage& picture = m_session.view().sheetPicture();
+    Image1->resize(picture.width(), picture.height());
+    Panel1->resize(Image1->width() + 5, Image1->height() + 22);
+    Label1->resize(Image1->width(), Label1->height());
+}
+
+void TForm1::SaveClick()
+{
+    m_session.save();
+}
+
+void TForm1::reportError(const QString& text)
+{
+    m_dialogs->message(this, text);
+}
+
+void TForm1::syncView()
+{
+    Image1->setPicture(&m_session.view().sheetPicture());
+    Image2->update();
+    Image4->update();
+    TrackBarWidget* sliders[3] = {TrackBar1, TrackBar2, TrackBar3};
+    QLabel* labels[3] = {Label6, Label7, Label8};
+    for (int i = 0; i < 3; ++i) {
+        sliders[i]->showPosition(m_palette.trackBarPosition(i));
+        QLabel* label = labels[i];
+        if (label->text() != m_palette.labelText(i)) {
+            label->setText(m_palette.labelText(i));
+            const int width = label->sizeHint().width();
+            label->setGeometry(94 - width, label->y(), width, 13);
+        }
+    }
+}

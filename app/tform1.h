@@ -1,0 +1,154 @@
+#pragma once
+
+#include "palette/palette_editor.h"
+#include "sheet/sheet_session.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+
+class Dialogs;
+class ImageView;
+class PointerRelay;
+class TrackBarWidget;
+class QAction;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+// The main window. It holds every control of the tool and turns pointer, menu
+// and button events into calls on the core (the document session, the colour
+// editor, the demo composer); after each it shows what the core produced.
+// Every handler runs through one error boundary: a failure is shown in a
+// message box and the event loop goes on.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static constexpr const char* kCaption = "Huevane v1.31b";
+
+    explicit TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    huevane::SheetSession& session() { return m_session; }
+    huevane::PaletteEditor& paletteEditor() { return m_palette; }
+    const QString& StartDir() const { return m_StartDir; }
+    bool StartupOpen() const { return m_StartupOpen; }
+
+    // Components, under the names of the window's design.
+    QWidget* Panel4 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QFrame* Panel6 = nullptr;
+    QFrame* Panel7 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label9 = nullptr;
+    ImageView* Image1 = nullptr;
+    ImageView* Image2 = nullptr;
+    ImageView* Image3 = nullptr;
+    ImageView* Image4 = nullptr;
+    ImageView* Image7 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button10 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    TrackBarWidget* TrackBar1 = nullptr;
+    TrackBarWidget* TrackBar2 = nullptr;
+    TrackBarWidget* TrackBar3 = nullptr;
+    QListWidget* ListBox2 = nullptr;
+
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* File1 = nullptr;
+    QAction* Open1 = nullptr;
+    QAction* Save = nullptr;
+    QAction* Exit1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* Converttonewtarsel1 = nullptr;
+    QAction* Reverttooldtarsel1 = nullptr;
+    QMenu* Settings1 = nullptr;
+    QAction* Oldtarselportraitmode1 = nullptr;
+    QMenu* Windows1 = nullptr;
+    QAction* Spritesheet1 = nullptr;
+    QAction* Palette9 = nullptr;
+    QAction* History1 = nullptr;
+    QAction* Zoom1 = nullptr;
+    QAction* Scripts1 = nullptr;
+    QAction* About1 = nullptr;
+
+    // Shell.
+    void FormCreate();
+    void FormResize();
+    void FormShow();
+    void FormActivate();
+    void Spritesheet1Click();
+    void Palette9Click();
+    void Exit1Click();
+    void About1Click();
+
+    // Opening and saving.
+    void OpenRequest();
+    void Open1Click();
+    void SaveClick();
+
+    // Palette editing: grid selection, sliders, picker, edit modes, the
+    // palette-bank preview (tform1_palette.cpp).
+
+    // Demo scripts: catalogue, composition, export (tform1_demo.cpp).
+
+    // Floating panels and the band conversion (tform1_panels.cpp).
+
+    // Runs handler; a failure is reported in a message box and goes no further.
+    template <class Handler> void guarded(Handler&& handler);
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildMenu();
+    void buildPalettePanel();
+    void buildScriptsAndDemoPanels();
+    // Connects each subsystem's controls to its handlers.
+    void wirePalette();
+    void wireDemo();
+    void wirePanels();
+    void reportError(const QString& text);
+    // Shows what the core holds now: pictures, sizes, sliders, labels.
+    void syncView();
+
+    std::unique_ptr<Dialogs> m_dialogs;
+    huevane::SheetSession m_session;
+    huevane::PaletteEditor m_palette{m_session};
+    QString m_StartDir;
+    bool m_StartupOpen = false;
+    bool m_activatedOnce = false;
+};
+
+#include "sheet/huevane_error.h"
+
+template <class Handler> void TForm1::guarded(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const huevane::HuevaneError& e) {
+        reportError(e.text());
+    } catch (const std::bad_alloc&) {
+        reportError(QStringLiteral("Out of memory."));
+    } catch (const std::exception& e) {
+        reportError(QString::fromLocal8Bit(e.what()));
+    }
+    syncView();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// Colour values as the system passes them around: a 32-bit number 0x00BBGGRR,
+// red in the low byte. A colour-table entry stores the same colour as the
+// bytes blue, green, red, reserved. A 5-bit channel value v stands for v * 8.
+
+#include <QColor>
+#include <QtGlobal>
+
+namespace huevane {
+
+using ColorValue = quint32;
+
+constexpr int redOf(ColorValue c) { return int(c & 0xFFu); }
+constexpr int greenOf(ColorValue c) { return int((c >> 8) & 0xFFu); }
+constexpr int blueOf(ColorValue c) { return int((c >> 16) & 0xFFu); }
+
+constexpr ColorValue makeColor(int red, int green, int blue)
+{
+    return ColorValue(red & 0xFF) | (ColorValue(green & 0xFF) << 8) |
+           (ColorValue(blue & 0xFF) << 16);
+}
+
+// An 8-bit channel on the 5-bit scale of the sliders, and back.
+constexpr int toFiveBit(int channel) { return (channel & 0xFF) / 8; }
+constexpr int fromFiveBit(int position) { return position * 8; }
+// The channel with its three low bits cleared.
+constexpr int quantised(int channel) { return channel & 0xF8; }
+
+constexpr ColorValue quantisedColor(ColorValue c)
+{
+    return makeColor(quantised(redOf(c)), quantised(greenOf(c)), quantised(blueOf(c)));
+}
+
+// Conversions to and from Qt's 0xAARRGGBB.
+constexpr QRgb toQRgb(ColorValue c)
+{
+    return 0xFF000000u | (QRgb(redOf(c)) << 16) | (QRgb(greenOf(c)) << 8) | QRgb(blueOf(c));
+}
+
+constexpr ColorValue fromQRgb(QRgb rgb)
+{
+    return makeColor(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
+}
+
+static_assert(makeColor(48, 32, 16) == 0x00102030u);
+static_assert(toQRgb(0x00102030u) == 0xFF302010u);
+
+} // namespace huevane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSlider>
+
+// A horizontal 0..31 slider that reports the user's work the way the colour
+// editor needs it: change() is emitted exactly once for every notification
+// of the user's work (each step of a drag, a click on the track, a key, the
+// wheel, and the release of the thumb, also when it did not move). Positions
+// the program sets with showPosition() are never reported: the program runs
+// the change action itself when it sets a different position.
+class TrackBarWidget : public QSlider
+{
+    Q_OBJECT
+public:
+    explicit TrackBarWidget(QWidget* parent = nullptr);
+
+    // The position the user's latest notification left.
+    int position() const { return sliderPosition(); }
+    void showPosition(int position);
+
+Q_SIGNALS:
+    void change();
+};

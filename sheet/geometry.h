@@ -1,0 +1,83 @@
+#pragma once
+
+// The fixed layout of a sprite sheet file. Every offset that the system uses
+// to address a document is named here; no other file writes these numbers.
+
+#include <QtGlobal>
+
+namespace huevane::geo {
+
+// File layout of an 8-bit BMP sheet.
+inline constexpr qsizetype kInfoHeaderOffset = 14;
+inline constexpr qsizetype kInfoHeaderSize = 40;
+inline constexpr qsizetype kColorTableOffset = 54;
+inline constexpr qsizetype kColorTableSize = 1024;
+inline constexpr int kColorCount = 256;
+inline constexpr qsizetype kPixelOffset = 1078;
+inline constexpr qsizetype kRowStride = 256;
+
+// The standard sheet.
+inline constexpr int kSheetWidth = 256;
+inline constexpr int kSheetHeight = 488;
+inline constexpr qsizetype kStandardSheetSize = 126006;
+
+// Whole-file edits copy the document here; no document may be larger.
+inline constexpr qsizetype kWorkBufferSize = 262144;
+
+// Palettes: 16 of 16 colours. 0..7 colour the sprites, 8..15 the portrait.
+inline constexpr int kPaletteCount = 16;
+inline constexpr int kPaletteSize = 16;
+inline constexpr int kSpritePaletteCount = 8;
+inline constexpr qsizetype kEntrySize = 4;
+inline constexpr qsizetype kPaletteBytes = kPaletteSize * kEntrySize;
+
+// The 32-row portrait band, in its two positions.
+inline constexpr int kBandRows = 32;
+inline constexpr qsizetype kBandSize = kBandRows * kRowStride;                   // 8,192
+inline constexpr qsizetype kNewBandOffset = kPixelOffset;                        // rows 0..31
+inline constexpr qsizetype kOldBandOffset = kPixelOffset + 200 * kRowStride;     // rows 200..231
+inline constexpr qsizetype kBetweenRowsSize = 200 * kRowStride;                  // 51,200
+inline constexpr qsizetype kBandDocumentMinimum = kOldBandOffset + kBandSize;   // 60,470
+
+// The portrait block inside the band: 48 columns (x 80..127) by 32 rows.
+inline constexpr int kPortraitBlockX = 80;
+inline constexpr int kPortraitBlockColumns = 48;
+inline constexpr int kPortraitBlockRows = 32;
+inline constexpr int kPortraitBlockElements = kPortraitBlockColumns * kPortraitBlockRows;
+inline constexpr qsizetype kNewPortraitBase = kNewBandOffset + kPortraitBlockX;  // 1,158
+inline constexpr qsizetype kOldPortraitBase = kOldBandOffset + kPortraitBlockX;  // 52,358
+
+// The upright portrait: 32 wide, 48 high, stored turned a quarter turn clockwise.
+inline constexpr int kPortraitWidth = 32;
+inline constexpr int kPortraitHeight = 48;
+inline constexpr int kNewPortraitTopY = kSheetHeight - kBandRows;  // 456
+
+// File offset of pixel (x, y) of a standard sheet, y counted from the top.
+constexpr qsizetype pixelOffset(int x, int y)
+{
+    return kPixelOffset + kRowStride * (kSheetHeight - 1 - y) + x;
+}
+
+// File offset of element i (0..1,535, file order) of the portrait block at base.
+constexpr qsizetype portraitElementOffset(qsizetype base, int i)
+{
+    return base + kRowStride * (i / kPortraitBlockColumns) + (i % kPortraitBlockColumns);
+}
+
+constexpr qsizetype portraitBase(bool oldLayout)
+{
+    return oldLayout ? kOldPortraitBase : kNewPortraitBase;
+}
+
+// File offset of colour-table entry e (0..255) and of palette row r (0..15).
+constexpr qsizetype colorEntryOffset(int e) { return kColorTableOffset + kEntrySize * e; }
+constexpr qsizetype paletteRowOffset(int r) { return kColorTableOffset + kPaletteBytes * r; }
+
+static_assert(pixelOffset(0, 0) == 125750);
+static_assert(pixelOffset(255, 487) == 1333);
+static_assert(portraitElementOffset(kNewPortraitBase, 0) == 1158);
+static_assert(portraitElementOffset(kNewPortraitBase, 1535) == 9141);
+static_assert(kOldPortraitBase == 52358);
+static_assert(kPixelOffset + kSheetHeight * kRowStride == kStandardSheetSize);
+
+} // namespace huevane::geo

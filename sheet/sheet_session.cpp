@@ -1,0 +1,47 @@
+#include "sheet/sheet_session.h"
+
+#include "sheet/huevane_error.h"
+#include "sheet/palette_bank.h"
+
+#include <QFileInfo>
+
+namespace huevane {
+
+void SheetSession::openSheet(const QString& path)
+{
+    QByteArray bytes = SheetDocument::readSheetFile(path);
+    const SheetHeader header = checkSheet(bytes);
+    m_document.replace(std::move(bytes), header, QFileInfo(path).absoluteFilePath());
+    Refresh();
+}
+
+void SheetSession::save()
+{
+    m_document.save();
+    Refresh();
+}
+
+void SheetSession::Refresh()
+{
+    if (!m_document.isOpen())
+        return;
+    m_document.reloadPaletteTable();
+    m_view.drawGrid(m_document.PaletteTable());
+    m_view.decodeSheet(m_document);
+}
+
+void SheetSession::changepalette(int spritePalette, int portraitPalette)
+{
+    paletteBankRewrite(m_document, spritePalette, portraitPalette, m_oldTarselPortraitMode);
+    Refresh();
+}
+
+void SheetSession::requireOpen(const QString& command) const
+{
+    if (!m_document.isOpen()) {
+        throw HuevaneError(
+            QStringLiteral("No sheet is open: open a sheet before \"%1\".").arg(command));
+    }
+}
+
+} // namespace huevane

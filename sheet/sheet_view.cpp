@@ -1,0 +1,31 @@
+#include "sheet/sheet_view.h"
+
+#include "sheet/sheet_document.h"
+
+namespace huevane {
+
+SheetView::SheetView() : m_grid(kGridSize, kGridSize, QImage::Format_RGB32)
+{
+    m_grid.fill(Qt::white);
+}
+
+void SheetView::drawGrid(const PaletteTableBytes& table)
+{
+    const qsizetype stride = m_grid.bytesPerLine() / qsizetype(sizeof(QRgb));
+    auto* bits = reinterpret_cast<QRgb*>(m_grid.bits());
+    for (int i = 0; i < geo::kColorCount; ++i) {
+        const int col = i % geo::kPaletteSize;
+        const int row = i / geo::kPaletteSize;
+        const QRgb rgb = toQRgb(entryColor(table, i));
+        QRgb* line = bits + stride * (kCellSize * row + 1) + kCellSize * col + 1;
+        for (int y = 0; y < kCellSize - 1; ++y, line += stride)
+            std::fill(line, line + kCellSize - 1, rgb);
+    }
+}
+
+void SheetView::decodeSheet(const SheetDocument& document)
+{
+    decodeSheetPicture(document.SheetStream(), document.header(), m_sheet);
+}
+
+} // namespace huevane

@@ -1,0 +1,456 @@
+// The main window at start-up, its menus, the start-up open request, and
+// opening and saving through the real window with the dialogs answered by
+// the test.
+
+#include "app/image_view.h"
+#include "app/tform1.h"
+#include "palette/track_bar_widget.h"
+#include "support/fake_dialogs.h"
+#include "support/sheet_builder.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+
+QString writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write fixture %s", qPrintable(path));
+    return path;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void components_data();
+    void components();
+    void titleLabelsAndSliders();
+    void menuItems_data();
+    void menuItems();
+    void stackingOrder();
+    void windowsMenuTogglesPanels();
+    void scriptsItemChangesNothing();
+    void resizeMovesNoPanel();
+    void aboutNamesProgramAndCredit();
+    void exitCloses();
+
+    void startupCancelCloses();
+    void startupOpenThenLaterCancelChangesNothing();
+    void openResizesToSheet_data();
+    void openResizesToSheet();
+    void refusedOpenKeepsDocumentAndViews();
+    void saveWritesDocument();
+    void saveFailureReportsAndKeepsFile();
+    void saveWithoutSheetSaysSo();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    DialogLog m_log;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void MainWindowTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_log = DialogLog();
+    m_form = std::make_unique<TForm1>(std::make_unique<FakeDialogs>(m_log));
+}
+
+void MainWindowTest::cleanup()
+{
+    m_form.reset();
+    m_dir.reset();
+}
+
+void MainWindowTest::components_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("bold");
+
+    auto row = [](const char* name, const char* parent, QRect g, const char* text = "",
+                  bool enabled = true, bool bold = false) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << g
+                            << QString::fromUtf8(text) << enabled << bold;
+    };
+    row("Panel1", "Panel4", QRect(2, 2, 261, 510));
+    row("Panel2", "Panel4", QRect(264, 2, 198, 503));
+    row("Panel6", "Panel4", QRect(464, 2, 217, 350));
+    row("Panel7", "Panel4", QRect(682, 2, 261, 528));
+    row("Label1", "Panel1", QRect(2, 2, 256, 16), "Spritesheet");
+    row("Label2", "Panel2", QRect(2, 2, 193, 16), "Palette");
+    row("Label5", "Panel6", QRect(2, 2, 213, 16), "Scripts");
+    row("Label9", "Panel7", QRect(2, 2, 256, 16), "Demo");
+    row("Image1", "Panel1", QRect(2, 19, 256, 488));
+    row("Image2", "Panel2", QRect(2, 18, 193, 193));
+    row("Button1", "Panel2", QRect(2, 212, 71, 21), "Color Edit", true, true);
+    row("Button2", "Panel2", QRect(2, 233, 71, 21), "Copy Single");
+    row("Button4", "Panel2", QRect(2, 254, 71, 21), "Copy Row");
+    row("Button10", "Panel2", QRect(2, 280, 71, 21), "Null palette");
+    row("TrackBar1", "Panel2", QRect(96, 212, 100, 20));
+    row("TrackBar2", "Panel2", QRect(96, 232, 100, 20));
+    row("TrackBar3", "Panel2", QRect(96, 252, 100, 20));
+    row("Image4", "Panel2", QRect(162, 274, 32, 32));
+    row("Image3", "Panel2", QRect(2, 308, 192, 192));
+    row("ListBox2", "Panel6", QRect(2, 18, 213, 311));
+    row("Button5", "Panel6", QRect(2, 330, 213, 17), "Refresh list");
+    row("Button6", "Panel7", QRect(2, 19, 127, 17), "Refresh", false);
+    row("Button7", "Panel7", QRect(131, 19, 127, 17), "Save");
+    row("Image7", "Panel7", QRect(2, 37, 256, 488));
+}
+
+void MainWindowTest::components()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(bool, enabled);
+    QFETCH(bool, bold);
+
+    auto* w = m_form->findChild<QWidget*>(name);
+    QVERIFY2(w != nullptr, qPrintable(name));
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+    QCOMPARE(w->geometry(), geometry);
+    QVERIFY(!w->isHidden());
+    QCOMPARE(w->isEnabled(), enabled);
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        QCOMPARE(b->text(), text);
+        QCOMPARE(b->font().bold(), bold);
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        QCOMPARE(l->text(), text);
+    }
+}
+
+void MainWindowTest::titleLabelsAndSliders()
+{
+    // Panel4 covers the client area, which starts below the menu bar.
+    QCOMPARE(m_form->Panel4->parentWidget(), m_form.get());
+    QCOMPARE(m_form->Panel4->geometry(),
+             QRect(0, m_form->MainMenu1->geometry().bottom() + 1, 1073, 593));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v1.31b"));
+    QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(m_form->pos(), QPoint(227, 131));
+    QCOMPARE(m_form->Panel7->minimumWidth(), 128);
+    QCOMPARE(m_form->Label9->minimumWidth(), 124);
+    for (QLabel* title : {m_form->Label1, m_form->Label2, m_form->Label5, m_form->Label9}) {
+        QCOMPARE(title->alignment(), Qt::AlignCenter);
+        QVERIFY(title->autoFillBackground());
+        QCOMPARE(title->palette().color(QPalette::Window),
+                 m_form->palette().color(QPalette::Highlight));
+    }
+    // The value labels keep their right edge at 94.
+    const int tops[3] = {215, 235, 255};
+    QLabel* labels[3] = {m_form->Label6, m_form->Label7, m_form->Label8};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(labels[i]->text(), QStringLiteral("0"));
+        QCOMPARE(labels[i]->geometry().right() + 1, 94);
+        QCOMPARE(labels[i]->y(), tops[i]);
+        QCOMPARE(labels[i]->height(), 13);
+    }
+    const QColor tints[3] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 255)};
+    TrackBarWidget* sliders[3] = {m_form->TrackBar1, m_form->TrackBar2, m_form->TrackBar3};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(sliders[i]->minimum(), 0);
+        QCOMPARE(sliders[i]->maximum(), 31);
+        QCOMPARE(sliders[i]->value(), 0);
+        QCOMPARE(sliders[i]->orientation(), Qt::Horizontal);
+        QCOMPARE(sliders[i]->tickPosition(), QSlider::NoTicks);
+        QVERIFY(!(sliders[i]->focusPolicy() & Qt::TabFocus));
+        QCOMPARE(sliders[i]->palette().color(QPalette::Window), tints[i]);
+    }
+    QCOMPARE(m_form->Image2->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(m_form->Image3->cursor().shape(), Qt::CrossCursor);
+    // The preview swatch starts white inside a black frame.
+    const QImage* preview = m_form->Image4->picture();
+    QVERIFY(preview != nullptr);
+    QCOMPARE(preview->pixel(0, 0), qRgb(0, 0, 0));
+    QCOMPARE(preview->pixel(31, 31), qRgb(0, 0, 0));
+    QCOMPARE(preview->pixel(16, 16), qRgb(255, 255, 255));
+    QCOMPARE(preview->pixel(2, 2), qRgb(255, 255, 255));
+    QCOMPARE(preview->pixel(29, 29), qRgb(255, 255, 255));
+}
+
+void MainWindowTest::menuItems_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("enabled");
+    auto row = [](const char* name, const char* menu, const char* caption, QKeySequence key,
+                  bool checked, bool enabled) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(menu)
+                            << QString::fromLatin1(caption) << key << checked << enabled;
+    };
+    const QKeySequence none;
+    row("Open1", "File1", "Open", QKeySequence(Qt::CTRL | Qt::Key_O), false, true);
+    row("Save", "File1", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), false, true);
+    row("Exit1", "File1", "Exit", none, false, true);
+    row("Converttonewtarsel1", "Edit1", "Convert to new tarsel", none, false, true);
+    row("Reverttooldtarsel1", "Edit1", "Revert to old tarsel", none, false, true);
+    row("Oldtarselportraitmode1", "Settings1", "Old tarsel portrait mode", none, false, true);
+    row("Spritesheet1", "Windows1", "Spritesheet", none, true, true);
+    row("Palette9", "Windows1", "Palette", none, true, true);
+    row("History1", "Windows1", "History", none, false, false);
+    row("Zoom1", "Windows1", "Zoom", none, false, false);
+    row("Scripts1", "Windows1", "Scripts", none, true, true);
+    row("About1", "MainMenu1", "About", none, false, true);
+}
+
+void MainWindowTest::menuItems()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, menu);
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, shortcut);
+    QFETCH(bool, checked);
+    QFETCH(bool, enabled);
+    auto* action = m_form->findChild<QAction*>(name);
+    QVERIFY2(action != nullptr, qPrintable(name));
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut(), shortcut);
+    QCOMPARE(action->isChecked(), checked);
+    QCOMPARE(action->isEnabled(), enabled);
+    QStringList owners;
+    for (QObject* o : action->associatedObjects())
+        owners << o->objectName();
+    QVERIFY2(owners.contains(menu), qPrintable(owners.join(QLatin1Char(','))));
+}
+
+void MainWindowTest::stackingOrder()
+{
+    QStringList order;
+    for (QObject* child : m_form->Panel4->children()) {
+        if (qobject_cast<QFrame*>(child) != nullptr)
+            order << child->objectName();
+    }
+    QCOMPARE(order, (QStringList{QStringLiteral("Panel2"), QStringLiteral("Panel1"),
+                                 QStringLiteral("Panel6"), QStringLiteral("Panel7")}));
+    const QStringList menus = {QStringLiteral("File"), QStringLiteral("Edit"),
+                               QStringLiteral("Settings"), QStringLiteral("Windows"),
+                               QStringLiteral("About")};
+    QStringList shown;
+    for (QAction* a : m_form->MainMenu1->actions())
+        shown << a->text();
+    QCOMPARE(shown, menus);
+}
+
+void MainWindowTest::windowsMenuTogglesPanels()
+{
+    m_form->show();
+    const QPoint where = m_form->Panel1->pos();
+    m_form->Spritesheet1->trigger();
+    QVERIFY(m_form->Panel1->isHidden());
+    QVERIFY(!m_form->Spritesheet1->isChecked());
+    m_form->Spritesheet1->trigger();
+    QVERIFY(!m_form->Panel1->isHidden());
+    QVERIFY(m_form->Spritesheet1->isChecked());
+    QCOMPARE(m_form->Panel1->pos(), where);
+
+    m_form->Palette9->trigger();
+    QVERIFY(m_form->Panel2->isHidden());
+    QVERIFY(!m_form->Palette9->isChecked());
+    QVERIFY(!m_form->Panel1->isHidden());
+    m_form->Palette9->trigger();
+    QVERIFY(!m_form->Panel2->isHidden());
+    QVERIFY(m_form->Palette9->isChecked());
+}
+
+void MainWindowTest::scriptsItemChangesNothing()
+{
+    m_form->Scripts1->trigger();
+    QVERIFY(m_form->Scripts1->isChecked());
+    QVERIFY(!m_form->Panel6->isHidden());
+    m_form->Scripts1->trigger();
+    QVERIFY(m_form->Scripts1->isChecked());
+    QVERIFY(m_log.messages.isEmpty());
+}
+
+void MainWindowTest::resizeMovesNoPanel()
+{
+    m_form->show();
+    const QSize before = m_form->Panel4->size();
+    m_form->resize(m_form->width() + 200, m_form->height() + 100);
+    QTRY_COMPARE(m_form->Panel4->size(), before + QSize(200, 100));
+    m_form->resize(m_form->width() - 700, m_form->height() - 300);
+    QTRY_COMPARE(m_form->Panel4->size(), before + QSize(-500, -200));
+    QCOMPARE(m_form->Panel1->geometry(), QRect(2, 2, 261, 510));
+    QCOMPARE(m_form->Panel2->geometry(), QRect(264, 2, 198, 503));
+    QCOMPARE(m_form->Panel6->geometry(), QRect(464, 2, 217, 350));
+    QCOMPARE(m_form->Panel7->geometry(), QRect(682, 2, 261, 528));
+}
+
+void MainWindowTest::aboutNamesProgramAndCredit()
+{
+    m_form->About1->trigger();
+    QCOMPARE(m_log.abouts.size(), 1);
+    QVERIFY(m_log.abouts[0].contains(QStringLiteral("Huevane v1.31b")));
+    QVERIFY(m_log.abouts[0].contains(QStringLiteral("the Huevane developers")));
+    QVERIFY(m_log.abouts[0].contains(QStringLiteral("https://")));
+    QCOMPARE(m_log.openCalls, 0);
+}
+
+void MainWindowTest::exitCloses()
+{
+    m_form->show();
+    QVERIFY(m_form->isVisible());
+    m_form->Exit1->trigger();
+    QVERIFY(!m_form->isVisible());
+    QCOMPARE(m_log.messages.size(), 0);
+}
+
+void MainWindowTest::startupCancelCloses()
+{
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QTRY_COMPARE(m_log.openCalls, 1);
+    QTRY_VERIFY(!m_form->isVisible());
+    QVERIFY(m_log.messages.isEmpty());
+    QVERIFY(!m_form->StartupOpen());
+}
+
+void MainWindowTest::startupOpenThenLaterCancelChangesNothing()
+{
+    const QByteArray bytes = patternedSheet();
+    const QString path = writeFile(m_dir->filePath(QStringLiteral("s.bmp")), bytes);
+    m_log.openAnswers.push_back(path);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QTRY_COMPARE(m_log.openCalls, 1);
+    QVERIFY(m_form->isVisible());
+    QVERIFY(!m_form->StartupOpen());
+    QCOMPARE(m_log.lastOpenFilters.value(0), QStringLiteral("All (*.bmp *.ico *.emf *.wmf)"));
+    QCOMPARE(m_log.lastOpenFilters.size(), 5);
+    QCOMPARE(m_form->session().document().SheetFileName(), QFileInfo(path).absoluteFilePath());
+    const QByteArray opened = m_form->session().document().SheetStream();
+
+    // Activation after a dialog does not ask again; a later cancel keeps everything.
+    m_form->About1->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_log.openCalls, 1);
+    m_form->Open1->trigger();
+    QCOMPARE(m_log.openCalls, 2);
+    QVERIFY(m_form->isVisible());
+    QCOMPARE(m_form->session().document().SheetStream(), opened);
+    QCOMPARE(m_form->session().document().SheetFileName(), QFileInfo(path).absoluteFilePath());
+}
+
+void MainWindowTest::openResizesToSheet_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("256 x 488") << 256 << 488;
+    QTest::newRow("128 x 256") << 128 << 256;
+}
+
+void MainWindowTest::openResizesToSheet()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const QString path =
+        writeFile(m_dir->filePath(QStringLiteral("s.bmp")), blankSheet(width, height));
+    m_log.openAnswers.push_back(path);
+    m_form->Open1->trigger();
+    QCOMPARE(m_form->Image1->size(), QSize(width, height));
+    QCOMPARE(m_form->Panel1->size(), QSize(width + 5, height + 22));
+    QCOMPARE(m_form->Label1->width(), width);
+    QCOMPARE(m_form->Image1->picture()->size(), QSize(width, height));
+    QVERIFY(m_log.messages.isEmpty());
+}
+
+void MainWindowTest::refusedOpenKeepsDocumentAndViews()
+{
+    const QByteArray good = patternedSheet();
+    const QString goodPath = writeFile(m_dir->filePath(QStringLiteral("good.bmp")), good);
+    m_log.openAnswers.push_back(goodPath);
+    m_form->Open1->trigger();
+    const QImage grid = m_form->session().view().gridPicture().copy();
+
+    QByteArray bad = blankSheet(128, 256);
+    putU16(bad, 28, 24);
+    const QString badPath = writeFile(m_dir->filePath(QStringLiteral("bad.bmp")), bad);
+    m_log.openAnswers.push_back(badPath);
+    m_form->Open1->trigger();
+    QCOMPARE(m_log.messages.size(), 1);
+    QVERIFY2(m_log.messages[0].contains(QStringLiteral("24 bits per pixel")),
+             qPrintable(m_log.messages[0]));
+    QCOMPARE(m_form->session().document().SheetStream(), good);
+    QCOMPARE(m_form->session().view().gridPicture(), grid);
+    QCOMPARE(m_form->Panel1->size(), QSize(261, 510));
+    QCOMPARE(m_form->Image1->picture()->size(), QSize(256, 488));
+
+    m_form->Save->trigger();
+    QCOMPARE(readFile(badPath), bad);
+    QCOMPARE(m_form->session().document().SheetFileName(), QFileInfo(goodPath).absoluteFilePath());
+}
+
+void MainWindowTest::saveWritesDocument()
+{
+    const QByteArray bytes = patternedSheet();
+    const QString path = writeFile(m_dir->filePath(QStringLiteral("s.bmp")), bytes);
+    m_log.openAnswers.push_back(path);
+    m_form->Open1->trigger();
+    const QByteArray document = m_form->session().document().SheetStream();
+    QVERIFY(QFile::remove(path));
+    m_form->Save->trigger();
+    QCOMPARE(readFile(path), document);
+    QVERIFY(m_log.messages.isEmpty());
+}
+
+void MainWindowTest::saveFailureReportsAndKeepsFile()
+{
+    const QByteArray bytes = patternedSheet();
+    const QString sub = m_dir->filePath(QStringLiteral("sub"));
+    QVERIFY(QDir().mkdir(sub));
+    const QString path = writeFile(sub + QStringLiteral("/s.bmp"), bytes);
+    m_log.openAnswers.push_back(path);
+    m_form->Open1->trigger();
+    // The sheet's file is replaced by a folder of the same name: the save must
+    // fail, say where, and keep both the folder and the document.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkdir(path));
+    m_form->Save->trigger();
+    QCOMPARE(m_log.messages.size(), 1);
+    QVERIFY2(m_log.messages[0].contains(QDir::toNativeSeparators(path)),
+             qPrintable(m_log.messages[0]));
+    QVERIFY(QFileInfo(path).isDir());
+    QCOMPARE(m_form->session().document().SheetStream().size(), bytes.size());
+}
+
+void MainWindowTest::saveWithoutSheetSaysSo()
+{
+    m_form->Save->trigger();
+    QCOMPARE(m_log.messages.size(), 1);
+    QVERIFY(m_log.messages[0].contains(QStringLiteral("No sheet is open")));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,290 @@
+// The document: the open checks, Refresh's grid and sheet decode, and saving.
+
+#include "sheet/huevane_error.h"
+#include "sheet/sheet_session.h"
+#include "support/sheet_builder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace huevane;
+using namespace testsupport;
+
+namespace {
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write fixture %s", qPrintable(path));
+    return path;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString openError(SheetSession& session, const QString& path)
+{
+    try {
+        session.openSheet(path);
+    } catch (const HuevaneError& e) {
+        return e.text();
+    }
+    return QString();
+}
+
+} // namespace
+
+class SheetDocumentTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void refusedFiles_data();
+    void refusedFiles();
+    void refusedFileKeepsPreviousDocument();
+    void acceptsOtherSizesAndTrailingBytes_data();
+    void acceptsOtherSizesAndTrailingBytes();
+    void gridShowsEntriesAsSolidBlocks();
+    void gridIgnoresReservedByte();
+    void refreshTwiceGivesSameViews();
+    void decodeFollowsPixelBytes();
+    void saveWritesDocumentBytes();
+    void saveFailureLeavesFileAndDocument();
+    void saveWithoutSheetSaysSo();
+};
+
+void SheetDocumentTest::refusedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray good = blankSheet();
+    QTest::newRow("empty") << QByteArray() << "too short to be a sheet: it has 0 bytes";
+    QTest::newRow("1,077 bytes") << good.left(1077) << "it has 1,077 bytes";
+    QTest::newRow("262,145 bytes") << QByteArray(262145, 'B') << "262,145 bytes";
+    QByteArray notBmp = good;
+    notBmp[0] = 'P';
+    QTest::newRow("not BM") << notBmp << "does not begin with \"BM\"";
+    QByteArray v5 = good;
+    putU32(v5, 14, 124);
+    QTest::newRow("V5 header") << v5 << "information header has 124 bytes";
+    QByteArray bits24 = good;
+    putU16(bits24, 28, 24);
+    QTest::newRow("24 bits") << bits24 << "it has 24 bits per pixel";
+    QByteArray rle = good;
+    putU32(rle, 30, 1);
+    QTest::newRow("RLE8") << rle << "compressed";
+    QByteArray offset = good;
+    putU32(offset, 10, 2000);
+    QTest::newRow("pixel offset") << offset << "pixel bytes start at offset 2,000";
+    QByteArray colors = good;
+    putU32(colors, 46, 1000);
+    QTest::newRow("colour count") << colors << "1000 colours";
+    QByteArray tall = good;
+    putU32(tall, 22, 489);
+    QTest::newRow("height past end") << tall << "256 × 489 pixels";
+    QByteArray wide = good;
+    putU32(wide, 18, 0x7FFFFFFF);
+    QTest::newRow("huge width") << wide << "which need";
+    QByteArray zeroWidth = good;
+    putU32(zeroWidth, 18, 0);
+    QTest::newRow("zero width") << zeroWidth << "width of 0";
+}
+
+void SheetDocumentTest::refusedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    SheetSession session;
+    const QString path = writeFile(dir, QStringLiteral("bad.bmp"), bytes);
+    const QString error = openError(session, path);
+    QVERIFY2(error.contains(expected), qPrintable(error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    QVERIFY(!session.document().isOpen());
+    QCOMPARE(readFile(path), bytes);
+}
+
+void SheetDocumentTest::refusedFileKeepsPreviousDocument()
+{
+    QTemporaryDir dir;
+    SheetSession session;
+    QByteArray good = patternedSheet();
+    const QString goodPath = writeFile(dir, QStringLiteral("good.bmp"), good);
+    session.openSheet(goodPath);
+    const QImage gridBefore = session.view().gridPicture().copy();
+    const QImage sheetBefore = session.view().sheetPicture().copy();
+
+    QByteArray bad = good;
+    putU16(bad, 28, 4);
+    const QString badPath = writeFile(dir, QStringLiteral("bad.bmp"), bad);
+    QVERIFY(!openError(session, badPath).isEmpty());
+    QVERIFY(!openError(session, dir.filePath(QStringLiteral("missing.bmp"))).isEmpty());
+    QVERIFY(openError(session, dir.path()).contains(QStringLiteral("it is a folder")));
+
+    QCOMPARE(session.document().SheetStream(), good);
+    QCOMPARE(session.document().SheetFileName(), QFileInfo(goodPath).absoluteFilePath());
+    QCOMPARE(session.view().gridPicture(), gridBefore);
+    QCOMPARE(session.view().sheetPicture(), sheetBefore);
+    // A save after the refusal writes the good document to its own file only.
+    session.save();
+    QCOMPARE(readFile(goodPath), good);
+    QCOMPARE(readFile(badPath), bad);
+}
+
+void SheetDocumentTest::acceptsOtherSizesAndTrailingBytes_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("trailing");
+    QTest::newRow("standard") << 256 << 488 << 0;
+    QTest::newRow("128 x 256") << 128 << 256 << 0;
+    QTest::newRow("odd width") << 5 << 3 << 0;
+    QTest::newRow("trailing bytes") << 256 << 488 << 1000;
+}
+
+void SheetDocumentTest::acceptsOtherSizesAndTrailingBytes()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, trailing);
+    QTemporaryDir dir;
+    SheetSession session;
+    const QByteArray bytes = blankSheet(width, height, trailing);
+    session.openSheet(writeFile(dir, QStringLiteral("s.bmp"), bytes));
+    QCOMPARE(session.view().sheetPicture().size(), QSize(width, height));
+    QCOMPARE(session.document().SheetStream(), bytes);
+}
+
+void SheetDocumentTest::gridShowsEntriesAsSolidBlocks()
+{
+    QTemporaryDir dir;
+    SheetSession session;
+    QByteArray bytes = blankSheet();
+    setEntry(bytes, 0, 48, 32, 16);
+    setEntry(bytes, 37, 1, 2, 3);
+    setEntry(bytes, 255, 255, 255, 254);
+    session.openSheet(writeFile(dir, QStringLiteral("s.bmp"), bytes));
+    const QImage& grid = session.view().gridPicture();
+    QCOMPARE(grid.size(), QSize(193, 193));
+    struct Probe { int entry; QRgb rgb; };
+    for (const Probe& p : {Probe{0, qRgb(48, 32, 16)}, Probe{37, qRgb(1, 2, 3)},
+                           Probe{255, qRgb(255, 255, 254)}, Probe{1, qRgb(0, 0, 0)}}) {
+        const int x0 = 12 * (p.entry % 16), y0 = 12 * (p.entry / 16);
+        for (int y = y0 + 1; y <= y0 + 11; ++y)
+            for (int x = x0 + 1; x <= x0 + 11; ++x)
+                QCOMPARE(grid.pixel(x, y), p.rgb);
+        // The lines between the cells stay white.
+        for (int i = 0; i <= 12; ++i) {
+            QCOMPARE(grid.pixel(x0 + i, y0), qRgb(255, 255, 255));
+            QCOMPARE(grid.pixel(x0, y0 + i), qRgb(255, 255, 255));
+        }
+    }
+    for (int i = 0; i < 193; ++i) {
+        QCOMPARE(grid.pixel(192, i), qRgb(255, 255, 255));
+        QCOMPARE(grid.pixel(i, 192), qRgb(255, 255, 255));
+    }
+}
+
+void SheetDocumentTest::gridIgnoresReservedByte()
+{
+    QTemporaryDir dir;
+    QByteArray plain = blankSheet();
+    setEntry(plain, 9, 10, 20, 30, 0);
+    QByteArray reserved = plain;
+    setEntry(reserved, 9, 10, 20, 30, 0xAB);
+    SheetSession a, b;
+    a.openSheet(writeFile(dir, QStringLiteral("a.bmp"), plain));
+    b.openSheet(writeFile(dir, QStringLiteral("b.bmp"), reserved));
+    QCOMPARE(a.view().gridPicture(), b.view().gridPicture());
+    QCOMPARE(a.view().sheetPicture().color(9), b.view().sheetPicture().color(9));
+}
+
+void SheetDocumentTest::refreshTwiceGivesSameViews()
+{
+    QTemporaryDir dir;
+    SheetSession session;
+    session.openSheet(writeFile(dir, QStringLiteral("s.bmp"), patternedSheet()));
+    const QImage grid = session.view().gridPicture().copy();
+    const QImage sheet = session.view().sheetPicture().copy();
+    session.Refresh();
+    session.Refresh();
+    QCOMPARE(session.view().gridPicture(), grid);
+    QCOMPARE(session.view().sheetPicture(), sheet);
+}
+
+void SheetDocumentTest::decodeFollowsPixelBytes()
+{
+    QTemporaryDir dir;
+    QByteArray bytes = blankSheet();
+    bytes[geo::pixelOffset(10, 20)] = char(0x25);
+    bytes[125750] = char(0x07);  // top-left pixel
+    bytes[1333] = char(0xF1);    // bottom-right pixel
+    SheetSession session;
+    const QString path = writeFile(dir, QStringLiteral("s.bmp"), bytes);
+    session.openSheet(path);
+    const QImage* picture = &session.view().sheetPicture();
+    QCOMPARE(picture->pixelIndex(10, 20), 0x25);
+    QCOMPARE(picture->pixelIndex(0, 0), 0x07);
+    QCOMPARE(picture->pixelIndex(255, 487), 0xF1);
+
+    bytes[geo::pixelOffset(10, 20)] = char(0x35);
+    writeFile(dir, QStringLiteral("s.bmp"), bytes);
+    session.openSheet(path);
+    QCOMPARE(session.view().sheetPicture().pixelIndex(10, 20), 53);
+}
+
+void SheetDocumentTest::saveWritesDocumentBytes()
+{
+    QTemporaryDir dir;
+    SheetSession session;
+    const QByteArray bytes = patternedSheet();
+    const QString path = writeFile(dir, QStringLiteral("s.bmp"), bytes);
+    session.openSheet(path);
+    QFile::remove(path);
+    session.save();
+    QCOMPARE(readFile(path), bytes);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("s.bmp")});
+}
+
+void SheetDocumentTest::saveFailureLeavesFileAndDocument()
+{
+    QTemporaryDir dir;
+    SheetSession session;
+    const QByteArray bytes = patternedSheet();
+    const QString sub = dir.filePath(QStringLiteral("sub"));
+    QVERIFY(QDir().mkdir(sub));
+    const QString path = sub + QStringLiteral("/s.bmp");
+    writeFile(dir, QStringLiteral("sub/s.bmp"), bytes);
+    session.openSheet(path);
+    // The folder disappears under the open sheet: the save fails and says where.
+    QVERIFY(QDir(sub).removeRecursively());
+    try {
+        session.save();
+        QFAIL("save into a missing folder succeeded");
+    } catch (const HuevaneError& e) {
+        QVERIFY2(e.text().contains(QDir::toNativeSeparators(path)), qPrintable(e.text()));
+    }
+    QVERIFY(!QFileInfo::exists(sub));
+    QCOMPARE(session.document().SheetStream(), bytes);
+}
+
+void SheetDocumentTest::saveWithoutSheetSaysSo()
+{
+    SheetSession session;
+    try {
+        session.save();
+        QFAIL("save without a sheet succeeded");
+    } catch (const HuevaneError& e) {
+        QVERIFY(e.text().contains(QStringLiteral("No sheet is open")));
+    }
+}
+
+QTEST_GUILESS_MAIN(SheetDocumentTest)
+#include "sheet_document_test.moc"

@@ -1,0 +1,67 @@
+#pragma once
+
+// Dialogs for window tests: answers queued by the test, messages recorded.
+// An unanswered dialog, or a null answer, counts as cancelled.
+
+#include "app/dialogs.h"
+
+#include <QStringList>
+#include <deque>
+
+struct DialogLog
+{
+    std::deque<QString> openAnswers;
+    std::deque<QString> saveAnswers;
+    QStringList messages;
+    QStringList abouts;
+    int openCalls = 0;
+    int saveCalls = 0;
+    QString lastOpenDir;
+    QStringList lastOpenFilters;
+    QString lastSaveDir;
+    QStringList lastSaveFilters;
+    QString lastSaveSuffix;
+};
+
+class FakeDialogs : public Dialogs
+{
+public:
+    explicit FakeDialogs(DialogLog& log) : m_log(log) {}
+
+    std::optional<QString> openFile(QWidget*, const QString& initialDir,
+                                    const QStringList& nameFilters) override
+    {
+        ++m_log.openCalls;
+        m_log.lastOpenDir = initialDir;
+        m_log.lastOpenFilters = nameFilters;
+        return take(m_log.openAnswers);
+    }
+
+    std::optional<QString> saveFile(QWidget*, const QString& initialDir,
+                                    const QStringList& nameFilters,
+                                    const QString& defaultSuffix) override
+    {
+        ++m_log.saveCalls;
+        m_log.lastSaveDir = initialDir;
+        m_log.lastSaveFilters = nameFilters;
+        m_log.lastSaveSuffix = defaultSuffix;
+        return take(m_log.saveAnswers);
+    }
+
+    void message(QWidget*, const QString& text) override { m_log.messages << text; }
+    void about(QWidget*, const QString&, const QString& text) override { m_log.abouts << text; }
+
+private:
+    static std::optional<QString> take(std::deque<QString>& answers)
+    {
+        if (answers.empty())
+            return std::nullopt;
+        const QString a = answers.front();
+        answers.pop_front();
+        if (a.isNull())
+            return std::nullopt;
+        return a;
+    }
+
+    DialogLog& m_log;
+};
