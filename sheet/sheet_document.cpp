@@ -4,6 +4,7 @@
 #include "sheet/safe_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <cstring>
 
 namespace huevane {
@@ -26,6 +27,14 @@ QByteArray SheetDocument::readSheetFile(const QString& path)
                                .arg(QDir::toNativeSeparators(path), e.text()));
     }
     return bytes;
+}
+
+void SheetDocument::open(const QString& path)
+{
+    QByteArray bytes = readSheetFile(path);
+    const SheetHeader header = checkSheet(bytes);
+    replace(std::move(bytes), header, QFileInfo(path).absoluteFilePath());
+    reloadPaletteTable();
 }
 
 void SheetDocument::replace(QByteArray bytes, const SheetHeader& header, QString fileName)

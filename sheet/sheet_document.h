@@ -25,6 +25,10 @@ public:
     // Reads and checks a sheet file without touching any document.
     static QByteArray readSheetFile(const QString& path);
 
+    // Reads and checks path, then makes it the document with its colour table
+    // read. On failure the document stays exactly as it was.
+    void open(const QString& path);
+
     // Replaces the document with checked bytes that came from fileName.
     void replace(QByteArray bytes, const SheetHeader& header, QString fileName);
 

@@ -3,15 +3,12 @@
 #include "sheet/huevane_error.h"
 #include "sheet/palette_bank.h"
 
-#include <QFileInfo>
 
 namespace huevane {
 
 void SheetSession::openSheet(const QString& path)
 {
-    QByteArray bytes = SheetDocument::readSheetFile(path);
-    const SheetHeader header = checkSheet(bytes);
-    m_document.replace(std::move(bytes), header, QFileInfo(path).absoluteFilePath());
+    m_document.open(path);
     Refresh();
 }
 
