@@ -6,7 +6,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench sanitize fuzz clean
 
 deps:
 	tools/install-deps
@@ -26,5 +26,24 @@ test: build
 bench: build
 	$(BUILD)/bench/huevane_bench
 
+# The whole test suite built with AddressSanitizer and UBSan.
+sanitize: deps
+	cmake -S . -B $(BUILD)-asan -G Ninja -DHUEVANE_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-asan -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
+
+# Every libFuzzer target for FUZZ_SECONDS each, from its seed corpus.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = $(basename $(notdir $(wildcard fuzz/fuzz_*.cpp)))
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DHUEVANE_FUZZ=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
+	set -e; for t in $(FUZZ_TARGETS); do \
+	    mkdir -p $(BUILD)-fuzz/work/$$t; \
+	    $(BUILD)-fuzz/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=25 -rss_limit_mb=2560 \
+	        -max_len=300000 -print_final_stats=1 -artifact_prefix=$(BUILD)-fuzz/work/$$t- \
+	        $(BUILD)-fuzz/work/$$t fuzz/corpus/$$t; \
+	done
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz
