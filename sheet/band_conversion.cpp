@@ -28,28 +28,24 @@ void convertToNewTarsel(SheetDocument& document)
 {
     requireBands(document, "Convert to new tarsel");
     auto scratch = document.bandScratch();
-    document.wholeFileEdit([&](auto work, qsizetype) {
-        quint8* b = work.data();
-        std::memcpy(scratch.data(), b + geo::kOldBandOffset, geo::kBandSize);
-        // The areas overlap: memmove gives the result of copying the bytes as
-        // they were before the move.
-        std::memmove(b + geo::kNewBandOffset + geo::kBandSize, b + geo::kNewBandOffset,
-                     geo::kBetweenRowsSize);
-        std::memcpy(b + geo::kNewBandOffset, scratch.data(), geo::kBandSize);
-    });
+    quint8* b = document.editableBytes().data();
+    std::memcpy(scratch.data(), b + geo::kOldBandOffset, geo::kBandSize);
+    // The areas overlap: memmove gives the result of copying the bytes as they
+    // were before the move.
+    std::memmove(b + geo::kNewBandOffset + geo::kBandSize, b + geo::kNewBandOffset,
+                 geo::kBetweenRowsSize);
+    std::memcpy(b + geo::kNewBandOffset, scratch.data(), geo::kBandSize);
 }
 
 void revertToOldTarsel(SheetDocument& document)
 {
     requireBands(document, "Revert to old tarsel");
     auto scratch = document.bandScratch();
-    document.wholeFileEdit([&](auto work, qsizetype) {
-        quint8* b = work.data();
-        std::memcpy(scratch.data(), b + geo::kNewBandOffset, geo::kBandSize);
-        std::memmove(b + geo::kNewBandOffset, b + geo::kNewBandOffset + geo::kBandSize,
-                     geo::kBetweenRowsSize);
-        std::memcpy(b + geo::kOldBandOffset, scratch.data(), geo::kBandSize);
-    });
+    quint8* b = document.editableBytes().data();
+    std::memcpy(scratch.data(), b + geo::kNewBandOffset, geo::kBandSize);
+    std::memmove(b + geo::kNewBandOffset, b + geo::kNewBandOffset + geo::kBandSize,
+                 geo::kBetweenRowsSize);
+    std::memcpy(b + geo::kOldBandOffset, scratch.data(), geo::kBandSize);
 }
 
 } // namespace huevane

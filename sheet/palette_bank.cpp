@@ -3,37 +3,54 @@
 #include "sheet/geometry.h"
 #include "sheet/sheet_document.h"
 
-#include <cassert>
+#include <algorithm>
+#include <cstring>
 
 namespace huevane {
 
 namespace {
 quint8 nibbleOf(int paletteNumber) { return quint8(((paletteNumber - 1) & 0x0F) << 4); }
+
+// Sets the high nibble of n bytes to nibble (already shifted), eight at a time.
+void rewriteNibbles(quint8* bytes, qsizetype n, quint8 nibble)
+{
+    constexpr quint64 low = 0x0F0F0F0F0F0F0F0Full;
+    const quint64 high = quint64(nibble) * 0x0101010101010101ull;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        word = (word & low) | high;
+        std::memcpy(bytes + i, &word, sizeof word);
+    }
+    for (; i < n; ++i)
+        bytes[i] = quint8((bytes[i] & 0x0F) | nibble);
+}
 } // namespace
 
-void paletteBankRewrite(std::span<quint8> work, qsizetype size, int spritePalette,
-                        int portraitPalette, bool oldPortraitMode)
+void paletteBankRewrite(std::span<quint8> bytes, int spritePalette, int portraitPalette,
+                        bool oldPortraitMode)
 {
-    assert(work.size() >= size_t(geo::kWorkBufferSize) && size <= geo::kWorkBufferSize);
-    const quint8 sprite = nibbleOf(spritePalette);
-    quint8* bytes = work.data();
-    for (qsizetype i = geo::kPixelOffset; i < size; ++i)
-        bytes[i] = quint8((bytes[i] & 0x0F) | sprite);
+    const qsizetype size = qsizetype(bytes.size());
+    quint8* b = bytes.data();
+    if (size > geo::kPixelOffset)
+        rewriteNibbles(b + geo::kPixelOffset, size - geo::kPixelOffset, nibbleOf(spritePalette));
 
+    // The block, as far as it lies inside the document.
     const quint8 portrait = nibbleOf(portraitPalette);
-    quint8* block = bytes + geo::portraitBase(oldPortraitMode);
-    for (int row = 0; row < geo::kPortraitBlockRows; ++row, block += geo::kRowStride) {
-        for (int col = 0; col < geo::kPortraitBlockColumns; ++col)
-            block[col] = quint8((block[col] & 0x0F) | portrait);
+    const qsizetype base = geo::portraitBase(oldPortraitMode);
+    for (int row = 0; row < geo::kPortraitBlockRows; ++row) {
+        const qsizetype start = base + geo::kRowStride * row;
+        const qsizetype end = std::min<qsizetype>(start + geo::kPortraitBlockColumns, size);
+        for (qsizetype i = start; i < end; ++i)
+            b[i] = quint8((b[i] & 0x0F) | portrait);
     }
 }
 
 void paletteBankRewrite(SheetDocument& document, int spritePalette, int portraitPalette,
                         bool oldPortraitMode)
 {
-    document.wholeFileEdit([&](std::span<quint8, geo::kWorkBufferSize> work, qsizetype size) {
-        paletteBankRewrite(work, size, spritePalette, portraitPalette, oldPortraitMode);
-    });
+    paletteBankRewrite(document.editableBytes(), spritePalette, portraitPalette, oldPortraitMode);
 }
 
 } // namespace huevane

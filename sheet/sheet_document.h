@@ -57,6 +57,12 @@ public:
         std::memcpy(m_SheetStream.data(), buffer, size_t(n));
     }
 
+    // The document's bytes for an edit in place (index = file offset).
+    std::span<quint8> editableBytes()
+    {
+        return {reinterpret_cast<quint8*>(m_SheetStream.data()), size_t(m_SheetStream.size())};
+    }
+
     // The band conversion's scratch area, apart from the document's bytes.
     std::span<quint8, geo::kBandSize> bandScratch() { return *m_bandScratch; }
 

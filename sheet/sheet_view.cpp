@@ -2,6 +2,8 @@
 
 #include "sheet/sheet_document.h"
 
+#include <cstring>
+
 namespace huevane {
 
 SheetView::SheetView() : m_grid(kGridSize, kGridSize, QImage::Format_RGB32)
@@ -17,9 +19,14 @@ void SheetView::drawGrid(const PaletteTableBytes& table)
         const int col = i % geo::kPaletteSize;
         const int row = i / geo::kPaletteSize;
         const QRgb rgb = toQRgb(entryColor(table, i));
+        // Eleven pixels a line: five pairs and one, written as whole words.
+        const quint64 pair = (quint64(rgb) << 32) | rgb;
         QRgb* line = bits + stride * (kCellSize * row + 1) + kCellSize * col + 1;
-        for (int y = 0; y < kCellSize - 1; ++y, line += stride)
-            std::fill(line, line + kCellSize - 1, rgb);
+        for (int y = 0; y < kCellSize - 1; ++y, line += stride) {
+            for (int x = 0; x < 10; x += 2)
+                std::memcpy(line + x, &pair, sizeof pair);
+            line[10] = rgb;
+        }
     }
 }
 

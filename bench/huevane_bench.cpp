@@ -1,0 +1,116 @@
+// Speed of the core's hot paths on a standard 126,006-byte sheet built in
+// code, and the budgets that tie them to the cost of copying the document.
+
+#include "budget_reporter.h"
+
+#include "sheet/band_conversion.h"
+#include "sheet/palette_bank.h"
+#include "sheet/sheet_session.h"
+#include "tests/support/sheet_builder.h"
+
+#include <QImage>
+#include <cstring>
+
+using namespace huevane;
+
+namespace {
+
+// A standard sheet whose 16 palettes all hold colours, so that every palette
+// counts as used.
+const QByteArray& standardSheet()
+{
+    static const QByteArray bytes = [] {
+        QByteArray b = testsupport::patternedSheet();
+        for (int p = 0; p < 16; ++p)
+            testsupport::setEntry(b, 16 * p, 0, 0, 0);
+        return b;
+    }();
+    return bytes;
+}
+
+void openStandard(SheetDocument& document)
+{
+    const QByteArray& bytes = standardSheet();
+    document.replace(bytes, checkSheet(bytes), QStringLiteral("bench.bmp"));
+    document.reloadPaletteTable();
+}
+
+void BM_CopyDocument(benchmark::State& state)
+{
+    const QByteArray& source = standardSheet();
+    QByteArray target(source.size(), '\0');
+    for (auto _ : state) {
+        std::memcpy(target.data(), source.constData(), size_t(source.size()));
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CopyDocument);
+
+void BM_FillFullCanvas(benchmark::State& state)
+{
+    QImage canvas(2048, 4096, QImage::Format_RGB32);
+    for (auto _ : state) {
+        canvas.fill(QColor(48, 48, 48));
+        benchmark::DoNotOptimize(canvas.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FillFullCanvas);
+
+void BM_Refresh(benchmark::State& state)
+{
+    SheetSession session;
+    openStandard(session.document());
+    for (auto _ : state) {
+        session.Refresh();
+        benchmark::DoNotOptimize(session.view().sheetPicture().constBits());
+    }
+}
+BENCHMARK(BM_Refresh);
+
+void BM_PaletteRewrite(benchmark::State& state)
+{
+    SheetDocument document;
+    openStandard(document);
+    int row = 0;
+    for (auto _ : state) {
+        paletteBankRewrite(document, row % 8 + 1, row % 8 + 9, false);
+        ++row;
+        benchmark::DoNotOptimize(document.SheetStream().constData());
+    }
+}
+BENCHMARK(BM_PaletteRewrite);
+
+void BM_BandConvert(benchmark::State& state)
+{
+    SheetDocument document;
+    openStandard(document);
+    for (auto _ : state) {
+        convertToNewTarsel(document);
+        paletteBankRewrite(document, 1, 1, false);
+        benchmark::DoNotOptimize(document.SheetStream().constData());
+    }
+}
+BENCHMARK(BM_BandConvert);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    BudgetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const bool ok = reporter.printBudgets({
+        {"BM_Refresh", "BM_CopyDocument", 10},
+        {"BM_PickerReport", "BM_CopyDocument", 30},
+        {"BM_PaletteRewrite", "BM_CopyDocument", 4},
+        {"BM_BandConvert", "BM_CopyDocument", 6},
+        {"BM_DemoExample8", "BM_FillFullCanvas", 0.1},
+        {"BM_DemoBatch200", "BM_DemoExample8", 220},
+    });
+    return ok ? 0 : 1;
+}
