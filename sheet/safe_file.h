@@ -5,9 +5,11 @@
 
 namespace huevane {
 
-// Writes bytes to path through a temporary file beside it that is renamed over
-// the target only when every byte is on disk: a failed save leaves the old
-// file exactly as it was. Throws HuevaneError naming the path and the reason.
+// Writes bytes to path so that the file holds either its old or its new
+// content at every moment, whatever happens: the new content goes to a
+// temporary file in the same folder, is flushed to disk and then renamed over
+// the target. A failed save leaves the old file exactly as it was. Throws
+// HuevaneError naming the path and the reason.
 void writeFileSafely(const QString& path, const QByteArray& bytes);
 
 // Reads a whole file of at most maxSize bytes. Throws HuevaneError naming the

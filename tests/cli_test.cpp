@@ -1,0 +1,373 @@
+// huevane-cli run as a process on fixture sheets: outputs compared byte for
+// byte with the core's own results, exact error texts, and OUT never created
+// or changed when a command fails.
+
+#include "sheet/band_conversion.h"
+#include "sheet/palette_bank.h"
+#include "sheet/sheet_document.h"
+#include "support/sheet_builder.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace huevane;
+using namespace testsupport;
+
+namespace {
+
+struct Result
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Result runCli(const QStringList& arguments)
+{
+    QProcess p;
+    p.start(QStringLiteral(HUEVANE_CLI_PATH), arguments);
+    if (!p.waitForFinished(60000))
+        qFatal("huevane-cli did not finish");
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write fixture %s", qPrintable(path));
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// A sheet with colours in every palette and pixels in every palette.
+QByteArray fixtureSheet()
+{
+    QByteArray b = patternedSheet();
+    return b;
+}
+
+// The core's own result for a document edit applied to fixture bytes.
+template <class Edit> QByteArray coreResult(const QTemporaryDir& dir, const QByteArray& bytes,
+                                            Edit&& edit)
+{
+    const QString path = dir.filePath(QStringLiteral("core-input.bmp"));
+    writeFile(path, bytes);
+    SheetDocument document;
+    document.open(path);
+    edit(document);
+    return document.SheetStream();
+}
+
+} // namespace
+
+class CliTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void documentCommands_data();
+    void documentCommands();
+    void outMayBeSheet();
+    void errors_data();
+    void errors();
+    void usageErrors_data();
+    void usageErrors();
+    void helpAndVersion();
+    void info();
+    void paletteRoundTrip_data();
+    void paletteRoundTrip();
+    void paletteImportHandWritten_data();
+    void paletteImportHandWritten();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_sheet;
+    QByteArray m_bytes;
+    QString path(const char* name) const { return m_dir->filePath(QString::fromLatin1(name)); }
+};
+
+void CliTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_bytes = fixtureSheet();
+    m_sheet = path("sheet.bmp");
+    writeFile(m_sheet, m_bytes);
+}
+
+void CliTest::documentCommands_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<int>("sprite");    // 0: no rewrite of its own
+    QTest::addColumn<int>("portrait");
+    QTest::addColumn<bool>("oldMode");
+    QTest::addColumn<int>("band");      // 1 convert, -1 revert, 0 none
+    auto row = [](const char* name, QStringList words, int s, int p, bool old, int band) {
+        QTest::newRow(name) << words << s << p << old << band;
+    };
+    row("preview 2", {"preview", "SHEET", "2", "OUT"}, 3, 11, false, 0);
+    row("preview 10 = 2", {"preview", "SHEET", "10", "OUT"}, 3, 11, false, 0);
+    row("preview 15 old", {"preview", "SHEET", "15", "OUT", "--old-portrait"}, 8, 16, true, 0);
+    row("option first", {"preview", "--old-portrait", "SHEET", "0", "OUT"}, 1, 9, true, 0);
+    row("null", {"null", "SHEET", "OUT"}, 1, 1, false, 0);
+    row("null old", {"null", "SHEET", "OUT", "--old-portrait"}, 1, 1, true, 0);
+    row("convert", {"convert", "SHEET", "OUT"}, 1, 1, false, 1);
+    row("revert", {"revert", "SHEET", "OUT"}, 1, 1, false, -1);
+}
+
+void CliTest::documentCommands()
+{
+    QFETCH(QStringList, words);
+    QFETCH(int, sprite);
+    QFETCH(int, portrait);
+    QFETCH(bool, oldMode);
+    QFETCH(int, band);
+    const QString out = path("out.bmp");
+    words.replaceInStrings(QStringLiteral("SHEET"), m_sheet);
+    words.replaceInStrings(QStringLiteral("OUT"), out);
+    const Result r = runCli(words);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    const QByteArray expected = coreResult(*m_dir, m_bytes, [&](SheetDocument& d) {
+        if (band > 0)
+            convertToNewTarsel(d);
+        if (band < 0)
+            revertToOldTarsel(d);
+        paletteBankRewrite(d, sprite, portrait, oldMode);
+    });
+    QCOMPARE(readFile(out), expected);
+    QCOMPARE(readFile(m_sheet), m_bytes);
+}
+
+void CliTest::outMayBeSheet()
+{
+    const Result r = runCli({QStringLiteral("null"), m_sheet, m_sheet});
+    QCOMPARE(r.status, 0);
+    const QByteArray expected = coreResult(
+        *m_dir, m_bytes, [](SheetDocument& d) { paletteBankRewrite(d, 1, 1, false); });
+    QCOMPARE(readFile(m_sheet), expected);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 2);  // sheet + core input
+}
+
+void CliTest::errors_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("message");
+    QByteArray shortSheet = blankSheet(256, 232);  // 60,470 bytes... made shorter below
+    shortSheet.chop(1);
+    putU32(shortSheet, 22, 231);
+    QByteArray bits24 = blankSheet();
+    putU16(bits24, 28, 24);
+    QTest::newRow("missing sheet")
+        << QStringList{"null", "MISSING", "OUT"} << QByteArray() << "Cannot open \"";
+    QTest::newRow("24-bit sheet")
+        << QStringList{"null", "INPUT", "OUT"} << bits24 << "it has 24 bits per pixel";
+    QTest::newRow("too short for band")
+        << QStringList{"convert", "INPUT", "OUT"} << shortSheet
+        << "Convert to new tarsel needs a sheet of at least 60,470 bytes";
+    QTest::newRow("empty file") << QStringList{"info", "INPUT"} << QByteArray()
+                                << "too short to be a sheet: it has 0 bytes";
+    QTest::newRow("bad palette extension")
+        << QStringList{"palette", "export", "SHEET", "3", "OUT.txt"} << QByteArray()
+        << "has no palette file extension";
+    QTest::newRow("bad palette file")
+        << QStringList{"palette", "import", "SHEET", "3", "INPUT.hex", "OUT"}
+        << QByteArray("ff0000\nzz\n") << "Palette file line 2: \"zz\" is not a colour";
+    QTest::newRow("too many colours")
+        << QStringList{"palette", "import", "SHEET", "3", "INPUT.hex", "OUT"}
+        << QByteArray("000000\n").repeated(17) << "has 17 colours; a palette holds at most 16";
+    QTest::newRow("out is a folder")
+        << QStringList{"null", "SHEET", "FOLDER"} << QByteArray() << "it is a folder";
+}
+
+void CliTest::errors()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, message);
+    const QString out = path("out.bmp");
+    const QByteArray previous("previous contents");
+    writeFile(out, previous);
+    QString inputPath = path("input.bmp");
+    for (QString& w : words) {
+        if (w == QStringLiteral("INPUT.hex")) {
+            inputPath = path("input.hex");
+            w = inputPath;
+        }
+    }
+    writeFile(inputPath, input);
+    QVERIFY(QDir().mkdir(path("folder")));
+    words.replaceInStrings(QStringLiteral("MISSING"), path("missing.bmp"));
+    words.replaceInStrings(QStringLiteral("INPUT"), inputPath);
+    words.replaceInStrings(QStringLiteral("SHEET"), m_sheet);
+    words.replaceInStrings(QStringLiteral("FOLDER"), path("folder"));
+    words.replaceInStrings(QStringLiteral("OUT.txt"), path("out.txt"));
+    words.replaceInStrings(QStringLiteral("OUT"), out);
+    const Result r = runCli(words);
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.startsWith(QStringLiteral("huevane-cli: ")), qPrintable(r.err));
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QCOMPARE(readFile(out), previous);
+    QVERIFY(!QFileInfo::exists(path("out.txt")));
+    QCOMPARE(readFile(m_sheet), m_bytes);
+    QCOMPARE(readFile(inputPath), input);
+}
+
+void CliTest::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing") << QStringList{} << "No command given.";
+    QTest::newRow("unknown command") << QStringList{"paint"} << "Unknown command \"paint\".";
+    QTest::newRow("unknown option") << QStringList{"null", "a", "b", "--fast"}
+                                    << "Unknown option \"--fast\".";
+    QTest::newRow("row too big") << QStringList{"preview", "a", "16", "b"}
+                                 << "ROW must be a number from 0 to 15, not \"16\".";
+    QTest::newRow("row not a number") << QStringList{"preview", "a", "x", "b"}
+                                      << "ROW must be a number from 0 to 15, not \"x\".";
+    QTest::newRow("missing argument") << QStringList{"null", "a"} << "\"null\" takes SHEET OUT.";
+    QTest::newRow("option not taken") << QStringList{"convert", "a", "b", "--old-portrait"}
+                                      << "\"convert\" has no option --old-portrait.";
+}
+
+void CliTest::usageErrors()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QString, message);
+    const Result r = runCli(words);
+    QCOMPARE(r.status, 2);
+    QVERIFY2(r.err.startsWith(QStringLiteral("huevane-cli: ") + message), qPrintable(r.err));
+    QVERIFY(r.err.contains(QStringLiteral("Usage: huevane-cli")));
+}
+
+void CliTest::helpAndVersion()
+{
+    Result r = runCli({QStringLiteral("--help")});
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.out.contains(QStringLiteral("demo-batch SCRIPT OUTDIR SHEET...")));
+    r = runCli({QStringLiteral("null"), QStringLiteral("--version")});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, QStringLiteral("huevane-cli 1.31b\n"));
+}
+
+void CliTest::info()
+{
+    QByteArray bytes = blankSheet();
+    setEntry(bytes, 0, 0, 0, 0);
+    setEntry(bytes, 1, 0xF8, 0x80, 0x08);
+    setEntry(bytes, 2, 0xFF, 0x00, 0x00);      // off the grid
+    setEntry(bytes, 16 * 13 + 4, 8, 8, 8);     // portrait palette 13 makes pair 5 used
+    for (int i = 0; i < 10; ++i)
+        bytes[geo::pixelOffset(i, 0)] = char(0x31);
+    writeFile(m_sheet, bytes);
+    const Result r = runCli({QStringLiteral("info"), m_sheet});
+    QCOMPARE(r.status, 0);
+    const QStringList lines = r.out.split(QLatin1Char('\n'));
+    QVERIFY(lines.contains(QStringLiteral("size: 126,006 bytes")));
+    QVERIFY(lines.contains(QStringLiteral("picture: 256 x 488 pixels")));
+    const QString black = QStringLiteral(" 000000").repeated(16);
+    QVERIFY2(lines.contains(QStringLiteral("palette  0: 000000 F88008 FF0000") +
+                            QStringLiteral(" 000000").repeated(13) +
+                            QStringLiteral("  used: yes  pixels: 124918")),
+             qPrintable(r.out));
+    QVERIFY(lines.contains(QStringLiteral("palette  3:") + black +
+                           QStringLiteral("  used: no  pixels: 10")));
+    QVERIFY(lines.contains(QStringLiteral("palette  5:") + black +
+                           QStringLiteral("  used: yes  pixels: 0")));
+    QVERIFY(lines.contains(QStringLiteral("entries off the 5-bit grid: 2 (FF0000)")));
+}
+
+void CliTest::paletteRoundTrip_data()
+{
+    QTest::addColumn<QString>("extension");
+    for (const char* e : {"gpl", "pal", "act", "hex", "GPL"})
+        QTest::newRow(e) << QString::fromLatin1(e);
+}
+
+void CliTest::paletteRoundTrip()
+{
+    QFETCH(QString, extension);
+    QByteArray bytes = blankSheet();
+    for (int k = 0; k < 16; ++k)
+        setEntry(bytes, 16 * 6 + k, 8 * k, 248 - 8 * k, 8 * (k % 4), k);  // reserved bytes kept
+    writeFile(m_sheet, bytes);
+    const QString file = m_dir->filePath(QStringLiteral("row6.") + extension);
+    QCOMPARE(runCli({QStringLiteral("palette"), QStringLiteral("export"), m_sheet,
+                     QStringLiteral("6"), file})
+                 .status,
+             0);
+    // Into another row of the same sheet, then back into row 6 of a copy.
+    const QString out = path("out.bmp");
+    QCOMPARE(runCli({QStringLiteral("palette"), QStringLiteral("import"), m_sheet,
+                     QStringLiteral("6"), file, out})
+                 .status,
+             0);
+    QCOMPARE(readFile(out), bytes);
+    QCOMPARE(runCli({QStringLiteral("palette"), QStringLiteral("import"), m_sheet,
+                     QStringLiteral("2"), file, out})
+                 .status,
+             0);
+    const QByteArray moved = readFile(out);
+    for (int k = 0; k < 16; ++k) {
+        for (int c = 0; c < 3; ++c) {
+            QCOMPARE(moved[geo::colorEntryOffset(32 + k) + c],
+                     bytes[geo::colorEntryOffset(96 + k) + c]);
+        }
+        QCOMPARE(moved[geo::colorEntryOffset(32 + k) + 3], char(0));
+    }
+}
+
+void CliTest::paletteImportHandWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("gpl") << "a.gpl"
+                         << QByteArray("GIMP Palette\r\nName: mine\nColumns: 4\n# comment\n"
+                                       "255   0   7\tRed\n  16 32 48 Navy blue\n");
+    QTest::newRow("pal") << "a.pal" << QByteArray("JASC-PAL\r\n0100\r\n2\r\n255 0 7\r\n16 32 48\r\n");
+    QTest::newRow("hex") << "a.hex" << QByteArray("\xEF\xBB\xBF#FF0007\n102030\n\n");
+    QByteArray act(772, '\0');
+    act[0] = char(255);
+    act[2] = char(7);
+    act[3] = char(16);
+    act[4] = char(32);
+    act[5] = char(48);
+    act[769] = char(2);
+    act[770] = char(0xFF);
+    act[771] = char(0xFF);
+    QTest::newRow("act") << "a.act" << act;
+}
+
+void CliTest::paletteImportHandWritten()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, contents);
+    const QString file = m_dir->filePath(name);
+    writeFile(file, contents);
+    const QString out = path("out.bmp");
+    const Result r = runCli({QStringLiteral("palette"), QStringLiteral("import"), m_sheet,
+                             QStringLiteral("4"), file, out});
+    QCOMPARE(r.err, QString());
+    QByteArray expected = m_bytes;
+    // Quantised as the sliders write it: 255 -> 248, 7 -> 0; reserved bytes kept.
+    const auto put = [&](int e, int red, int green, int blue) {
+        expected[geo::colorEntryOffset(e)] = char(blue);
+        expected[geo::colorEntryOffset(e) + 1] = char(green);
+        expected[geo::colorEntryOffset(e) + 2] = char(red);
+    };
+    put(64, 248, 0, 0);
+    put(65, 16, 32, 48);
+    QCOMPARE(readFile(out), expected);
+}
+
+QTEST_GUILESS_MAIN(CliTest)
+#include "cli_test.moc"
