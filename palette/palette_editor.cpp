@@ -36,6 +36,20 @@ void fillPixels(QImage& image, int x0, int y0, int x1, int y1, QRgb rgb)
     }
 }
 
+// The decimal texts of the slider positions, made once: a label update during
+// a drag copies a shared string instead of formatting a new one.
+const QString& positionText(int position)
+{
+    constexpr int kCount = PaletteEditor::kMaxPosition + 1;
+    static const std::array<QString, kCount> texts = [] {
+        std::array<QString, kCount> t;
+        for (int p = 0; p < kCount; ++p)
+            t[size_t(p)] = QString::number(p);
+        return t;
+    }();
+    return texts[size_t(position)];
+}
+
 // The preview swatch: a 2-pixel frame around a 28 × 28 square.
 constexpr int kPreviewSize = 32;
 constexpr int kPreviewInside = 2;
@@ -109,7 +123,7 @@ void PaletteEditor::ShowColor(ColorValue colour)
     setTrackBarPosition(kGreenSlider, toFiveBit(c.green));
     setTrackBarPosition(kBlueSlider, toFiveBit(c.blue));
     for (size_t i = 0; i < m_labels.size(); ++i)
-        m_labels[i] = QString::number(m_positions[i]);
+        m_labels[i] = positionText(m_positions[i]);
 }
 
 void PaletteEditor::setTrackBarPosition(int slider, int position)
@@ -135,9 +149,9 @@ void PaletteEditor::TrackBar3Change(int position)
 
 void PaletteEditor::trackBarChange(int slider, int position)
 {
-    const int p = std::clamp(position, 0, 31);
+    const int p = std::clamp(position, 0, kMaxPosition);
     m_positions[size_t(slider)] = p;
-    m_labels[size_t(slider)] = QString::number(p);
+    m_labels[size_t(slider)] = positionText(p);
     CustomPalette();
 }
 

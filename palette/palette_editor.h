@@ -46,6 +46,8 @@ public:
     static constexpr int kRedSlider = 0;
     static constexpr int kGreenSlider = 1;
     static constexpr int kBlueSlider = 2;
+    // Slider positions run from 0 to 31 and stand for the channel values 0..248.
+    static constexpr int kMaxPosition = 31;
 
     explicit PaletteEditor(SheetSession& session);
 
