@@ -179,6 +179,9 @@ private:
         QTest::keyClick(slider, k);
     }
     bool frameIs(int e, QRgb colour) const;
+    // Opens a sheet whose entries 20 and 21 differ only in their low bits,
+    // and selects entry 20.
+    void selectEntry20();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     DialogLog m_log;
@@ -424,13 +427,19 @@ void PaletteWindowTest::selectionQuantisesEntryThroughSliders()
     QCOMPARE(gridPixel(30, 18), qRgb(0xF8, 0x80, 0x00));
 }
 
-void PaletteWindowTest::sameFiveBitValuesWriteNothing()
+void PaletteWindowTest::selectEntry20()
 {
     QByteArray bytes = patternedSheet();
     setEntry(bytes, 20, 0xF8, 0x40, 0x20);
     setEntry(bytes, 21, 0xFF, 0x47, 0x27);
     open(bytes);
     press(m_form->Image2, cellOf(20));
+}
+
+void PaletteWindowTest::sameFiveBitValuesWriteNothing()
+{
+    // Entry 21 has the 5-bit values of entry 20, plus low bits.
+    selectEntry20();
     const QByteArray before = document();
     press(m_form->Image2, cellOf(21));
     QCOMPARE(m_form->paletteEditor().SelectedIndex, quint8(21));
@@ -494,11 +503,7 @@ void PaletteWindowTest::sliderMoveWritesSelectedEntry()
 
 void PaletteWindowTest::releaseOfUnmovedThumbWrites()
 {
-    QByteArray bytes = patternedSheet();
-    setEntry(bytes, 20, 0xF8, 0x40, 0x20);
-    setEntry(bytes, 21, 0xFF, 0x47, 0x27);
-    open(bytes);
-    press(m_form->Image2, cellOf(20));
+    selectEntry20();
     press(m_form->Image2, cellOf(21));
     QCOMPARE((entryOf(document(), 21)), (Rgb{0xFF, 0x47, 0x27}));
     const QPoint thumb = thumbOf(m_form->TrackBar2).center();
