@@ -337,6 +337,7 @@ void TForm1::OpenRequest()
     Image1->resize(picture.width(), picture.height());
     Panel1->resize(Image1->width() + 5, Image1->height() + 22);
     Label1->resize(Image1->width(), Label1->height());
+    m_palette.LoadPaletteColor(0);
 }
 
 void TForm1::SaveClick()
@@ -354,6 +355,7 @@ void TForm1::syncView()
     Image1->setPicture(&m_session.view().sheetPicture());
     Image2->update();
     Image4->update();
+    syncModeCaptions();
     TrackBarWidget* sliders[3] = {TrackBar1, TrackBar2, TrackBar3};
     QLabel* labels[3] = {Label6, Label7, Label8};
     for (int i = 0; i < 3; ++i) {

@@ -103,6 +103,22 @@ public:
 
     // Palette editing: grid selection, sliders, picker, edit modes, the
     // palette-bank preview (tform1_palette.cpp).
+    void Image2MouseDown(int x, int y);
+    void Image2MouseUp(int x, int y);
+    void Image3MouseDown(int x, int y);
+    void Image3MouseMove(int x, int y);
+    void Image3MouseUp(int x, int y);
+    // Pass the slider's position after the user's work on it to the editor.
+    void TrackBar1Change();
+    void TrackBar2Change();
+    void TrackBar3Change();
+    void Button1Click();
+    void Button2Click();
+    void Button4Click();
+    void Button10Click();
+    void Oldtarselportraitmode1Click();
+    // Shows the caption of the current edit mode's button in bold.
+    void syncModeCaptions();
 
     // Demo scripts: catalogue, composition, export (tform1_demo.cpp).
 

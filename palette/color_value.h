@@ -11,9 +11,18 @@ namespace huevane {
 
 using ColorValue = quint32;
 
-constexpr int redOf(ColorValue c) { return int(c & 0xFFu); }
-constexpr int greenOf(ColorValue c) { return int((c >> 8) & 0xFFu); }
-constexpr int blueOf(ColorValue c) { return int((c >> 16) & 0xFFu); }
+constexpr int redOf(ColorValue c)
+{
+    return int(c & 0xFFu);
+}
+constexpr int greenOf(ColorValue c)
+{
+    return int((c >> 8) & 0xFFu);
+}
+constexpr int blueOf(ColorValue c)
+{
+    return int((c >> 16) & 0xFFu);
+}
 
 constexpr ColorValue makeColor(int red, int green, int blue)
 {
@@ -22,10 +31,19 @@ constexpr ColorValue makeColor(int red, int green, int blue)
 }
 
 // An 8-bit channel on the 5-bit scale of the sliders, and back.
-constexpr int toFiveBit(int channel) { return (channel & 0xFF) / 8; }
-constexpr int fromFiveBit(int position) { return position * 8; }
+constexpr int toFiveBit(int channel)
+{
+    return (channel & 0xFF) / 8;
+}
+constexpr int fromFiveBit(int position)
+{
+    return position * 8;
+}
 // The channel with its three low bits cleared.
-constexpr int quantised(int channel) { return channel & 0xF8; }
+constexpr int quantised(int channel)
+{
+    return channel & 0xF8;
+}
 
 constexpr ColorValue quantisedColor(ColorValue c)
 {

@@ -10,9 +10,27 @@ TrackBarWidget::TrackBarWidget(QWidget* parent) : QSlider(Qt::Horizontal, parent
     setFocusPolicy(Qt::ClickFocus);
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
         if (action != QAbstractSlider::SliderNoAction)
-            Q_EMIT change();
+            notify();
     });
     connect(this, &QAbstractSlider::sliderReleased, this, &TrackBarWidget::change);
+}
+
+void TrackBarWidget::notify()
+{
+    if (m_inPress) {
+        if (m_pressNotified)
+            return;
+        m_pressNotified = true;
+    }
+    Q_EMIT change();
+}
+
+void TrackBarWidget::mousePressEvent(QMouseEvent* event)
+{
+    m_inPress = true;
+    m_pressNotified = false;
+    QSlider::mousePressEvent(event);
+    m_inPress = false;
 }
 
 void TrackBarWidget::showPosition(int position)

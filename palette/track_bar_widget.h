@@ -20,4 +20,16 @@ public:
 
 Q_SIGNALS:
     void change();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void notify();
+
+    // A press that sets the thumb where the pointer is (the middle button in
+    // most styles) moves it and then triggers the same move once more; one
+    // press is one notification.
+    bool m_inPress = false;
+    bool m_pressNotified = false;
 };

@@ -392,6 +392,8 @@ void MainWindowTest::refusedOpenKeepsDocumentAndViews()
     const QString goodPath = writeFile(m_dir->filePath(QStringLiteral("good.bmp")), good);
     m_log.openAnswers.push_back(goodPath);
     m_form->Open1->trigger();
+    // The open selects entry 0, which quantises it in the document.
+    const QByteArray opened = m_form->session().document().SheetStream();
     const QImage grid = m_form->session().view().gridPicture().copy();
 
     QByteArray bad = blankSheet(128, 256);
@@ -402,7 +404,7 @@ void MainWindowTest::refusedOpenKeepsDocumentAndViews()
     QCOMPARE(m_log.messages.size(), 1);
     QVERIFY2(m_log.messages[0].contains(QStringLiteral("24 bits per pixel")),
              qPrintable(m_log.messages[0]));
-    QCOMPARE(m_form->session().document().SheetStream(), good);
+    QCOMPARE(m_form->session().document().SheetStream(), opened);
     QCOMPARE(m_form->session().view().gridPicture(), grid);
     QCOMPARE(m_form->Panel1->size(), QSize(261, 510));
     QCOMPARE(m_form->Image1->picture()->size(), QSize(256, 488));

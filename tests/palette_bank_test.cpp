@@ -1,0 +1,137 @@
+// The palette-bank rewrite: the palette nibble of every pixel byte to the
+// sprite palette, then the portrait block (where the setting puts it) to the
+// portrait palette; low nibbles, headers and the colour table untouched.
+
+#include "sheet/palette_bank.h"
+#include "sheet/sheet_session.h"
+#include "support/sheet_builder.h"
+
+#include <QtTest>
+
+using namespace huevane;
+using namespace testsupport;
+
+namespace {
+
+// The portrait block: 32 rows of 48 bytes from base, rows 256 bytes apart.
+bool inBlock(qsizetype offset, qsizetype base)
+{
+    const qsizetype d = offset - base;
+    return d >= 0 && d < 32 * 256 && d % 256 < 48;
+}
+
+SheetDocument& openBytes(SheetSession& session, const QByteArray& bytes)
+{
+    session.document().replace(bytes, checkSheet(bytes), QStringLiteral("sheet.bmp"));
+    session.Refresh();
+    return session.document();
+}
+
+} // namespace
+
+class PaletteBankTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void rewritesEveryPixelByte_data();
+    void rewritesEveryPixelByte();
+    void twiceEqualsOnce();
+    void shortDocuments_data();
+    void shortDocuments();
+};
+
+void PaletteBankTest::rewritesEveryPixelByte_data()
+{
+    QTest::addColumn<bool>("oldMode");
+    QTest::addColumn<int>("sprite");
+    QTest::addColumn<int>("portrait");
+    // Grid row r previews sprite palette r mod 8 with portrait palette
+    // 8 + (r mod 8); "Null palette" and the band conversion pass 1 and 1.
+    const int rows[] = {0, 2, 7, 8, 10, 15};
+    for (bool oldMode : {false, true}) {
+        const char* setting = oldMode ? "old" : "new";
+        for (int r : rows) {
+            QTest::addRow("%s layout, row %d", setting, r) << oldMode << (r % 8) + 1 << (r % 8) + 9;
+        }
+        QTest::addRow("%s layout, null palette", setting) << oldMode << 1 << 1;
+        QTest::addRow("%s layout, 16 and 16", setting) << oldMode << 16 << 16;
+    }
+}
+
+void PaletteBankTest::rewritesEveryPixelByte()
+{
+    QFETCH(bool, oldMode);
+    QFETCH(int, sprite);
+    QFETCH(int, portrait);
+
+    // Bytes after the pixel rows are rewritten too, whatever the header says.
+    const QByteArray before = patternedSheet() + QByteArray(777, char(0xB6));
+    SheetSession session;
+    SheetDocument& document = openBytes(session, before);
+    session.setOldTarselPortraitMode(oldMode);
+    session.changepalette(sprite, portrait);
+
+    const QByteArray& after = document.SheetStream();
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after.left(1078), before.left(1078));
+    const qsizetype base = oldMode ? 52358 : 1158;
+    const qsizetype otherBase = oldMode ? 1158 : 52358;
+    int blockBytes = 0;
+    for (qsizetype i = 1078; i < after.size(); ++i) {
+        const int expectedHigh = inBlock(i, base) ? portrait - 1 : sprite - 1;
+        blockBytes += inBlock(i, base) ? 1 : 0;
+        const auto a = quint8(after[i]);
+        const auto b = quint8(before[i]);
+        if ((a >> 4) != expectedHigh || (a & 0x0F) != (b & 0x0F))
+            QFAIL(qPrintable(QStringLiteral("byte %1 is %2, was %3").arg(i).arg(a).arg(b)));
+    }
+    QCOMPARE(blockBytes, 1536);
+    // The block of the other layout is ordinary sprite area.
+    QCOMPARE(quint8(after[otherBase]) >> 4, sprite - 1);
+    QCOMPARE(quint8(after[otherBase + 31 * 256 + 47]) >> 4, sprite - 1);
+    // The view shows the rewritten document.
+    QCOMPARE(session.view().sheetPicture().pixelIndex(80, 487), int(quint8(after[1158])));
+}
+
+void PaletteBankTest::twiceEqualsOnce()
+{
+    SheetSession session;
+    SheetDocument& document = openBytes(session, patternedSheet());
+    session.changepalette(3, 11);
+    const QByteArray once = document.SheetStream();
+    session.changepalette(3, 11);
+    QCOMPARE(document.SheetStream(), once);
+}
+
+void PaletteBankTest::shortDocuments_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("oldMode");
+    QTest::newRow("1,078 bytes, new layout") << 1078 << false;
+    QTest::newRow("1,078 bytes, old layout") << 1078 << true;
+    QTest::newRow("ends inside the new block") << 1200 << false;
+    QTest::newRow("ends before the old block") << 40000 << true;
+}
+
+void PaletteBankTest::shortDocuments()
+{
+    QFETCH(int, size);
+    QFETCH(bool, oldMode);
+    // The rewrite never reaches past the document; the block bytes that lie
+    // beyond it are simply not there.
+    const QByteArray before = patternedSheet().left(size);
+    SheetDocument document;
+    document.replace(before, SheetHeader{}, QStringLiteral("short.bmp"));
+    paletteBankRewrite(document, 5, 13, oldMode);
+    const QByteArray& after = document.SheetStream();
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after.left(1078), before.left(1078));
+    const qsizetype base = oldMode ? 52358 : 1158;
+    for (qsizetype i = 1078; i < size; ++i) {
+        const int expected = (inBlock(i, base) ? 0xC0 : 0x40) | (quint8(before[i]) & 0x0F);
+        QCOMPARE(int(quint8(after[i])), expected);
+    }
+}
+
+QTEST_MAIN(PaletteBankTest)
+#include "palette_bank_test.moc"

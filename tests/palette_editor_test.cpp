@@ -1,0 +1,197 @@
+// The colour editor on the core: the picker picture and its edges, the order
+// of the writes that a selection makes through the sliders, and what the
+// editor does while no sheet is open.
+
+#include "palette/palette_editor.h"
+#include "sheet/huevane_error.h"
+#include "sheet/sheet_session.h"
+#include "support/sheet_builder.h"
+
+#include <QtTest>
+
+using namespace huevane;
+using namespace testsupport;
+
+namespace {
+
+struct Rgb
+{
+    int red, green, blue;
+    bool operator==(const Rgb&) const = default;
+};
+
+Rgb entryOf(const QByteArray& document, int e)
+{
+    const qsizetype at = 54 + 4 * e;
+    return {quint8(document[at + 2]), quint8(document[at + 1]), quint8(document[at])};
+}
+
+} // namespace
+
+class PaletteEditorTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void pickerReferencePixels_data();
+    void pickerReferencePixels();
+    void pickerEveryColumnIsAHueAtTheMiddleRows();
+    void pickerOutsideTakesNearestEdge_data();
+    void pickerOutsideTakesNearestEdge();
+    void selectionWritesIntermediateMixturesInOrder();
+    void nothingIsWrittenWithoutASheet();
+};
+
+void PaletteEditorTest::pickerReferencePixels_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::newRow("(0, 0) white") << QPoint(0, 0) << 255 << 255 << 255;
+    QTest::newRow("(191, 0) white") << QPoint(191, 0) << 255 << 255 << 255;
+    QTest::newRow("(0, 48)") << QPoint(0, 48) << 192 << 65 << 65;
+    QTest::newRow("(64, 48)") << QPoint(64, 48) << 65 << 68 << 192;
+    QTest::newRow("(63, 104) blue") << QPoint(63, 104) << 0 << 0 << 255;
+    QTest::newRow("(128, 104) green") << QPoint(128, 104) << 0 << 255 << 0;
+    QTest::newRow("(160, 104) yellow") << QPoint(160, 104) << 254 << 255 << 0;
+    QTest::newRow("(29, 104) magenta") << QPoint(29, 104) << 255 << 0 << 255;
+    QTest::newRow("(94, 104) cyan") << QPoint(94, 104) << 0 << 255 << 255;
+    QTest::newRow("(128, 144)") << QPoint(128, 144) << 0 << 160 << 0;
+    for (int x : {0, 63, 100, 191})
+        QTest::addRow("(%d, 191) black", x) << QPoint(x, 191) << 0 << 0 << 0;
+}
+
+void PaletteEditorTest::pickerReferencePixels()
+{
+    QFETCH(QPoint, at);
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    const PickerPicture picker;
+    QCOMPARE(picker.image().size(), QSize(192, 192));
+    const QRgb pixel = picker.image().pixel(at);
+    const QString got =
+        QStringLiteral("%1, %2, %3").arg(qRed(pixel)).arg(qGreen(pixel)).arg(qBlue(pixel));
+    QVERIFY2(qAbs(qRed(pixel) - red) <= 2, qPrintable(got));
+    QVERIFY2(qAbs(qGreen(pixel) - green) <= 2, qPrintable(got));
+    QVERIFY2(qAbs(qBlue(pixel) - blue) <= 2, qPrintable(got));
+    if (at.y() == 191)
+        QCOMPARE(pixel, qRgb(0, 0, 0));
+}
+
+void PaletteEditorTest::pickerEveryColumnIsAHueAtTheMiddleRows()
+{
+    // Row 104 holds the pure hues: the brightest channel 255 (give or take
+    // the rounding of the row's brightest value), the darkest 0, and the hue
+    // turns once round: red, magenta, blue, cyan, green, yellow, red.
+    const PickerPicture picker;
+    QString order;
+    for (int x = 0; x < 192; ++x) {
+        const QRgb p = picker.image().pixel(x, 104);
+        const int hi = qMax(qRed(p), qMax(qGreen(p), qBlue(p)));
+        const int lo = qMin(qRed(p), qMin(qGreen(p), qBlue(p)));
+        QVERIFY2(hi >= 253 && lo == 0, qPrintable(QString::number(x)));
+        const QChar name = p == qRgb(hi, 0, 0)    ? u'R'
+                           : p == qRgb(hi, 0, hi) ? u'M'
+                           : p == qRgb(0, 0, hi)  ? u'B'
+                           : p == qRgb(0, hi, hi) ? u'C'
+                           : p == qRgb(0, hi, 0)  ? u'G'
+                           : p == qRgb(hi, hi, 0) ? u'Y'
+                                                  : u'-';
+        if (name != u'-' && !order.endsWith(name))
+            order += name;
+    }
+    QCOMPARE(order, QStringLiteral("RMBCGYR"));
+}
+
+void PaletteEditorTest::pickerOutsideTakesNearestEdge_data()
+{
+    QTest::addColumn<QPoint>("outside");
+    QTest::addColumn<QPoint>("edge");
+    QTest::newRow("left") << QPoint(-1, 100) << QPoint(0, 100);
+    QTest::newRow("far left") << QPoint(-50, 30) << QPoint(0, 30);
+    QTest::newRow("above") << QPoint(70, -20) << QPoint(70, 0);
+    QTest::newRow("right") << QPoint(192, 50) << QPoint(191, 50);
+    QTest::newRow("below") << QPoint(150, 500) << QPoint(150, 191);
+    QTest::newRow("above left") << QPoint(-3, -3) << QPoint(0, 0);
+    QTest::newRow("below right") << QPoint(1000, 1000) << QPoint(191, 191);
+    QTest::newRow("above right") << QPoint(400, -9) << QPoint(191, 0);
+}
+
+void PaletteEditorTest::pickerOutsideTakesNearestEdge()
+{
+    QFETCH(QPoint, outside);
+    QFETCH(QPoint, edge);
+    const PickerPicture picker;
+    QCOMPARE(picker.colorAt(outside.x(), outside.y()), fromQRgb(picker.image().pixel(edge)));
+    QCOMPARE(picker.colorAt(outside.x(), outside.y()) >> 24, 0u);
+}
+
+void PaletteEditorTest::selectionWritesIntermediateMixturesInOrder()
+{
+    // The sliders change one after the other and each change writes the
+    // colour of all three slider positions: first the new red with the old
+    // green and blue, then red and green, then all three.
+    QByteArray bytes = patternedSheet();
+    setEntry(bytes, 0, 0, 0, 0);
+    setEntry(bytes, 77, 0xFF, 0x80, 0x47, 0x33);
+    SheetSession session;
+    session.document().replace(bytes, checkSheet(bytes), QStringLiteral("s.bmp"));
+    session.Refresh();
+    PaletteEditor editor(session);
+    editor.FormCreate();
+    editor.LoadPaletteColor(0);
+
+    QList<Rgb> writes;
+    editor.setWriteObserver(
+        [&] { writes << entryOf(session.document().SheetStream(), editor.SelectedIndex); });
+    editor.Image2MouseDown(12 * 13 + 5, 12 * 4 + 5);
+    QCOMPARE(editor.SelectedIndex, quint8(77));
+    QCOMPARE(writes, (QList<Rgb>{{0xF8, 0, 0}, {0xF8, 0x80, 0}, {0xF8, 0x80, 0x40}}));
+    QCOMPARE(quint8(session.document().SheetStream()[54 + 4 * 77 + 3]), quint8(0x33));
+    QCOMPARE(entryColor(session.document().PaletteTable(), 77), makeColor(0xF8, 0x80, 0x40));
+}
+
+void PaletteEditorTest::nothingIsWrittenWithoutASheet()
+{
+    SheetSession session;
+    PaletteEditor editor(session);
+    editor.FormCreate();
+    const QImage grid = session.view().gridPicture().copy();
+
+    editor.Image2MouseDown(30, 13);
+    editor.Image2MouseUp(100, 110);
+    QCOMPARE(editor.SelectedIndex, quint8(0));
+    for (const QString mode : {"single", "row"}) {
+        editor.EditMode = mode;
+        editor.Image2MouseDown(30, 13);
+        editor.Image2MouseUp(100, 110);
+    }
+    QCOMPARE(session.view().gridPicture(), grid);
+
+    // Sliders and picker still show what the user sets.
+    editor.TrackBar1Change(20);
+    QCOMPARE(editor.labelText(0), QStringLiteral("20"));
+    QCOMPARE(editor.previewPicture().pixel(16, 16), qRgb(160, 0, 0));
+    editor.Image3MouseDown(128, 104);
+    editor.Image3MouseUp(128, 104);
+    QCOMPARE(editor.trackBarPosition(0), 0);
+    QCOMPARE(editor.trackBarPosition(1), 31);
+    QCOMPARE(editor.previewPicture().pixel(16, 16), qRgb(0, 248, 0));
+
+    QVERIFY(session.document().SheetStream().isEmpty());
+    QCOMPARE(session.view().gridPicture(), grid);
+    QVERIFY(session.view().sheetPicture().isNull());
+
+    try {
+        editor.Button10Click();
+        QFAIL("Null palette ran without a sheet");
+    } catch (const HuevaneError& e) {
+        QVERIFY2(e.text().contains(QStringLiteral("No sheet is open")), qPrintable(e.text()));
+        QVERIFY2(e.text().contains(QStringLiteral("\"Null palette\"")), qPrintable(e.text()));
+    }
+    QVERIFY(session.document().SheetStream().isEmpty());
+}
+
+QTEST_MAIN(PaletteEditorTest)
+#include "palette_editor_test.moc"

@@ -1,0 +1,862 @@
+// Palette editing through the real window: presses and releases on the grid,
+// the sliders, drags over the picker, the edit-mode buttons, "Null palette"
+// and Settings › "Old tarsel portrait mode". Also the slider widget's own
+// promise: one change() for every notification of the user's work.
+
+#include "app/image_view.h"
+#include "app/tform1.h"
+#include "palette/track_bar_widget.h"
+#include "support/fake_dialogs.h"
+#include "support/sheet_builder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+
+constexpr QRgb kYellow = 0xFFFFFF00u;
+constexpr QRgb kWhite = 0xFFFFFFFFu;
+
+// Sends a pointer event to w in its own coordinates. QTest's helpers move a
+// point of (0, 0) to the widget's centre, and (0, 0) matters here.
+void pointer(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void press(QWidget* w, QPoint at)
+{
+    pointer(w, QEvent::MouseButtonPress, at, Qt::LeftButton);
+}
+void drag(QWidget* w, QPoint at)
+{
+    pointer(w, QEvent::MouseMove, at, Qt::LeftButton);
+}
+void hover(QWidget* w, QPoint at)
+{
+    pointer(w, QEvent::MouseMove, at, Qt::NoButton);
+}
+void release(QWidget* w, QPoint at)
+{
+    pointer(w, QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
+
+// The centre of the grid cell of entry e.
+QPoint cellOf(int e)
+{
+    return QPoint(12 * (e % 16) + 5, 12 * (e / 16) + 6);
+}
+
+QRect thumbOf(TrackBarWidget* slider)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(slider);
+    opt.orientation = slider->orientation();
+    opt.minimum = slider->minimum();
+    opt.maximum = slider->maximum();
+    opt.sliderPosition = slider->sliderPosition();
+    opt.sliderValue = slider->value();
+    return slider->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle,
+                                           slider);
+}
+
+struct Rgb
+{
+    int red, green, blue;
+    bool operator==(const Rgb&) const = default;
+};
+
+char* toString(const Rgb& c)
+{
+    return QTest::toString(QStringLiteral("%1, %2, %3").arg(c.red).arg(c.green).arg(c.blue));
+}
+
+Rgb entryOf(const QByteArray& bytes, int e)
+{
+    const qsizetype at = 54 + 4 * e;
+    return {quint8(bytes[at + 2]), quint8(bytes[at + 1]), quint8(bytes[at])};
+}
+
+Rgb rgbOf(QRgb p)
+{
+    return {qRed(p), qGreen(p), qBlue(p)};
+}
+
+// The offsets at which two documents of the same size differ.
+QList<qsizetype> differences(const QByteArray& a, const QByteArray& b)
+{
+    QList<qsizetype> at;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            at << i;
+    }
+    return at;
+}
+
+QList<qsizetype> range(qsizetype first, qsizetype last)
+{
+    QList<qsizetype> r;
+    for (qsizetype i = first; i <= last; ++i)
+        r << i;
+    return r;
+}
+
+} // namespace
+
+class PaletteWindowTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void trackBarNotifiesOncePerUserAction_data();
+    void trackBarNotifiesOncePerUserAction();
+    void trackBarDragReportsEveryStepAndTheRelease();
+
+    void pressSelectsAndFramesEntry();
+    void pressOutsideCellsChangesNothing_data();
+    void pressOutsideCellsChangesNothing();
+    void lastCellFrameLiesOnLastPixelLines();
+    void neighbourOnTheRightKeepsSharedLineYellow();
+    void selectionQuantisesEntryThroughSliders();
+    void sameFiveBitValuesWriteNothing();
+    void openSelectsEntryZero();
+
+    void sliderMoveWritesSelectedEntry();
+    void releaseOfUnmovedThumbWrites();
+    void slidersAtTopGive248();
+
+    void pickerPressSetsColour_data();
+    void pickerPressSetsColour();
+    void pickerDragLeavingPictureClamps();
+    void pickerMovesWithoutPressChangeNothing();
+    void pickerKeepsThePointerAfterItLeaves();
+
+    void colorEditReleasePreviewsRow_data();
+    void colorEditReleasePreviewsRow();
+    void copyChangesExactlyTheTargetBytes_data();
+    void copyChangesExactlyTheTargetBytes();
+    void releaseOnSourceChangesNothing_data();
+    void releaseOnSourceChangesNothing();
+    void releaseOutsideCellsActsInNoMode_data();
+    void releaseOutsideCellsActsInNoMode();
+    void modeButtonsShowTheirModeInBold_data();
+    void modeButtonsShowTheirModeInBold();
+
+    void nullPaletteReturnsEveryPixelToPaletteZero();
+    void nullPaletteWithoutSheetSaysSo();
+    void oldPortraitModeMovesTheBlockAtTheNextRewrite();
+
+private:
+    QString writeSheet(const QByteArray& bytes, const QString& name);
+    void open(const QByteArray& bytes, const QString& name = QStringLiteral("s.bmp"));
+    const QByteArray& document() const { return m_form->session().document().SheetStream(); }
+    QRgb gridPixel(int x, int y) const { return m_form->Image2->picture()->pixel(x, y); }
+    QRgb previewPixel() const { return m_form->Image4->picture()->pixel(16, 16); }
+    QList<int> sliders() const
+    {
+        return {m_form->TrackBar1->value(), m_form->TrackBar2->value(), m_form->TrackBar3->value()};
+    }
+    QStringList labels() const
+    {
+        return {m_form->Label6->text(), m_form->Label7->text(), m_form->Label8->text()};
+    }
+    void key(TrackBarWidget* slider, Qt::Key k)
+    {
+        slider->setFocus();
+        QTest::keyClick(slider, k);
+    }
+    bool frameIs(int e, QRgb colour) const;
+    // Opens a sheet whose entries 20 and 21 differ only in their low bits,
+    // and selects entry 20.
+    void selectEntry20();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    DialogLog m_log;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void PaletteWindowTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_log = DialogLog();
+    m_form = std::make_unique<TForm1>(std::make_unique<FakeDialogs>(m_log));
+}
+
+void PaletteWindowTest::cleanup()
+{
+    QVERIFY2(m_log.messages.isEmpty() ||
+                 QTest::currentTestFunction() == QByteArray("nullPaletteWithoutSheetSaysSo"),
+             qPrintable(m_log.messages.join(QLatin1Char('\n'))));
+    m_form.reset();
+    m_dir.reset();
+}
+
+QString PaletteWindowTest::writeSheet(const QByteArray& bytes, const QString& name)
+{
+    const QString path = m_dir->filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write fixture %s", qPrintable(path));
+    return path;
+}
+
+void PaletteWindowTest::open(const QByteArray& bytes, const QString& name)
+{
+    m_log.openAnswers.push_back(writeSheet(bytes, name));
+    m_form->Open1->trigger();
+    QVERIFY(m_form->session().document().isOpen());
+}
+
+bool PaletteWindowTest::frameIs(int e, QRgb colour) const
+{
+    const int left = 12 * (e % 16);
+    const int top = 12 * (e / 16);
+    for (int i = 0; i <= 12; ++i) {
+        if (gridPixel(left + i, top) != colour || gridPixel(left + i, top + 12) != colour ||
+            gridPixel(left, top + i) != colour || gridPixel(left + 12, top + i) != colour)
+            return false;
+    }
+    return true;
+}
+
+// --- The slider widget ------------------------------------------------------
+
+enum class SliderAction { ThumbClick, TrackClick, MiddleClick, Right, End, Home, Wheel, Program };
+Q_DECLARE_METATYPE(SliderAction)
+
+void PaletteWindowTest::trackBarNotifiesOncePerUserAction_data()
+{
+    QTest::addColumn<SliderAction>("action");
+    QTest::addColumn<int>("notifications");
+    QTest::addColumn<int>("position");
+    // From position 5: a click on the thumb is a press and the release of a
+    // thumb that did not move; a click on the track steps once; a middle
+    // click puts the thumb under the pointer and its release ends that drag.
+    QTest::newRow("press and release of the thumb") << SliderAction::ThumbClick << 1 << 5;
+    QTest::newRow("click on the track") << SliderAction::TrackClick << 1 << 6;
+    QTest::newRow("middle click on the track") << SliderAction::MiddleClick << 2 << -1;
+    QTest::newRow("right key") << SliderAction::Right << 1 << 6;
+    QTest::newRow("end key") << SliderAction::End << 1 << 31;
+    QTest::newRow("home key") << SliderAction::Home << 1 << 0;
+    QTest::newRow("wheel") << SliderAction::Wheel << 1 << 6;
+    QTest::newRow("program sets a position") << SliderAction::Program << 0 << 9;
+}
+
+void PaletteWindowTest::trackBarNotifiesOncePerUserAction()
+{
+    QFETCH(SliderAction, action);
+    QFETCH(int, notifications);
+    QFETCH(int, position);
+
+    TrackBarWidget slider;
+    slider.setGeometry(0, 0, 100, 20);
+    slider.showPosition(5);
+    QList<int> seen;
+    connect(&slider, &TrackBarWidget::change, this, [&] { seen << slider.position(); });
+    const QRect thumb = thumbOf(&slider);
+    const QPoint farRight(95, thumb.center().y());
+    switch (action) {
+    case SliderAction::ThumbClick:
+        QTest::mouseClick(&slider, Qt::LeftButton, {}, thumb.center());
+        break;
+    case SliderAction::TrackClick:
+        QTest::mouseClick(&slider, Qt::LeftButton, {}, farRight);
+        break;
+    case SliderAction::MiddleClick:
+        QTest::mouseClick(&slider, Qt::MiddleButton, {}, farRight);
+        position = slider.value();
+        QVERIFY(position > 20);
+        break;
+    case SliderAction::Right:
+        QTest::keyClick(&slider, Qt::Key_Right);
+        break;
+    case SliderAction::End:
+        QTest::keyClick(&slider, Qt::Key_End);
+        break;
+    case SliderAction::Home:
+        QTest::keyClick(&slider, Qt::Key_Home);
+        break;
+    case SliderAction::Wheel: {
+        QWheelEvent wheel(QPointF(50, 10), slider.mapToGlobal(QPointF(50, 10)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&slider, &wheel);
+        break;
+    }
+    case SliderAction::Program:
+        slider.showPosition(9);
+        slider.showPosition(9);
+        break;
+    }
+    QCOMPARE(seen.size(), notifications);
+    for (int p : seen)
+        QCOMPARE(p, position);
+    QCOMPARE(slider.value(), position);
+}
+
+void PaletteWindowTest::trackBarDragReportsEveryStepAndTheRelease()
+{
+    TrackBarWidget slider;
+    slider.setGeometry(0, 0, 100, 20);
+    slider.showPosition(3);
+    QList<int> seen;
+    connect(&slider, &TrackBarWidget::change, this, [&] { seen << slider.position(); });
+    const QPoint start = thumbOf(&slider).center();
+    QTest::mousePress(&slider, Qt::LeftButton, {}, start);
+    for (int dx = 1; dx <= 40; ++dx)
+        drag(&slider, start + QPoint(dx, 0));
+    QTest::mouseRelease(&slider, Qt::LeftButton, {}, start + QPoint(40, 0));
+    const int end = slider.value();
+    QVERIFY(end > 14);
+    QList<int> expected;
+    for (int p = 4; p <= end; ++p)
+        expected << p;
+    expected << end;
+    QCOMPARE(seen, expected);
+}
+
+// --- Selection ----------------------------------------------------------------
+
+void PaletteWindowTest::pressSelectsAndFramesEntry()
+{
+    QByteArray bytes = patternedSheet();
+    setEntry(bytes, 18, 0x48, 0x90, 0x28);
+    open(bytes);
+    QVERIFY(frameIs(0, kYellow));
+    press(m_form->Image2, QPoint(30, 13));
+    release(m_form->Image2, QPoint(30, 13));
+    QCOMPARE(m_form->paletteEditor().SelectedIndex, quint8(18));
+    QCOMPARE(m_form->paletteEditor().PreviousIndex, quint8(18));
+    QVERIFY(frameIs(18, kYellow));
+    QVERIFY(frameIs(0, kWhite));
+    // The frame lies on the lines between the swatches: the pixels just
+    // inside it show the entry, those just outside the neighbours.
+    QCOMPARE(gridPixel(25, 13), qRgb(0x48, 0x90, 0x28));
+    QCOMPARE(gridPixel(35, 23), qRgb(0x48, 0x90, 0x28));
+    QCOMPARE(rgbOf(gridPixel(23, 13)), entryOf(document(), 17));
+    QCOMPARE(rgbOf(gridPixel(37, 13)), entryOf(document(), 19));
+    QCOMPARE(previewPixel(), qRgb(0x48, 0x90, 0x28));
+    QCOMPARE(sliders(), (QList<int>{9, 18, 5}));
+    QCOMPARE(labels(), (QStringList{"9", "18", "5"}));
+}
+
+void PaletteWindowTest::pressOutsideCellsChangesNothing_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("x = 192") << QPoint(192, 50);
+    QTest::newRow("y = 192") << QPoint(50, 192);
+    QTest::newRow("x = y = 192") << QPoint(192, 192);
+}
+
+void PaletteWindowTest::pressOutsideCellsChangesNothing()
+{
+    QFETCH(QPoint, at);
+    QByteArray bytes = patternedSheet();
+    setEntry(bytes, 0, 0, 0, 0);
+    open(bytes);
+    press(m_form->Image2, cellOf(40));
+    const QByteArray before = document();
+    const QImage grid = m_form->Image2->picture()->copy();
+    const QList<int> positions = sliders();
+    press(m_form->Image2, at);
+    QCOMPARE(m_form->paletteEditor().SelectedIndex, quint8(40));
+    QCOMPARE(document(), before);
+    QCOMPARE(*m_form->Image2->picture(), grid);
+    QCOMPARE(sliders(), positions);
+}
+
+void PaletteWindowTest::lastCellFrameLiesOnLastPixelLines()
+{
+    open(patternedSheet());
+    press(m_form->Image2, QPoint(191, 191));
+    QCOMPARE(m_form->paletteEditor().SelectedIndex, quint8(255));
+    QVERIFY(frameIs(255, kYellow));
+    QCOMPARE(gridPixel(192, 192), kYellow);
+    QCOMPARE(gridPixel(192, 180), kYellow);
+    QCOMPARE(gridPixel(180, 192), kYellow);
+}
+
+void PaletteWindowTest::neighbourOnTheRightKeepsSharedLineYellow()
+{
+    open(patternedSheet());
+    press(m_form->Image2, QPoint(30, 13));
+    press(m_form->Image2, QPoint(40, 13));
+    QCOMPARE(m_form->paletteEditor().SelectedIndex, quint8(19));
+    QVERIFY(frameIs(19, kYellow));
+    for (int i = 0; i <= 12; ++i) {
+        QCOMPARE(gridPixel(36, 12 + i), kYellow); // the shared line
+        QCOMPARE(gridPixel(24, 12 + i), kWhite);  // the old frame's left
+    }
+    for (int x = 24; x < 36; ++x) {
+        QCOMPARE(gridPixel(x, 12), kWhite);
+        QCOMPARE(gridPixel(x, 24), kWhite);
+    }
+}
+
+void PaletteWindowTest::selectionQuantisesEntryThroughSliders()
+{
+    QByteArray bytes = patternedSheet();
+    setEntry(bytes, 0, 0, 0, 0);
+    setEntry(bytes, 18, 0xFF, 0x80, 0x07, 0x00);
+    open(bytes);
+    QCOMPARE(sliders(), (QList<int>{0, 0, 0}));
+    const QByteArray before = document();
+    press(m_form->Image2, QPoint(30, 13));
+    QCOMPARE(sliders(), (QList<int>{31, 16, 0}));
+    QCOMPARE(labels(), (QStringList{"31", "16", "0"}));
+    for (QLabel* label : {m_form->Label6, m_form->Label7, m_form->Label8})
+        QCOMPARE(label->geometry().right() + 1, 94);
+    QCOMPARE(previewPixel(), qRgb(0xF8, 0x80, 0x00));
+    const auto& table = m_form->session().document().PaletteTable();
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(table.data()) + 72, 4),
+             QByteArray("\x00\x80\xF8\x00", 4));
+    QCOMPARE(document().mid(54 + 4 * 18, 4), QByteArray("\x00\x80\xF8\x00", 4));
+    QCOMPARE(differences(before, document()), (QList<qsizetype>{126, 128}));
+    QCOMPARE(gridPixel(30, 18), qRgb(0xF8, 0x80, 0x00));
+}
+
+void PaletteWindowTest::selectEntry20()
+{
+    QByteArray bytes = patternedSheet();
+    setEntry(bytes, 20, 0xF8, 0x40, 0x20);
+    setEntry(bytes, 21, 0xFF, 0x47, 0x27);
+    open(bytes);
+    press(m_form->Image2, cellOf(20));
+}
+
+void PaletteWindowTest::sameFiveBitValuesWriteNothing()
+{
+    // Entry 21 has the 5-bit values of entry 20, plus low bits.
+    selectEntry20();
+    const QByteArray before = document();
+    press(m_form->Image2, cellOf(21));
+    QCOMPARE(m_form->paletteEditor().SelectedIndex, quint8(21));
+    QCOMPARE(document(), before);
+    QCOMPARE((entryOf(document(), 21)), (Rgb{0xFF, 0x47, 0x27}));
+    // The preview shows the 5-bit colour even so.
+    QCOMPARE(previewPixel(), qRgb(0xF8, 0x40, 0x20));
+    // A second press on the selected cell writes nothing and keeps the frame.
+    press(m_form->Image2, cellOf(21));
+    QCOMPARE(document(), before);
+    QVERIFY(frameIs(21, kYellow));
+}
+
+void PaletteWindowTest::openSelectsEntryZero()
+{
+    QByteArray first = patternedSheet();
+    setEntry(first, 0, 0xFE, 0x57, 0x13);
+    open(first, QStringLiteral("first.bmp"));
+    QCOMPARE(m_form->paletteEditor().SelectedIndex, quint8(0));
+    QVERIFY(frameIs(0, kYellow));
+    QCOMPARE(sliders(), (QList<int>{31, 10, 2}));
+    QCOMPARE(labels(), (QStringList{"31", "10", "2"}));
+    QCOMPARE((entryOf(document(), 0)), (Rgb{0xF8, 0x50, 0x10}));
+
+    press(m_form->Image2, cellOf(37));
+    QByteArray second = patternedSheet();
+    setEntry(second, 37, 0x11, 0x22, 0x33);
+    open(second, QStringLiteral("second.bmp"));
+    QCOMPARE(m_form->paletteEditor().SelectedIndex, quint8(0));
+    QVERIFY(frameIs(0, kYellow));
+    QVERIFY(frameIs(37, kWhite));
+    QCOMPARE((entryOf(document(), 37)), (Rgb{0x11, 0x22, 0x33}));
+    QCOMPARE(previewPixel(), qRgb(entryOf(second, 0).red & 0xF8, entryOf(second, 0).green & 0xF8,
+                                  entryOf(second, 0).blue & 0xF8));
+}
+
+// --- Sliders --------------------------------------------------------------------
+
+void PaletteWindowTest::sliderMoveWritesSelectedEntry()
+{
+    QByteArray bytes = patternedSheet();
+    setEntry(bytes, 18, 19 * 8, 80, 248, 0x5A);
+    open(bytes);
+    press(m_form->Image2, cellOf(18));
+    QCOMPARE(sliders(), (QList<int>{19, 10, 31}));
+    const QByteArray before = document();
+    key(m_form->TrackBar1, Qt::Key_Right);
+    QCOMPARE(m_form->TrackBar1->value(), 20);
+    QCOMPARE(m_form->Label6->text(), QStringLiteral("20"));
+    QCOMPARE(m_form->Label6->geometry().right() + 1, 94);
+    QCOMPARE(document().mid(54 + 4 * 18, 4), QByteArray("\xF8\x50\xA0\x5A", 4));
+    const auto& table = m_form->session().document().PaletteTable();
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(table.data()) + 72, 4),
+             QByteArray("\xF8\x50\xA0\x5A", 4));
+    QCOMPARE(differences(before, document()), (QList<qsizetype>{128}));
+    QCOMPARE(previewPixel(), qRgb(160, 80, 248));
+    QCOMPARE(gridPixel(30, 18), qRgb(160, 80, 248));
+    QCOMPARE(m_form->paletteEditor().SelectedIndex, quint8(18));
+    QVERIFY(frameIs(18, kYellow));
+}
+
+void PaletteWindowTest::releaseOfUnmovedThumbWrites()
+{
+    selectEntry20();
+    press(m_form->Image2, cellOf(21));
+    QCOMPARE((entryOf(document(), 21)), (Rgb{0xFF, 0x47, 0x27}));
+    const QPoint thumb = thumbOf(m_form->TrackBar2).center();
+    QTest::mousePress(m_form->TrackBar2, Qt::LeftButton, {}, thumb);
+    QCOMPARE((entryOf(document(), 21)), (Rgb{0xFF, 0x47, 0x27}));
+    QTest::mouseRelease(m_form->TrackBar2, Qt::LeftButton, {}, thumb);
+    QCOMPARE(m_form->TrackBar2->value(), 8);
+    QCOMPARE((entryOf(document(), 21)), (Rgb{0xF8, 0x40, 0x20}));
+}
+
+void PaletteWindowTest::slidersAtTopGive248()
+{
+    open(patternedSheet());
+    press(m_form->Image2, cellOf(99));
+    for (TrackBarWidget* s : {m_form->TrackBar1, m_form->TrackBar2, m_form->TrackBar3})
+        key(s, Qt::Key_End);
+    QCOMPARE(sliders(), (QList<int>{31, 31, 31}));
+    QCOMPARE((entryOf(document(), 99)), (Rgb{248, 248, 248}));
+    key(m_form->TrackBar3, Qt::Key_End);
+    QCOMPARE((entryOf(document(), 99)), (Rgb{248, 248, 248}));
+}
+
+// --- Picker ---------------------------------------------------------------------
+
+void PaletteWindowTest::pickerPressSetsColour_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QList<int>>("positions");
+    QTest::newRow("(0, 0) white") << QPoint(0, 0) << QList<int>{31, 31, 31};
+    QTest::newRow("(128, 104) green") << QPoint(128, 104) << QList<int>{0, 31, 0};
+    QTest::newRow("(0, 191) black") << QPoint(0, 191) << QList<int>{0, 0, 0};
+    QTest::newRow("(97, 191) black") << QPoint(97, 191) << QList<int>{0, 0, 0};
+    QTest::newRow("(191, 191) black") << QPoint(191, 191) << QList<int>{0, 0, 0};
+}
+
+void PaletteWindowTest::pickerPressSetsColour()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QList<int>, positions);
+    QByteArray bytes = patternedSheet();
+    setEntry(bytes, 44, 0x61, 0x62, 0x63, 0x7E);
+    open(bytes);
+    QCOMPARE(m_form->Image3->picture(), &m_form->paletteEditor().pickerPicture());
+    press(m_form->Image2, cellOf(44));
+    const QByteArray before = document();
+    press(m_form->Image3, at);
+    QCOMPARE(sliders(), positions);
+    const Rgb expected{positions[0] * 8, positions[1] * 8, positions[2] * 8};
+    QCOMPARE(entryOf(document(), 44), expected);
+    QCOMPARE(quint8(document()[54 + 4 * 44 + 3]), quint8(0x7E));
+    QCOMPARE(differences(before, document()), range(54 + 4 * 44, 54 + 4 * 44 + 2));
+    QCOMPARE(rgbOf(previewPixel()), expected);
+    release(m_form->Image3, at);
+    QCOMPARE(entryOf(document(), 44), expected);
+    QCOMPARE(m_form->paletteEditor().SelectedIndex, quint8(44));
+    QVERIFY(!m_form->paletteEditor().PickerDown);
+}
+
+void PaletteWindowTest::pickerDragLeavingPictureClamps()
+{
+    open(patternedSheet());
+    press(m_form->Image2, cellOf(9));
+    ImageView* picker = m_form->Image3;
+    const QImage& picture = *picker->picture();
+    auto fiveBit = [&](QPoint p) {
+        const QRgb c = picture.pixel(p);
+        return Rgb{qRed(c) & 0xF8, qGreen(c) & 0xF8, qBlue(c) & 0xF8};
+    };
+    press(picker, QPoint(128, 104));
+    QCOMPARE((entryOf(document(), 9)), (Rgb{0, 248, 0}));
+    drag(picker, QPoint(-40, 300)); // below left: the corner (0, 191)
+    QCOMPARE((entryOf(document(), 9)), (Rgb{0, 0, 0}));
+    drag(picker, QPoint(-5, -5)); // above left: (0, 0)
+    QCOMPARE((entryOf(document(), 9)), (Rgb{248, 248, 248}));
+    drag(picker, QPoint(250, 104)); // right of the picture: (191, 104)
+    QCOMPARE(entryOf(document(), 9), fiveBit(QPoint(191, 104)));
+    drag(picker, QPoint(63, -1)); // above: (63, 0)
+    QCOMPARE(entryOf(document(), 9), fiveBit(QPoint(63, 0)));
+    release(picker, QPoint(-50, 48)); // left: (0, 48)
+    QCOMPARE(entryOf(document(), 9), fiveBit(QPoint(0, 48)));
+    QCOMPARE(rgbOf(previewPixel()), fiveBit(QPoint(0, 48)));
+}
+
+void PaletteWindowTest::pickerMovesWithoutPressChangeNothing()
+{
+    open(patternedSheet());
+    press(m_form->Image2, cellOf(9));
+    const QByteArray before = document();
+    const QList<int> positions = sliders();
+    hover(m_form->Image3, QPoint(0, 0));
+    QTest::mouseMove(m_form->Image3, QPoint(128, 104));
+    QCOMPARE(document(), before);
+    QCOMPARE(sliders(), positions);
+
+    press(m_form->Image3, QPoint(0, 191));
+    release(m_form->Image3, QPoint(0, 191));
+    const QByteArray afterRelease = document();
+    hover(m_form->Image3, QPoint(0, 0));
+    drag(m_form->Image3, QPoint(128, 104));
+    release(m_form->Image3, QPoint(128, 104));
+    QCOMPARE(document(), afterRelease);
+    QCOMPARE(sliders(), (QList<int>{0, 0, 0}));
+}
+
+void PaletteWindowTest::pickerKeepsThePointerAfterItLeaves()
+{
+    // Through the window system: after the press, moves and the release over
+    // other widgets still go to the picker, in its own coordinates.
+    m_log.openAnswers.push_back(writeSheet(patternedSheet(), QStringLiteral("s.bmp")));
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTRY_VERIFY(m_form->session().document().isOpen());
+    press(m_form->Image2, cellOf(9));
+
+    QWindow* window = m_form->windowHandle();
+    auto at = [&](QPoint p) { return m_form->Image3->mapTo(m_form.get(), p); };
+    const QImage& picture = *m_form->Image3->picture();
+    auto fiveBit = [&](QPoint p) {
+        const QRgb c = picture.pixel(p);
+        return Rgb{qRed(c) & 0xF8, qGreen(c) & 0xF8, qBlue(c) & 0xF8};
+    };
+    QTest::mousePress(window, Qt::LeftButton, {}, at(QPoint(128, 104)));
+    QCOMPARE((entryOf(document(), 9)), (Rgb{0, 248, 0}));
+    // Left of the picture lies the sheet view.
+    QVERIFY(m_form->childAt(at(QPoint(-60, 48))) == m_form->Image1);
+    QTest::mouseMove(window, at(QPoint(-60, 48)));
+    QCOMPARE(entryOf(document(), 9), fiveBit(QPoint(0, 48)));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at(QPoint(-60, 10)));
+    QCOMPARE(entryOf(document(), 9), fiveBit(QPoint(0, 10)));
+    QVERIFY(!m_form->paletteEditor().PickerDown);
+}
+
+// --- Edit modes -------------------------------------------------------------------
+
+void PaletteWindowTest::colorEditReleasePreviewsRow_data()
+{
+    QTest::addColumn<QPoint>("pressAt");
+    QTest::addColumn<QPoint>("releaseAt");
+    QTest::addColumn<int>("sprite");
+    QTest::addColumn<int>("portrait");
+    QTest::newRow("release at (100, 110)") << QPoint(5, 5) << QPoint(100, 110) << 1 << 9;
+    QTest::newRow("click on row 0") << QPoint(150, 3) << QPoint(150, 3) << 0 << 8;
+    QTest::newRow("release on row 8") << QPoint(5, 5) << QPoint(7, 100) << 0 << 8;
+    QTest::newRow("release on row 15") << QPoint(5, 5) << QPoint(191, 191) << 7 << 15;
+}
+
+void PaletteWindowTest::colorEditReleasePreviewsRow()
+{
+    QFETCH(QPoint, pressAt);
+    QFETCH(QPoint, releaseAt);
+    QFETCH(int, sprite);
+    QFETCH(int, portrait);
+    const QByteArray bytes = patternedSheet();
+    open(bytes);
+    press(m_form->Image2, pressAt);
+    const QByteArray pressed = document();
+    release(m_form->Image2, releaseAt);
+    const QByteArray& after = document();
+    QCOMPARE(after.left(1078), pressed.left(1078));
+    // Sample the sprite area, both block positions and the last byte.
+    for (qsizetype at : {qsizetype(1078), qsizetype(1157), qsizetype(52358), qsizetype(126005)})
+        QCOMPARE(quint8(after[at]), quint8((sprite << 4) | (bytes[at] & 0x0F)));
+    for (qsizetype at : {qsizetype(1158), qsizetype(1158 + 31 * 256 + 47)})
+        QCOMPARE(quint8(after[at]), quint8((portrait << 4) | (bytes[at] & 0x0F)));
+    QCOMPARE(m_form->Image1->picture()->pixelIndex(80, 487), int(quint8(after[1158])));
+    QCOMPARE(m_form->paletteEditor().SelectedIndex,
+             quint8((pressAt.y() / 12) * 16 + pressAt.x() / 12));
+}
+
+void PaletteWindowTest::copyChangesExactlyTheTargetBytes_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QPoint>("releaseAt");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("shownEntry");  // a target entry ...
+    QTest::addColumn<int>("copiedEntry"); // ... and the source entry it now shows
+    QTest::newRow("Copy Row, entry 35 to y = 130")
+        << "Button4" << 35 << QPoint(77, 130) << 182 << 694 << 64 << 10 << 167 << 39;
+    QTest::newRow("Copy Single, entry 5 to entry 200")
+        << "Button2" << 5 << cellOf(200) << 74 << 854 << 4 << 200 << 200 << 5;
+}
+
+void PaletteWindowTest::copyChangesExactlyTheTargetBytes()
+{
+    QFETCH(QString, button);
+    QFETCH(int, source);
+    QFETCH(QPoint, releaseAt);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, length);
+    QFETCH(int, target);
+    QFETCH(int, shownEntry);
+    QFETCH(int, copiedEntry);
+    // Reserved bytes are copied with the colours.
+    QByteArray bytes = patternedSheet();
+    setEntry(bytes, 5, 0x12, 0x34, 0x56, 0x3C);
+    setEntry(bytes, 47, 0x12, 0x34, 0x56, 0x3C);
+    open(bytes);
+    m_form->findChild<QPushButton*>(button)->click();
+    press(m_form->Image2, cellOf(source));
+    const QByteArray pressed = document();
+    const QList<int> positions = sliders();
+    const QRgb preview = previewPixel();
+    release(m_form->Image2, releaseAt);
+
+    QByteArray expected = pressed;
+    expected.replace(to, length, pressed.mid(from, length));
+    QCOMPARE(document(), expected);
+    QCOMPARE(document()[to + length - 1], char(0x3C));
+    QCOMPARE(m_form->paletteEditor().TargetIndex, quint8(target));
+    QCOMPARE(rgbOf(gridPixel(cellOf(shownEntry).x(), cellOf(shownEntry).y())),
+             entryOf(pressed, copiedEntry));
+    // The selection stays on the source.
+    QCOMPARE(m_form->paletteEditor().SelectedIndex, quint8(source));
+    QVERIFY(frameIs(source, kYellow));
+    QCOMPARE(previewPixel(), preview);
+    QCOMPARE(sliders(), positions);
+}
+
+void PaletteWindowTest::releaseOnSourceChangesNothing_data()
+{
+    QTest::addColumn<bool>("row");
+    QTest::addColumn<QPoint>("releaseAt");
+    QTest::newRow("Copy Single, same cell") << false << cellOf(5);
+    QTest::newRow("Copy Row, same cell") << true << cellOf(5);
+    QTest::newRow("Copy Row, same row") << true << cellOf(14);
+}
+
+void PaletteWindowTest::releaseOnSourceChangesNothing()
+{
+    QFETCH(bool, row);
+    QFETCH(QPoint, releaseAt);
+    open(patternedSheet());
+    (row ? m_form->Button4 : m_form->Button2)->click();
+    press(m_form->Image2, cellOf(5));
+    const QByteArray pressed = document();
+    release(m_form->Image2, releaseAt);
+    QCOMPARE(document(), pressed);
+}
+
+void PaletteWindowTest::releaseOutsideCellsActsInNoMode_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QPoint>("releaseAt");
+    const QPoint points[] = {{192, 50}, {50, 192}, {-1, 50}, {50, -20}, {-50, 50}, {300, 400}};
+    for (const char* mode : {"Color Edit", "Copy Single", "Copy Row"}) {
+        for (QPoint p : points) {
+            QTest::addRow("%s, (%d, %d)", mode, p.x(), p.y()) << QString::fromLatin1(mode) << p;
+        }
+    }
+}
+
+void PaletteWindowTest::releaseOutsideCellsActsInNoMode()
+{
+    QFETCH(QString, mode);
+    QFETCH(QPoint, releaseAt);
+    open(patternedSheet());
+    for (QPushButton* b : {m_form->Button1, m_form->Button2, m_form->Button4}) {
+        if (b->text() == mode)
+            b->click();
+    }
+    press(m_form->Image2, cellOf(37));
+    const QByteArray pressed = document();
+    release(m_form->Image2, releaseAt);
+    QCOMPARE(document(), pressed);
+    QCOMPARE(m_form->paletteEditor().TargetIndex, quint8(0));
+}
+
+void PaletteWindowTest::modeButtonsShowTheirModeInBold_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("Copy Row") << "Button4"
+                              << "row";
+    QTest::newRow("Copy Single") << "Button2"
+                                 << "single";
+    QTest::newRow("Color Edit") << "Button1"
+                                << "none";
+}
+
+void PaletteWindowTest::modeButtonsShowTheirModeInBold()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, mode);
+    QPushButton* buttons[3] = {m_form->Button1, m_form->Button2, m_form->Button4};
+    // Start from another mode, so that every row changes the captions.
+    (button == QLatin1String("Button1") ? m_form->Button4 : m_form->Button1)->click();
+    auto* clicked = m_form->findChild<QPushButton*>(button);
+    QTest::mouseClick(clicked, Qt::LeftButton);
+    QCOMPARE(m_form->paletteEditor().EditMode, mode);
+    for (QPushButton* b : buttons)
+        QCOMPARE(b->font().bold(), b == clicked);
+    QTest::mouseClick(clicked, Qt::LeftButton);
+    for (QPushButton* b : buttons)
+        QCOMPARE(b->font().bold(), b == clicked);
+}
+
+// --- Null palette and the portrait setting -----------------------------------------
+
+void PaletteWindowTest::nullPaletteReturnsEveryPixelToPaletteZero()
+{
+    QByteArray bytes = patternedSheet();
+    for (int i = 0; i < 1536; ++i) {
+        const qsizetype at = 1158 + 256 * (i / 48) + i % 48;
+        bytes[at] = char(0x90 | (i & 0x0F));
+    }
+    open(bytes);
+    const QByteArray opened = document();
+    m_form->Button10->click();
+    QCOMPARE(document().left(1078), opened.left(1078));
+    for (qsizetype i = 1078; i < document().size(); ++i)
+        QCOMPARE(int(quint8(document()[i])), quint8(bytes[i]) & 0x0F);
+    QCOMPARE(m_form->Image1->picture()->pixelIndex(80, 487), 0x90 & 0x0F);
+}
+
+void PaletteWindowTest::nullPaletteWithoutSheetSaysSo()
+{
+    m_form->Button10->click();
+    QCOMPARE(m_log.messages.size(), 1);
+    QVERIFY2(m_log.messages[0].contains(QStringLiteral("No sheet is open")),
+             qPrintable(m_log.messages[0]));
+    QVERIFY(document().isEmpty());
+}
+
+void PaletteWindowTest::oldPortraitModeMovesTheBlockAtTheNextRewrite()
+{
+    const QByteArray bytes = patternedSheet();
+    open(bytes);
+    const QByteArray opened = document();
+    const QImage sheet = m_form->Image1->picture()->copy();
+    QVERIFY(!m_form->Oldtarselportraitmode1->isChecked());
+    m_form->Oldtarselportraitmode1->trigger();
+    QVERIFY(m_form->Oldtarselportraitmode1->isChecked());
+    QVERIFY(m_form->session().oldTarselPortraitMode());
+    QCOMPARE(document(), opened);
+    QCOMPARE(*m_form->Image1->picture(), sheet);
+
+    press(m_form->Image2, QPoint(5, 30));
+    release(m_form->Image2, QPoint(5, 30));
+    QCOMPARE(quint8(document()[52358]) >> 4, 10);
+    QCOMPARE(quint8(document()[1158]) >> 4, 2);
+
+    m_form->Oldtarselportraitmode1->trigger();
+    QVERIFY(!m_form->Oldtarselportraitmode1->isChecked());
+    QVERIFY(!m_form->session().oldTarselPortraitMode());
+    release(m_form->Image2, QPoint(5, 30));
+    QCOMPARE(quint8(document()[52358]) >> 4, 2);
+    QCOMPARE(quint8(document()[1158]) >> 4, 10);
+}
+
+QTEST_MAIN(PaletteWindowTest)
+#include "palette_window_test.moc"
