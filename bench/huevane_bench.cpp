@@ -3,6 +3,7 @@
 
 #include "budget_reporter.h"
 
+#include "palette/palette_editor.h"
 #include "sheet/band_conversion.h"
 #include "sheet/palette_bank.h"
 #include "sheet/sheet_session.h"
@@ -68,6 +69,26 @@ void BM_Refresh(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Refresh);
+
+// One pointer report on the picker that moves all three sliders: white and
+// black in turn, so each report runs three change actions with a write-back
+// and a refresh each.
+void BM_PickerReport(benchmark::State& state)
+{
+    SheetSession session;
+    openStandard(session.document());
+    PaletteEditor editor(session);
+    editor.FormCreate();
+    editor.LoadPaletteColor(37);
+    editor.Image3MouseDown(0, 191);
+    bool white = true;
+    for (auto _ : state) {
+        editor.Image3MouseMove(0, white ? 0 : 191);
+        white = !white;
+        benchmark::DoNotOptimize(session.view().sheetPicture().constBits());
+    }
+}
+BENCHMARK(BM_PickerReport);
 
 void BM_PaletteRewrite(benchmark::State& state)
 {
