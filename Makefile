@@ -25,6 +25,7 @@ test: build
 
 bench: build
 	$(BUILD)/bench/huevane_bench
+	$(BUILD)/bench/huevane_window_measure
 
 # The whole test suite built with AddressSanitizer and UBSan.
 sanitize: deps

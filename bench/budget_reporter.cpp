@@ -6,8 +6,7 @@ void BudgetReporter::ReportRuns(const std::vector<Run>& runs)
 {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-        if (run.error_occurred || run.iterations == 0 ||
-            run.run_type != Run::RT_Iteration)
+        if (run.error_occurred || run.iterations == 0 || run.run_type != Run::RT_Iteration)
             continue;
         m_seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
     }
