@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 using namespace testsupport;
@@ -56,6 +57,7 @@ private Q_SLOTS:
     void dragMovesItsPanel_data();
     void dragMovesItsPanel();
     void dragOverAnotherTitleMovesOnlyItsOwn();
+    void dragThroughWindowSystemKeepsCapture();
     void lastPressedIsOnTop();
     void movesWithoutPressMoveNothing();
     void droppedPanelStaysWhenHiddenOrResized();
@@ -227,6 +229,30 @@ void PanelsWindowTest::dragOverAnotherTitleMovesOnlyItsOwn()
     QCOMPARE(m_form->Panel2->geometry(), paletteBefore);
     QCOMPARE(m_form->Panel1->pos(), QPoint(2, 2));
     QCOMPARE(m_form->Panel7->pos(), QPoint(682, 2));
+}
+
+void PanelsWindowTest::dragThroughWindowSystemKeepsCapture()
+{
+    // Events given to the window as the platform would: Qt itself must send
+    // the moves and the release to the pressed title while the pointer
+    // crosses the Palette title and the Spritesheet panel.
+    m_log.openAnswers.push_back(
+        writeFixture(m_dir->filePath(QStringLiteral("s.bmp")), noiseSheet()));
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTRY_COMPARE(m_log.openCalls, 1);
+    QWindow* window = m_form->windowHandle();
+    const QPoint start = window->mapFromGlobal(m_form->Label5->mapToGlobal(QPoint(20, 8)));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+    for (int i = 1; i <= 12; ++i)
+        QTest::mouseMove(window, start + QPoint(-20 * i, 3 * i));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start + QPoint(-240, 36));
+
+    QCOMPARE(m_form->Panel6->pos(), QPoint(464 - 240, 2 + 36));
+    QCOMPARE(m_form->Panel2->pos(), QPoint(264, 2));
+    QCOMPARE(m_form->Panel1->pos(), QPoint(2, 2));
+    QVERIFY(!m_form->panelDragger().Dragging());
+    QCOMPARE(stacking().last(), QStringLiteral("Panel6"));
 }
 
 void PanelsWindowTest::lastPressedIsOnTop()
