@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/panel_dragger.h"
 #include "palette/palette_editor.h"
 #include "sheet/sheet_session.h"
 
@@ -123,6 +124,23 @@ public:
     // Demo scripts: catalogue, composition, export (tform1_demo.cpp).
 
     // Floating panels and the band conversion (tform1_panels.cpp).
+    void Converttonewtarsel1Click();
+    void Reverttooldtarsel1Click();
+    // The title labels: press (any button), move and release, with the pointer
+    // in the label's coordinates.
+    void Label1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Label1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void Label1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Label2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Label2MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void Label2MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Label5MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Label5MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void Label5MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Label9MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Label9MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void Label9MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    const PanelDragger& panelDragger() const { return m_panelDragger; }
 
     // Runs handler; a failure is reported in a message box and goes no further.
     template <class Handler> void guarded(Handler&& handler);
@@ -151,6 +169,7 @@ private:
     QString m_StartDir;
     bool m_StartupOpen = false;
     bool m_activatedOnce = false;
+    PanelDragger m_panelDragger;
 };
 
 #include "sheet/huevane_error.h"

@@ -1,5 +1,6 @@
 #include "sheet/sheet_session.h"
 
+#include "sheet/band_conversion.h"
 #include "sheet/huevane_error.h"
 #include "sheet/palette_bank.h"
 
@@ -31,6 +32,20 @@ void SheetSession::changepalette(int spritePalette, int portraitPalette)
 {
     paletteBankRewrite(m_document, spritePalette, portraitPalette, m_oldTarselPortraitMode);
     Refresh();
+}
+
+void SheetSession::Converttonewtarsel1Click()
+{
+    requireOpen(QStringLiteral("Convert to new tarsel"));
+    convertToNewTarsel(m_document);
+    changepalette(1, 1);
+}
+
+void SheetSession::Reverttooldtarsel1Click()
+{
+    requireOpen(QStringLiteral("Revert to old tarsel"));
+    revertToOldTarsel(m_document);
+    changepalette(1, 1);
 }
 
 void SheetSession::requireOpen(const QString& command) const

@@ -34,6 +34,14 @@ public:
     // then Refresh.
     void changepalette(int spritePalette, int portraitPalette);
 
+    // Edit › "Convert to new tarsel": moves the portrait band from the old
+    // position to the new one, then returns every pixel to palette 0 and
+    // refreshes. Edit › "Revert to old tarsel" is the inverse move. Both refuse,
+    // changing nothing, when no sheet is open or the sheet is too short to hold
+    // both band positions.
+    void Converttonewtarsel1Click();
+    void Reverttooldtarsel1Click();
+
     // Throws HuevaneError when no sheet is open; command names what was asked.
     void requireOpen(const QString& command) const;
 

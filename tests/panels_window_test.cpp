@@ -1,0 +1,390 @@
+// The floating panels and the band conversion through the real window:
+// pointer presses, moves and releases sent to the title labels, and the Edit
+// menu's two commands with the dialogs answered by the test.
+
+#include "app/image_view.h"
+#include "app/tform1.h"
+#include "sheet/geometry.h"
+#include "support/fake_dialogs.h"
+#include "support/noise_sheet.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <QtTest>
+
+using namespace testsupport;
+namespace geo = huevane::geo;
+
+namespace {
+
+// A move with buttons held, the pointer at global: while a button is held the
+// pressed label receives every move (pointer capture), in its own coordinates
+// at the time of the move.
+void moveTo(QWidget* label, QPoint global, Qt::MouseButtons held)
+{
+    QMouseEvent e(QEvent::MouseMove, QPointF(label->mapFromGlobal(global)), QPointF(global),
+                  Qt::NoButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(label, &e);
+}
+
+// Presses label at the local point at, moves the pointer by in steps equal
+// moves, and releases it there.
+void drag(QWidget* label, QPoint at, QPoint by, int steps = 1,
+          Qt::MouseButton button = Qt::LeftButton)
+{
+    const QPoint start = label->mapToGlobal(at);
+    QTest::mousePress(label, button, Qt::NoModifier, at);
+    for (int i = 1; i <= steps; ++i)
+        moveTo(label, start + by * i / steps, button);
+    QTest::mouseRelease(label, button, Qt::NoModifier, label->mapFromGlobal(start + by));
+}
+
+} // namespace
+
+class PanelsWindowTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void pressWithoutMoveRaisesOnly_data();
+    void pressWithoutMoveRaisesOnly();
+    void dragMovesItsPanel_data();
+    void dragMovesItsPanel();
+    void dragOverAnotherTitleMovesOnlyItsOwn();
+    void dragThroughWindowSystemKeepsCapture();
+    void lastPressedIsOnTop();
+    void movesWithoutPressMoveNothing();
+    void droppedPanelStaysWhenHiddenOrResized();
+
+    void convertAndRevertFromEditMenu();
+    void refusalsFromEditMenu_data();
+    void refusalsFromEditMenu();
+
+private:
+    QLabel* label(const QString& name) const { return m_form->findChild<QLabel*>(name); }
+    QFrame* panel(const QString& name) const { return m_form->findChild<QFrame*>(name); }
+    QStringList stacking() const;
+    QList<QRect> panelGeometries() const;
+    void openSheet(const QByteArray& bytes);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    DialogLog m_log;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void PanelsWindowTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_log = DialogLog();
+    m_form = std::make_unique<TForm1>(std::make_unique<FakeDialogs>(m_log));
+}
+
+void PanelsWindowTest::cleanup()
+{
+    m_form.reset();
+    m_dir.reset();
+}
+
+QStringList PanelsWindowTest::stacking() const
+{
+    // Qt keeps a parent's children in stacking order, bottom first.
+    QStringList order;
+    for (QObject* child : m_form->Panel4->children()) {
+        if (qobject_cast<QFrame*>(child) != nullptr)
+            order << child->objectName();
+    }
+    return order;
+}
+
+QList<QRect> PanelsWindowTest::panelGeometries() const
+{
+    return {m_form->Panel1->geometry(), m_form->Panel2->geometry(), m_form->Panel6->geometry(),
+            m_form->Panel7->geometry()};
+}
+
+void PanelsWindowTest::openSheet(const QByteArray& bytes)
+{
+    m_log.openAnswers.push_back(writeFixture(m_dir->filePath(QStringLiteral("s.bmp")), bytes));
+    m_form->Open1->trigger();
+    QVERIFY(m_log.messages.isEmpty());
+}
+
+void PanelsWindowTest::pressWithoutMoveRaisesOnly_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("identifier");
+    QTest::newRow("Palette") << "Label2"
+                             << "Panel2"
+                             << "palette";
+    QTest::newRow("Spritesheet") << "Label1"
+                                 << "Panel1"
+                                 << "spritesheet";
+    QTest::newRow("Scripts") << "Label5"
+                             << "Panel6"
+                             << "scripts";
+}
+
+void PanelsWindowTest::pressWithoutMoveRaisesOnly()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, panel);
+    QFETCH(QString, identifier);
+    const QList<QRect> before = panelGeometries();
+
+    QTest::mousePress(label(title), Qt::LeftButton, Qt::NoModifier, QPoint(40, 8));
+    QVERIFY(m_form->panelDragger().Dragging());
+    QCOMPARE(m_form->panelDragger().DragPanel(), identifier);
+    QCOMPARE(stacking().last(), panel);
+    QTest::mouseRelease(label(title), Qt::LeftButton, Qt::NoModifier, QPoint(40, 8));
+
+    QVERIFY(!m_form->panelDragger().Dragging());
+    QCOMPARE(stacking().last(), panel);
+    QCOMPARE(panelGeometries(), before);
+    QVERIFY(m_log.messages.isEmpty());
+}
+
+void PanelsWindowTest::dragMovesItsPanel_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("Scripts 30 right, 10 down")
+        << "Label5"
+        << "Panel6" << QPoint(30, 10) << 1 << Qt::LeftButton << QPoint(494, 12);
+    QTest::newRow("Scripts in three moves")
+        << "Label5"
+        << "Panel6" << QPoint(30, 10) << 3 << Qt::LeftButton << QPoint(494, 12);
+    QTest::newRow("Scripts with the right button")
+        << "Label5"
+        << "Panel6" << QPoint(30, 10) << 1 << Qt::RightButton << QPoint(494, 12);
+    QTest::newRow("Spritesheet past the top-left edge")
+        << "Label1"
+        << "Panel1" << QPoint(-300, -60) << 4 << Qt::LeftButton << QPoint(-298, -58);
+    QTest::newRow("Demo far past the bottom-right edge")
+        << "Label9"
+        << "Panel7" << QPoint(900, 700) << 5 << Qt::LeftButton << QPoint(1582, 702);
+}
+
+void PanelsWindowTest::dragMovesItsPanel()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, panel);
+    QFETCH(QPoint, by);
+    QFETCH(int, steps);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, to);
+    const QSize size = this->panel(panel)->size();
+    QList<QRect> others = panelGeometries();
+    others.removeOne(this->panel(panel)->geometry());
+    const QPoint grip(17, 9);
+    const QPoint pointer = label(title)->mapToGlobal(grip) + by;
+
+    drag(label(title), grip, by, steps, button);
+
+    QCOMPARE(this->panel(panel)->pos(), to);
+    QCOMPARE(this->panel(panel)->size(), size);
+    // The pressed point of the title is still under the pointer.
+    QCOMPARE(label(title)->mapToGlobal(grip), pointer);
+    QList<QRect> othersAfter = panelGeometries();
+    othersAfter.removeOne(this->panel(panel)->geometry());
+    QCOMPARE(othersAfter, others);
+    QVERIFY(!m_form->panelDragger().Dragging());
+}
+
+void PanelsWindowTest::dragOverAnotherTitleMovesOnlyItsOwn()
+{
+    QLabel* scripts = m_form->Label5;
+    QLabel* palette = m_form->Label2;
+    const QRect paletteBefore = m_form->Panel2->geometry();
+    const QPoint grip(20, 8);
+    const QPoint start = scripts->mapToGlobal(grip);
+    QTest::mousePress(scripts, Qt::LeftButton, Qt::NoModifier, grip);
+
+    // Left across the Palette title: the pointer lies over Label2 on the way.
+    int overPalette = 0;
+    for (int dx = -20; dx >= -240; dx -= 20) {
+        const QPoint pointer = start + QPoint(dx, 0);
+        moveTo(scripts, pointer, Qt::LeftButton);
+        // Even a move that reached the Palette title must not move its panel.
+        if (palette->rect().contains(palette->mapFromGlobal(pointer))) {
+            moveTo(palette, pointer, Qt::LeftButton);
+            ++overPalette;
+        }
+    }
+    QVERIFY(overPalette > 5);
+    QTest::mouseRelease(scripts, Qt::LeftButton, Qt::NoModifier,
+                        scripts->mapFromGlobal(start + QPoint(-240, 0)));
+
+    QCOMPARE(m_form->Panel6->pos(), QPoint(464 - 240, 2));
+    QCOMPARE(m_form->Panel2->geometry(), paletteBefore);
+    QCOMPARE(m_form->Panel1->pos(), QPoint(2, 2));
+    QCOMPARE(m_form->Panel7->pos(), QPoint(682, 2));
+}
+
+void PanelsWindowTest::dragThroughWindowSystemKeepsCapture()
+{
+    // Events given to the window as the platform would: Qt itself must send
+    // the moves and the release to the pressed title while the pointer
+    // crosses the Palette title and the Spritesheet panel.
+    m_log.openAnswers.push_back(
+        writeFixture(m_dir->filePath(QStringLiteral("s.bmp")), noiseSheet()));
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTRY_COMPARE(m_log.openCalls, 1);
+    QWindow* window = m_form->windowHandle();
+    const QPoint start = window->mapFromGlobal(m_form->Label5->mapToGlobal(QPoint(20, 8)));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+    for (int i = 1; i <= 12; ++i)
+        QTest::mouseMove(window, start + QPoint(-20 * i, 3 * i));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start + QPoint(-240, 36));
+
+    QCOMPARE(m_form->Panel6->pos(), QPoint(464 - 240, 2 + 36));
+    QCOMPARE(m_form->Panel2->pos(), QPoint(264, 2));
+    QCOMPARE(m_form->Panel1->pos(), QPoint(2, 2));
+    QVERIFY(!m_form->panelDragger().Dragging());
+    QCOMPARE(stacking().last(), QStringLiteral("Panel6"));
+}
+
+void PanelsWindowTest::lastPressedIsOnTop()
+{
+    for (const char* title : {"Label2", "Label1", "Label9", "Label5"}) {
+        QTest::mousePress(label(QString::fromLatin1(title)), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(30, 8));
+        QTest::mouseRelease(label(QString::fromLatin1(title)), Qt::LeftButton, Qt::NoModifier,
+                            QPoint(30, 8));
+    }
+    QCOMPARE(stacking(), (QStringList{QStringLiteral("Panel2"), QStringLiteral("Panel1"),
+                                      QStringLiteral("Panel7"), QStringLiteral("Panel6")}));
+
+    // Overlapping panels: what lies under a point of the overlap belongs to
+    // the panel whose title was pressed last.
+    drag(m_form->Label5, QPoint(20, 8), QPoint(-150, 40));
+    const QPoint overlap(m_form->Panel6->x() + 20, m_form->Panel6->y() + 100);
+    QVERIFY(m_form->Panel2->geometry().contains(overlap));
+    auto topPanelAt = [this](QPoint p) {
+        QWidget* w = m_form->Panel4->childAt(p);
+        while (w != nullptr && w->parentWidget() != m_form->Panel4)
+            w = w->parentWidget();
+        return w;
+    };
+    QCOMPARE(topPanelAt(overlap), m_form->Panel6);
+    QTest::mousePress(m_form->Label2, Qt::LeftButton, Qt::NoModifier, QPoint(30, 8));
+    QTest::mouseRelease(m_form->Label2, Qt::LeftButton, Qt::NoModifier, QPoint(30, 8));
+    QCOMPARE(topPanelAt(overlap), m_form->Panel2);
+}
+
+void PanelsWindowTest::movesWithoutPressMoveNothing()
+{
+    const QList<QRect> before = panelGeometries();
+    for (QLabel* title : {m_form->Label1, m_form->Label2, m_form->Label5, m_form->Label9}) {
+        for (Qt::MouseButtons held :
+             {Qt::MouseButtons(Qt::NoButton), Qt::MouseButtons(Qt::LeftButton)})
+            moveTo(title, title->mapToGlobal(QPoint(60, 30)), held);
+    }
+    QCOMPARE(panelGeometries(), before);
+
+    // After a drag has ended, further moves move nothing either.
+    drag(m_form->Label2, QPoint(10, 5), QPoint(5, 5));
+    const QList<QRect> dropped = panelGeometries();
+    QCOMPARE(dropped[1].topLeft(), QPoint(269, 7));
+    moveTo(m_form->Label2, m_form->Label2->mapToGlobal(QPoint(80, 40)), Qt::NoButton);
+    moveTo(m_form->Label2, m_form->Label2->mapToGlobal(QPoint(80, 40)), Qt::LeftButton);
+    QCOMPARE(panelGeometries(), dropped);
+}
+
+void PanelsWindowTest::droppedPanelStaysWhenHiddenOrResized()
+{
+    const QByteArray sheet = noiseSheet();
+    m_log.openAnswers.push_back(writeFixture(m_dir->filePath(QStringLiteral("s.bmp")), sheet));
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTRY_COMPARE(m_log.openCalls, 1);
+
+    drag(m_form->Label1, QPoint(50, 8), QPoint(40, 30));
+    QCOMPARE(m_form->Panel1->pos(), QPoint(42, 32));
+    m_form->Spritesheet1->trigger();
+    QVERIFY(m_form->Panel1->isHidden());
+    m_form->Spritesheet1->trigger();
+    QVERIFY(!m_form->Panel1->isHidden());
+    QCOMPARE(m_form->Panel1->pos(), QPoint(42, 32));
+
+    const QSize area = m_form->Panel4->size();
+    m_form->resize(m_form->width() - 400, m_form->height() - 200);
+    QTRY_COMPARE(m_form->Panel4->size(), area - QSize(400, 200));
+    QCOMPARE(m_form->Panel1->pos(), QPoint(42, 32));
+    QCOMPARE(m_form->Panel6->pos(), QPoint(464, 2));
+    QCOMPARE(m_form->Panel7->pos(), QPoint(682, 2));
+    QVERIFY(m_log.messages.isEmpty());
+}
+
+void PanelsWindowTest::convertAndRevertFromEditMenu()
+{
+    openSheet(noiseSheet());
+    // The document as the open left it (selecting entry 0 quantises it).
+    const QByteArray before = m_form->session().document().SheetStream();
+    const qsizetype band = geo::kBandSize;
+
+    m_form->Converttonewtarsel1->trigger();
+    const QByteArray converted = m_form->session().document().SheetStream();
+    QCOMPARE(converted.mid(geo::kNewBandOffset, band),
+             paletteZero(before).mid(geo::kOldBandOffset, band));
+    QCOMPARE(converted.left(geo::kPixelOffset), before.left(geo::kPixelOffset));
+    // The sheet view shows the moved band: its bottom row is the old band's
+    // bottom row (bottom-up row 200).
+    const QImage* shown = m_form->Image1->picture();
+    QVERIFY(shown != nullptr);
+    for (int x = 0; x < geo::kSheetWidth; ++x)
+        QCOMPARE(shown->pixelIndex(x, geo::kSheetHeight - 1),
+                 before[geo::kOldBandOffset + x] & 0x0F);
+
+    m_form->Reverttooldtarsel1->trigger();
+    QCOMPARE(m_form->session().document().SheetStream(), paletteZero(before));
+    QVERIFY(m_log.messages.isEmpty());
+}
+
+void PanelsWindowTest::refusalsFromEditMenu_data()
+{
+    QTest::addColumn<bool>("convert");
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("convert, no sheet") << true << QByteArray() << "No sheet is open";
+    QTest::newRow("revert, no sheet") << false << QByteArray() << "No sheet is open";
+    const QByteArray oneShort = noiseSheet(231, 255);
+    QTest::newRow("convert, 60,469 bytes") << true << oneShort << "60,470";
+    QTest::newRow("revert, 60,469 bytes") << false << oneShort << "60,470";
+}
+
+void PanelsWindowTest::refusalsFromEditMenu()
+{
+    QFETCH(bool, convert);
+    QFETCH(QByteArray, sheet);
+    QFETCH(QString, says);
+    if (!sheet.isEmpty()) {
+        QCOMPARE(sheet.size(), 60469);
+        openSheet(sheet);
+    }
+    const QByteArray opened = m_form->session().document().SheetStream();
+    const QImage shown =
+        m_form->Image1->picture() != nullptr ? *m_form->Image1->picture() : QImage();
+
+    (convert ? m_form->Converttonewtarsel1 : m_form->Reverttooldtarsel1)->trigger();
+
+    QCOMPARE(m_log.messages.size(), 1);
+    QVERIFY2(m_log.messages[0].contains(says), qPrintable(m_log.messages[0]));
+    QCOMPARE(m_form->session().document().SheetStream(), opened);
+    if (!sheet.isEmpty())
+        QCOMPARE(*m_form->Image1->picture(), shown);
+}
+
+QTEST_MAIN(PanelsWindowTest)
+#include "panels_window_test.moc"
