@@ -1,11 +1,10 @@
 // Arbitrary bytes opened as a document: the open checks, the decode, the
-// palette-bank rewrite in both portrait modes and both band commands.
+// palette-bank rewrite in both portrait modes, both band commands, and the
+// colour copies of the grid, all through the same calls the window makes.
 
-#include "sheet/band_conversion.h"
+#include "palette/palette_editor.h"
 #include "sheet/huevane_error.h"
-#include "sheet/palette_bank.h"
-#include "sheet/sheet_document.h"
-#include "sheet/sheet_view.h"
+#include "sheet/sheet_session.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,21 +19,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const HuevaneError&) {
         return 0;
     }
-    SheetDocument document;
-    document.replace(bytes, header, QStringLiteral("fuzz.bmp"));
-    document.reloadPaletteTable();
-    SheetView view;
-    view.drawGrid(document.PaletteTable());
-    view.decodeSheet(document);
-    const int row = size > 1078 ? data[1077] & 0x0F : 0;
-    paletteBankRewrite(document, row % 8 + 1, row % 8 + 9, (row & 1) != 0);
+    // Choices taken from the last bytes of the colour table, so the fuzzer can
+    // steer them.
+    const std::uint8_t a = data[1076];
+    const std::uint8_t b = data[1077];
+
+    SheetSession session;
+    session.document().replace(bytes, header, QStringLiteral("fuzz.bmp"));
+    session.setOldTarselPortraitMode((a & 1) != 0);
+    session.Refresh();
+    PaletteEditor editor(session);
+    editor.FormCreate();
+    editor.LoadPaletteColor(a);
+
+    // Color Edit, Copy Single and Copy Row releases over a cell chosen by b.
+    const int x = (b % 16) * 12 + 5;
+    const int y = (b / 16) * 12 + 5;
+    editor.Image2MouseDown(((a % 16) * 12) + 1, ((a / 16) * 12) + 1);
+    editor.Image2MouseUp(x, y);
+    editor.Button2Click();
+    editor.Image2MouseDown(x, y);
+    editor.Image2MouseUp(((a % 16) * 12) + 1, ((a / 16) * 12) + 1);
+    editor.Button4Click();
+    editor.Image2MouseDown(x, y);
+    editor.Image2MouseUp(x, (a % 200) - 4);
+    editor.Button10Click();
+
     try {
-        convertToNewTarsel(document);
-        revertToOldTarsel(document);
+        session.Converttonewtarsel1Click();
+        session.Reverttooldtarsel1Click();
     } catch (const HuevaneError&) {
-        if (document.size() >= geo::kBandDocumentMinimum)
+        if (session.document().size() >= geo::kBandDocumentMinimum)
             __builtin_trap();
     }
-    view.decodeSheet(document);
+    if (session.document().size() != bytes.size())
+        __builtin_trap();
     return 0;
 }
