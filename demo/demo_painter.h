@@ -1,0 +1,74 @@
+#pragma once
+
+// Draws the commands of one pass into the demo picture: Copy blocks of the
+// recoloured demo copy of the sheet, and the portrait turned upright. Sheet
+// pixels are read straight from the demo copy's bytes, their colour being the
+// entry of the demo colour table that the byte selects. Only the part of the
+// picture that shows the canvas is touched (at most 2,048 × 4,096 from the
+// top-left corner), so the work of a command is bounded by the sheet and that
+// part whatever its values.
+
+#include "sheet/sheet_format.h"
+
+#include <QImage>
+#include <array>
+
+namespace huevane {
+
+// Exact arithmetic for positions and sizes: products of two 32-bit values
+// plus sums of them never overflow it.
+__extension__ typedef __int128 WideInt;
+
+inline constexpr QRgb kDemoWhite = 0xFFFFFFFFu;
+
+// Colours of the 256 byte values; 0 marks the transparent key.
+using DemoColors = std::array<QRgb, 256>;
+
+class DemoPainter
+{
+public:
+    // demoBytes: the demo copy of the document, checked as a sheet by header.
+    // visible: the top-left part of picture that shows the canvas.
+    DemoPainter(QImage& picture, QSize visible, const quint8* demoBytes, const SheetHeader& header,
+                const DemoColors& colors);
+
+    // The top-left corner of the current pass's cell on the canvas.
+    void setCell(WideInt x, WideInt y);
+
+    // The Width × Height block at (SrcX, SrcY) of the sheet, each pixel as a
+    // Scale × Scale square at (DestX, DestY) of the cell. Key-coloured pixels
+    // and pixels outside the sheet are skipped.
+    void CopySprite(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX,
+                    qint32 DestY, qint32 Scale);
+    // The portrait block (x 80..127, y 456..487 of the sheet) turned a quarter
+    // turn anticlockwise into an upright 32 × 48 picture, drawn opaquely at
+    // (DestX, DestY) of the cell, Scale times enlarged. Its key-coloured
+    // pixels, and those outside the sheet, show white.
+    void Portrait(qint32 DestX, qint32 DestY, qint32 Scale);
+
+private:
+    struct Span
+    {
+        qint64 first = 0; // first block index shown
+        qint64 last = 0;  // one past the last
+        qint64 start = 0; // picture coordinate where block `first` begins (may be < 0)
+    };
+    // The blocks t in [0, count) of size scale from origin that meet [0, limit)
+    // and whose source index source + t lies in [0, sourceLimit).
+    static Span visibleBlocks(WideInt origin, qint64 scale, qint64 count, int limit, qint64 source,
+                              qint64 sourceLimit);
+    const quint8* sheetRow(qint64 y) const;
+    QRgb* pictureRow(qint64 y) const;
+
+    QRgb* m_bits;
+    qsizetype m_stride;
+    int m_visibleWidth;
+    int m_visibleHeight;
+    const quint8* m_bytes;
+    SheetHeader m_header;
+    const DemoColors& m_colors;
+    WideInt m_cellX = 0;
+    WideInt m_cellY = 0;
+};
+
+} // namespace huevane
