@@ -60,6 +60,22 @@ QRgb* DemoPainter::pictureRow(qint64 y) const
     return m_bits + m_stride * y;
 }
 
+void DemoPainter::drawBlockRow(const QRgb* colors, qint64 top, qint64 scale, const Span& cols)
+{
+    const qint64 bottom = std::min<qint64>(top + scale, m_visibleHeight);
+    for (qint64 y = std::max<qint64>(top, 0); y < bottom; ++y) {
+        QRgb* line = pictureRow(y);
+        qint64 left = cols.start;
+        for (qint64 j = 0; j < cols.last - cols.first; ++j, left += scale) {
+            if (colors[j] == 0)
+                continue;
+            const qint64 from = std::max<qint64>(left, 0);
+            const qint64 to = std::min<qint64>(left + scale, m_visibleWidth);
+            std::fill(line + from, line + to, colors[j]);
+        }
+    }
+}
+
 void DemoPainter::CopySprite(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX,
                              qint32 DestY, qint32 Scale)
 {
@@ -73,22 +89,12 @@ void DemoPainter::CopySprite(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Heig
     if (cols.first >= cols.last || rows.first >= rows.last)
         return;
 
+    QRgb* colors = m_rowColors.data();
     for (qint64 i = rows.first; i < rows.last; ++i) {
-        const quint8* source = sheetRow(SrcY + i);
-        const qint64 top = rows.start + (i - rows.first) * s;
-        const qint64 bottom = std::min<qint64>(top + s, m_visibleHeight);
-        for (qint64 y = std::max<qint64>(top, 0); y < bottom; ++y) {
-            QRgb* line = pictureRow(y);
-            qint64 left = cols.start;
-            for (qint64 j = cols.first; j < cols.last; ++j, left += s) {
-                const QRgb c = m_colors[source[SrcX + j]];
-                if (c == 0)
-                    continue;
-                const qint64 from = std::max<qint64>(left, 0);
-                const qint64 to = std::min<qint64>(left + s, m_visibleWidth);
-                std::fill(line + from, line + to, c);
-            }
-        }
+        const quint8* source = sheetRow(SrcY + i) + (SrcX + cols.first);
+        for (qint64 j = 0; j < cols.last - cols.first; ++j)
+            colors[j] = m_colors[source[j]];
+        drawBlockRow(colors, rows.start + (i - rows.first) * s, s, cols);
     }
 }
 
@@ -122,21 +128,10 @@ void DemoPainter::Portrait(qint32 DestX, qint32 DestY, qint32 Scale)
                 scratch[size_t(w * y + x)] = c;
         }
     }
-
-    for (qint64 i = rows.first; i < rows.last; ++i) {
-        const QRgb* source = scratch.data() + w * i;
-        const qint64 top = rows.start + (i - rows.first) * s;
-        const qint64 bottom = std::min<qint64>(top + s, m_visibleHeight);
-        for (qint64 y = std::max<qint64>(top, 0); y < bottom; ++y) {
-            QRgb* line = pictureRow(y);
-            qint64 left = cols.start;
-            for (qint64 j = cols.first; j < cols.last; ++j, left += s) {
-                const qint64 from = std::max<qint64>(left, 0);
-                const qint64 to = std::min<qint64>(left + s, m_visibleWidth);
-                std::fill(line + from, line + to, source[j]);
-            }
-        }
-    }
+    // The copy is opaque: no scratch colour is 0.
+    for (qint64 i = rows.first; i < rows.last; ++i)
+        drawBlockRow(scratch.data() + w * i + cols.first, rows.start + (i - rows.first) * s, s,
+                     cols);
 }
 
 } // namespace huevane

@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <array>
+#include <vector>
 
 namespace huevane {
 
@@ -59,6 +60,9 @@ private:
                               qint64 sourceLimit);
     const quint8* sheetRow(qint64 y) const;
     QRgb* pictureRow(qint64 y) const;
+    // Draws blocks cols.first .. cols.last - 1 of one block row whose top is at
+    // top, block j in colors[j - cols.first]; colour 0 is skipped.
+    void drawBlockRow(const QRgb* colors, qint64 top, qint64 scale, const Span& cols);
 
     QRgb* m_bits;
     qsizetype m_stride;
@@ -67,6 +71,7 @@ private:
     const quint8* m_bytes;
     SheetHeader m_header;
     const DemoColors& m_colors;
+    std::vector<QRgb> m_rowColors; // one source row's colours
     WideInt m_cellX = 0;
     WideInt m_cellY = 0;
 };

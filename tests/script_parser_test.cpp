@@ -47,14 +47,25 @@ bool restIsZero(const DemoScript& s)
     return true;
 }
 
-QString parseError(const QByteArray& text)
+// The text of the error that run throws, or an empty string.
+template <class Run> QString errorOf(Run&& run)
 {
     try {
-        parseScriptText(text);
+        run();
     } catch (const HuevaneError& e) {
         return e.text();
     }
     return QString();
+}
+
+QString parseError(const QByteArray& text)
+{
+    return errorOf([&] { parseScriptText(text); });
+}
+
+QString fileError(const QString& path)
+{
+    return errorOf([&] { parseScript(path); });
 }
 
 const QString D = QStringLiteral("Col=1 X=2 Y=2 Bg=000000 Pal=10 |");
@@ -217,18 +228,10 @@ void ScriptParserTest::files()
 {
     QTemporaryDir dir;
     QCOMPARE(parseError(QByteArray()), QString());
-    try {
-        parseScript(dir.filePath(QStringLiteral("missing.script")));
-        QFAIL("a missing script parsed");
-    } catch (const HuevaneError& e) {
-        QCOMPARE(e.text(), QStringLiteral("File not found"));
-    }
-    try {
-        parseScript(dir.path());
-        QFAIL("a folder parsed");
-    } catch (const HuevaneError& e) {
-        QVERIFY2(e.text().contains(QStringLiteral("it is a folder")), qPrintable(e.text()));
-    }
+    QCOMPARE(fileError(dir.filePath(QStringLiteral("missing.script"))),
+             QStringLiteral("File not found"));
+    const QString folder = fileError(dir.path());
+    QVERIFY2(folder.contains(QStringLiteral("it is a folder")), qPrintable(folder));
 
     const QString big = dir.filePath(QStringLiteral("big.script"));
     {
@@ -236,12 +239,8 @@ void ScriptParserTest::files()
         QVERIFY(f.open(QIODevice::WriteOnly));
         QVERIFY(f.resize(ScriptParser::kMaxScriptSize + 1));
     }
-    try {
-        parseScript(big);
-        QFAIL("an oversized script parsed");
-    } catch (const HuevaneError& e) {
-        QVERIFY2(e.text().contains(QStringLiteral("16,777,216")), qPrintable(e.text()));
-    }
+    const QString tooLarge = fileError(big);
+    QVERIFY2(tooLarge.contains(QStringLiteral("16,777,216")), qPrintable(tooLarge));
 
     // A file is read whole and closed, also after an error: it can be replaced at once.
     const QString path = dir.filePath(QStringLiteral("a.script"));
