@@ -3,7 +3,6 @@
 #include "demo/demo_painter.h"
 #include "demo/script_parser.h"
 #include "sheet/huevane_error.h"
-#include "sheet/palette_bank.h"
 #include "sheet/sheet_format.h"
 
 #include <algorithm>
@@ -80,12 +79,16 @@ QImage newPicture(int width, int height)
 // The canvas colour where the picture shows the canvas, white beyond it.
 void fillPicture(QImage& picture, QSize visible, QRgb background)
 {
+    if (visible == picture.size()) {
+        picture.fill(background);
+        return;
+    }
     const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
         const int split = y < visible.height() ? visible.width() : 0;
-        std::fill(line, line + split, background);
-        std::fill(line + split, line + width, kDemoWhite);
+        fillPixels(line, split, background);
+        fillPixels(line + split, width - split, kDemoWhite);
     }
 }
 
@@ -157,14 +160,6 @@ void DemoComposer::loadDemoStream(const QByteArray& sheet, const PaletteTableByt
             (*m_work)[size_t(at + 2)] = quint8(redOf(TransparentKey));
         }
     }
-}
-
-void DemoComposer::changedemopalette(int stream, int spritePalette, int portraitPalette,
-                                     bool oldPortraitMode)
-{
-    Q_ASSERT(stream == 0); // DemoStream is the only demo stream
-    paletteBankRewrite(std::span<quint8>(*m_work), m_size, spritePalette, portraitPalette,
-                       oldPortraitMode);
 }
 
 DemoResult DemoComposer::composeLoaded(const PaletteTableBytes& PaletteTable,
@@ -248,7 +243,7 @@ DemoResult DemoComposer::composeLoaded(const PaletteTableBytes& PaletteTable,
     DemoPainter painter(result.picture, visible, m_work->data(), header, colors);
     for (int PassIndex = 1; PassIndex <= layout.UsedCount; ++PassIndex) {
         const int p = layout.UsedPalettes[size_t(PassIndex - 1)];
-        changedemopalette(0, p + 1, p + 9, oldPortraitMode);
+        painter.changedemopalette(p + 1, p + 9, oldPortraitMode);
         painter.setCell(cellX[size_t(PassIndex - 1)], cellY[size_t(PassIndex - 1)]);
         for (const ScriptCommand& c : script.CommandTable) {
             const auto& v = c.values;

@@ -4,10 +4,10 @@
 // copy in a cell of its own, the cells in rows of ColumnCount. It works on a
 // private copy of the document (DemoStream), never on the document itself:
 // colour 0 of every palette that is black becomes the transparent key, and
-// each pass recolours the copy with the palette-bank rewrite and replays the
-// script's commands into the next cell. The layout comes from the extents of
-// one cell's commands. The picture is cut to W × H, white where it reaches
-// beyond the 2,048 × 4,096 canvas.
+// each pass sees the copy recoloured by the palette-bank rewrite with its
+// palettes and replays the script's commands into the next cell. The layout comes from the extents
+// of one cell's commands. The picture is cut to W × H, white where it reaches beyond the 2,048 ×
+// 4,096 canvas.
 
 #include "demo/demo_script.h"
 #include "sheet/geometry.h"
@@ -96,15 +96,15 @@ public:
     // The same with the colour table read from sheet itself.
     DemoResult compose(const QByteArray& sheet, const DemoScript& script, bool oldPortraitMode);
 
-    // The demo copy of the document as the last run left it.
+    // The demo copy of the document as the last run made it: the document's
+    // bytes with the key colours in its table. Each pass reads its pixel bytes
+    // as the palette-bank rewrite for the pass would leave them.
     std::span<const quint8> DemoStream() const { return {m_work->data(), size_t(m_size)}; }
 
 private:
     void loadDemoStream(const QByteArray& sheet, const PaletteTableBytes& PaletteTable);
     DemoResult composeLoaded(const PaletteTableBytes& PaletteTable, const DemoScript& script,
                              bool oldPortraitMode);
-    void changedemopalette(int stream, int spritePalette, int portraitPalette,
-                           bool oldPortraitMode);
 
     // The composer's work buffer: the first m_size bytes are DemoStream.
     std::unique_ptr<std::array<quint8, geo::kWorkBufferSize>> m_work;

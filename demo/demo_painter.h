@@ -2,8 +2,10 @@
 
 // Draws the commands of one pass into the demo picture: Copy blocks of the
 // recoloured demo copy of the sheet, and the portrait turned upright. Sheet
-// pixels are read straight from the demo copy's bytes, their colour being the
-// entry of the demo colour table that the byte selects. Only the part of the
+// pixels are read straight from the demo copy's bytes as the palette-bank
+// rewrite of the pass leaves them (the pass's palette nibble over the byte's
+// colour index), their colour being the entry of the demo colour table that
+// the byte selects; no byte is rewritten and no picture decoded. Only the part of the
 // picture that shows the canvas is touched (at most 2,048 × 4,096 from the
 // top-left corner), so the work of a command is bounded by the sheet and that
 // part whatever its values.
@@ -22,6 +24,9 @@ __extension__ typedef __int128 WideInt;
 
 inline constexpr QRgb kDemoWhite = 0xFFFFFFFFu;
 
+// Sets n pixels to color.
+void fillPixels(QRgb* pixels, qint64 n, QRgb color);
+
 // Colours of the 256 byte values; 0 marks the transparent key.
 using DemoColors = std::array<QRgb, 256>;
 
@@ -33,6 +38,10 @@ public:
     DemoPainter(QImage& picture, QSize visible, const quint8* demoBytes, const SheetHeader& header,
                 const DemoColors& colors);
 
+    // Starts a pass: the demo copy is read in sprite palette spritePalette and
+    // its portrait block (new layout, or old when oldPortraitMode) in
+    // portraitPalette, both 1-based as in the palette-bank rewrite.
+    void changedemopalette(int spritePalette, int portraitPalette, bool oldPortraitMode);
     // The top-left corner of the current pass's cell on the canvas.
     void setCell(WideInt x, WideInt y);
 
@@ -58,7 +67,10 @@ private:
     // and whose source index source + t lies in [0, sourceLimit).
     static Span visibleBlocks(WideInt origin, qint64 scale, qint64 count, int limit, qint64 source,
                               qint64 sourceLimit);
-    const quint8* sheetRow(qint64 y) const;
+    // File offset of the first pixel byte of sheet row y (top-down).
+    qsizetype rowOffset(qint64 y) const;
+    // The colours of the n pixel bytes from offset on, as the pass recolours them.
+    void readColors(qsizetype offset, qint64 n, QRgb* colors) const;
     QRgb* pictureRow(qint64 y) const;
     // Draws blocks cols.first .. cols.last - 1 of one block row whose top is at
     // top, block j in colors[j - cols.first]; colour 0 is skipped.
@@ -72,6 +84,10 @@ private:
     SheetHeader m_header;
     const DemoColors& m_colors;
     std::vector<QRgb> m_rowColors; // one source row's colours
+    std::vector<QRgb> m_expanded;  // one picture row of enlarged blocks
+    quint8 m_spriteNibble = 0;
+    quint8 m_portraitNibble = 0;
+    qsizetype m_blockBase = 0;
     WideInt m_cellX = 0;
     WideInt m_cellY = 0;
 };

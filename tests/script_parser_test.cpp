@@ -3,12 +3,14 @@
 
 #include "demo/script_parser.h"
 #include "sheet/huevane_error.h"
+#include "support/error_text.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace huevane;
+using testsupport::errorOf;
 
 namespace {
 
@@ -45,17 +47,6 @@ bool restIsZero(const DemoScript& s)
             return false;
     }
     return true;
-}
-
-// The text of the error that run throws, or an empty string.
-template <class Run> QString errorOf(Run&& run)
-{
-    try {
-        run();
-    } catch (const HuevaneError& e) {
-        return e.text();
-    }
-    return QString();
 }
 
 QString parseError(const QByteArray& text)
