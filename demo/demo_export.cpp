@@ -1,7 +1,6 @@
 #include "demo/demo_export.h"
 
 #include "sheet/huevane_error.h"
-#include "sheet/safe_file.h"
 
 #include <QBuffer>
 
@@ -24,11 +23,6 @@ QByteArray encodePicture(const QImage& picture, const char* format)
                                .arg(QString::fromLatin1(format)));
     }
     return bytes;
-}
-
-void exportDemoPicture(const QImage& picture, const QString& path)
-{
-    writeFileSafely(path, encodePicture(picture, "BMP"));
 }
 
 } // namespace huevane
