@@ -72,7 +72,7 @@ Reference referenceDemo(const QByteArray& document, const DemoScript& s, bool ol
             canvas.setPixel(int(x), int(y), c);
     };
     qint64 extentX = 0, extentY = 0, W = 0, H = 0;
-    std::vector<quint8> work(size_t(geo::kWorkBufferSize));
+    std::vector<quint8> work(static_cast<size_t>(geo::kWorkBufferSize));
     for (int pass = 1; pass <= count; ++pass) {
         const int p = used[size_t(pass - 1)];
         std::memcpy(work.data(), demo.constData(), size_t(demo.size()));
