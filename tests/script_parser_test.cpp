@@ -4,6 +4,7 @@
 #include "demo/script_parser.h"
 #include "sheet/huevane_error.h"
 #include "support/error_text.h"
+#include "support/fixture_files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 
 using namespace huevane;
 using testsupport::errorOf;
+using testsupport::writeFixture;
 
 namespace {
 
@@ -233,21 +235,22 @@ void ScriptParserTest::files()
     const QString tooLarge = fileError(big);
     QVERIFY2(tooLarge.contains(QStringLiteral("16,777,216")), qPrintable(tooLarge));
 
-    // A file is read whole and closed, also after an error: it can be replaced at once.
+    // A script file is closed again, also after an error: the process holds
+    // no more open files than before.
     const QString path = dir.filePath(QStringLiteral("a.script"));
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("Col(7)\nCol(x)\n");
+    writeFixture(path, "Col(7)\nCol(x)\n");
+    const QDir openFiles(QStringLiteral("/proc/self/fd"));
+    if (!openFiles.exists())
+        QSKIP("this system does not list a process's open files");
+    const qsizetype before = openFiles.entryList(QDir::System | QDir::Files).size();
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(fileError(path), QStringLiteral("'x' is not a valid integer value"));
+        QCOMPARE(fileError(dir.filePath(QStringLiteral("missing.script"))),
+                 QStringLiteral("File not found"));
     }
-    QVERIFY_THROWS_EXCEPTION(HuevaneError, parseScript(path));
-    QVERIFY(QFile::remove(path));
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("Col(7)\n");
-    }
+    writeFixture(path, "Col(7)\n");
     QCOMPARE(parseScript(path).ColumnCount, quint8(7));
+    QCOMPARE(openFiles.entryList(QDir::System | QDir::Files).size(), before);
 }
 
 QTEST_GUILESS_MAIN(ScriptParserTest)
