@@ -245,6 +245,7 @@ void TForm1::FormCreate()
     }
     m_StartDir = QDir::currentPath();
     syncView();
+    RefreshDemoList();
 }
 
 void TForm1::FormResize()

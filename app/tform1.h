@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/panel_dragger.h"
+#include "demo/demo_composer.h"
 #include "palette/palette_editor.h"
 #include "sheet/sheet_session.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QString>
 #include <memory>
@@ -122,6 +124,20 @@ public:
     void syncModeCaptions();
 
     // Demo scripts: catalogue, composition, export (tform1_demo.cpp).
+    void RefreshDemoList();
+    void Button5Click();
+    void ListBox2DblClick();
+    void DemoSpriteDraw(const QString& path);
+    void Image5DblClick();
+    // The picture Image7 shows: null until a run has composed one.
+    const QImage& demoPicture() const { return m_demoPicture; }
+
+private:
+    huevane::DemoComposer m_demoComposer;
+    QImage m_demoPicture;
+    bool m_demoComposed = false;
+
+public:
 
     // Floating panels and the band conversion (tform1_panels.cpp).
     void Converttonewtarsel1Click();

@@ -1,5 +1,104 @@
 #include "app/tform1.h"
 
+#include "app/dialogs.h"
+#include "app/image_view.h"
+#include "demo/demo_export.h"
+#include "demo/script_catalogue.h"
+#include "sheet/huevane_error.h"
+#include "sheet/safe_file.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// The script list's rows are 13 pixels high.
+class ScriptItemDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), 13};
+    }
+};
+
+// Each list item keeps the file it was found as.
+constexpr int kScriptFileRole = Qt::UserRole;
+
+} // namespace
+
 void TForm1::wireDemo()
 {
+    ListBox2->setItemDelegate(new ScriptItemDelegate(ListBox2));
+    ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every change of the selection, by pointer or keyboard, runs the script.
+    connect(ListBox2, &QListWidget::itemSelectionChanged, this,
+            [this] { guarded([this] { ListBox2DblClick(); }); });
+    connect(Button5, &QPushButton::clicked, this, [this] { guarded([this] { Button5Click(); }); });
+    connect(Button7, &QPushButton::clicked, this,
+            [this] { guarded([this] { Image5DblClick(); }); });
+    Image7->setPicture(&m_demoPicture);
+}
+
+void TForm1::RefreshDemoList()
+{
+    const QList<huevane::ScriptEntry> entries = huevane::findDemoScripts(m_StartDir);
+    ListBox2->clear();
+    for (const huevane::ScriptEntry& entry : entries) {
+        auto* item = new QListWidgetItem(entry.name, ListBox2);
+        item->setData(kScriptFileRole, entry.filePath);
+    }
+}
+
+void TForm1::Button5Click()
+{
+    RefreshDemoList();
+}
+
+void TForm1::ListBox2DblClick()
+{
+    const QList<QListWidgetItem*> selected = ListBox2->selectedItems();
+    if (selected.isEmpty())
+        return;
+    DemoSpriteDraw(selected.constFirst()->data(kScriptFileRole).toString());
+}
+
+void TForm1::DemoSpriteDraw(const QString& path)
+{
+    const huevane::SheetDocument& document = m_session.document();
+    huevane::DemoResult result = m_demoComposer.DemoSpriteDraw(
+        path, document.SheetStream(), document.PaletteTable(), m_session.oldTarselPortraitMode());
+    // Only a finished run changes the Demo panel.
+    const huevane::DemoLayout& layout = result.layout;
+    m_demoPicture = std::move(result.picture);
+    m_demoComposed = true;
+    Image7->resize(layout.width, layout.height);
+    if (layout.laidOut) {
+        const huevane::DemoPanelLayout& panel = layout.panel;
+        Panel7->resize(panel.panel);
+        Button6->resize(panel.buttonWidth, Button6->height());
+        Button7->setGeometry(panel.button7Left, Button7->y(), panel.buttonWidth, Button7->height());
+        Label9->resize(panel.labelWidth, Label9->height());
+    }
+    Image7->update();
+}
+
+void TForm1::Image5DblClick()
+{
+    if (!m_demoComposed) {
+        throw huevane::HuevaneError(QStringLiteral(
+            "There is no demo picture yet: choose a script in the Scripts panel first."));
+    }
+    const QByteArray bmp = huevane::encodePicture(m_demoPicture, "BMP");
+    const std::optional<QString> path = m_dialogs->saveFile(
+        this, QDir::currentPath(), {QStringLiteral("BMP file (*.bmp)")}, QStringLiteral("bmp"));
+    if (!path)
+        return;
+    huevane::writeFileSafely(*path, bmp);
 }

@@ -1,0 +1,261 @@
+#include "demo/demo_composer.h"
+
+#include "demo/demo_painter.h"
+#include "demo/script_parser.h"
+#include "sheet/huevane_error.h"
+#include "sheet/sheet_format.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace huevane {
+
+namespace {
+
+int channelSum(const PaletteTableBytes& table, int entry)
+{
+    const ColorValue c = entryColor(table, entry);
+    return redOf(c) + greenOf(c) + blueOf(c);
+}
+
+// A number for a message; beyond 64 bits the digits are grouped by hand.
+QString wideText(WideInt v)
+{
+    if (v >= std::numeric_limits<qint64>::min() && v <= std::numeric_limits<qint64>::max())
+        return groupedNumber(qint64(v));
+    QString text;
+    for (int n = 0; v > 0; ++n, v /= 10) {
+        if (n > 0 && n % 3 == 0)
+            text.prepend(QLatin1Char(','));
+        text.prepend(QLatin1Char(char('0' + int(v % 10))));
+    }
+    return text;
+}
+
+qint64 saturated(WideInt v)
+{
+    return qint64(std::clamp<WideInt>(v, std::numeric_limits<qint64>::min(),
+                                      std::numeric_limits<qint64>::max()));
+}
+
+struct Extents
+{
+    WideInt x = 0;
+    WideInt y = 0;
+};
+
+// The right and bottom edges of everything one cell's commands draw, from the
+// cell's top-left corner: what the first pass measures, found without drawing.
+Extents commandExtents(const DemoScript& script)
+{
+    Extents e;
+    for (const ScriptCommand& c : script.CommandTable) {
+        const auto& v = c.values;
+        if (c.kind == kNoCommand)
+            break;
+        if (c.kind == kCopyCommand) {
+            e.x = std::max(e.x, WideInt(v[4]) + WideInt(v[2]) * v[6]);
+            e.y = std::max(e.y, WideInt(v[5]) + WideInt(v[3]) * v[6]);
+        } else if (c.kind == kPortraitCommand) {
+            e.x = std::max(e.x, WideInt(v[0]) + WideInt(geo::kPortraitWidth) * v[2]);
+            e.y = std::max(e.y, WideInt(v[1]) + WideInt(geo::kPortraitHeight) * v[2]);
+        }
+    }
+    return e;
+}
+
+QImage newPicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    if (picture.isNull()) {
+        throw HuevaneError(QStringLiteral("Not enough memory for a demo picture of %1 × %2 "
+                                          "pixels.")
+                               .arg(groupedNumber(width), groupedNumber(height)));
+    }
+    return picture;
+}
+
+// The canvas colour where the picture shows the canvas, white beyond it.
+void fillPicture(QImage& picture, QSize visible, QRgb background)
+{
+    if (visible == picture.size()) {
+        picture.fill(background);
+        return;
+    }
+    const int width = picture.width();
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        const int split = y < visible.height() ? visible.width() : 0;
+        fillPixels(line, split, background);
+        fillPixels(line + split, width - split, kDemoWhite);
+    }
+}
+
+} // namespace
+
+PaletteTableBytes paletteTableOf(const QByteArray& sheet)
+{
+    PaletteTableBytes table{};
+    const qsizetype n =
+        std::clamp<qsizetype>(sheet.size() - geo::kColorTableOffset, 0, geo::kColorTableSize);
+    std::memcpy(table.data(), sheet.constData() + geo::kColorTableOffset, size_t(n));
+    return table;
+}
+
+DemoPanelLayout demoPanelLayout(int width, int height)
+{
+    DemoPanelLayout p;
+    const int panelWidth = std::max(width + 5, 128);
+    p.panel = QSize(panelWidth, height + 40);
+    p.buttonWidth = (panelWidth - 7) / 2;
+    p.button7Left = p.buttonWidth + 4;
+    p.labelWidth = std::max(width, 124);
+    p.image = QSize(width, height);
+    return p;
+}
+
+DemoComposer::DemoComposer() : m_work(std::make_unique<std::array<quint8, geo::kWorkBufferSize>>())
+{
+    m_work->fill(0);
+}
+
+DemoComposer::~DemoComposer() = default;
+
+DemoResult DemoComposer::DemoSpriteDraw(const QString& path, const QByteArray& sheet,
+                                        const PaletteTableBytes& PaletteTable, bool oldPortraitMode)
+{
+    loadDemoStream(sheet, PaletteTable);
+    const DemoScript script = parseScript(path);
+    return composeLoaded(PaletteTable, script, oldPortraitMode);
+}
+
+DemoResult DemoComposer::compose(const QByteArray& sheet, const PaletteTableBytes& PaletteTable,
+                                 const DemoScript& script, bool oldPortraitMode)
+{
+    loadDemoStream(sheet, PaletteTable);
+    return composeLoaded(PaletteTable, script, oldPortraitMode);
+}
+
+DemoResult DemoComposer::compose(const QByteArray& sheet, const DemoScript& script,
+                                 bool oldPortraitMode)
+{
+    return compose(sheet, paletteTableOf(sheet), script, oldPortraitMode);
+}
+
+// DemoStream := the document; then colour 0 of each palette that PaletteTable
+// has black becomes the key in the copy's table, its reserved byte kept.
+void DemoComposer::loadDemoStream(const QByteArray& sheet, const PaletteTableBytes& PaletteTable)
+{
+    if (sheet.size() > geo::kWorkBufferSize)
+        checkSheet(sheet); // says why such a file is no sheet
+    m_size = sheet.size();
+    std::memcpy(m_work->data(), sheet.constData(), size_t(m_size));
+    for (int i = 0; i < geo::kPaletteCount; ++i) {
+        const int entry = geo::kPaletteSize * i;
+        const qsizetype at = geo::colorEntryOffset(entry);
+        if (channelSum(PaletteTable, entry) == 0 && at + 3 <= m_size) {
+            (*m_work)[size_t(at)] = quint8(blueOf(TransparentKey));
+            (*m_work)[size_t(at + 1)] = quint8(greenOf(TransparentKey));
+            (*m_work)[size_t(at + 2)] = quint8(redOf(TransparentKey));
+        }
+    }
+}
+
+DemoResult DemoComposer::composeLoaded(const PaletteTableBytes& PaletteTable,
+                                       const DemoScript& script, bool oldPortraitMode)
+{
+    DemoResult result;
+    DemoLayout& layout = result.layout;
+
+    // A palette pair is in use when any of its 32 colours is not black.
+    int found = 0;
+    for (int p = 0; p < geo::kSpritePaletteCount; ++p) {
+        int sum = 0;
+        for (int k = 0; k < geo::kPaletteSize; ++k) {
+            sum += channelSum(PaletteTable, geo::kPaletteSize * p + k);
+            sum += channelSum(PaletteTable, geo::kPaletteSize * (p + kMaxCells) + k);
+        }
+        if (sum > 0)
+            layout.UsedPalettes[size_t(found++)] = quint8(p);
+    }
+    layout.UsedCount = std::clamp(script.PaletteLimit, 0, found);
+
+    const QRgb background = toQRgb(script.BackgroundColor);
+    if (layout.UsedCount == 0) {
+        // No cell: the picture is the whole canvas.
+        result.picture = newPicture(kCanvasWidth, kCanvasHeight);
+        result.picture.fill(background);
+        layout.width = kCanvasWidth;
+        layout.height = kCanvasHeight;
+        return result;
+    }
+
+    const SheetHeader header =
+        checkSheet(QByteArray::fromRawData(reinterpret_cast<const char*>(m_work->data()), m_size));
+    const Extents extents = commandExtents(script);
+    layout.ExtentX = saturated(extents.x);
+    layout.ExtentY = saturated(extents.y);
+
+    if (script.ColumnCount == 0) {
+        throw HuevaneError(QStringLiteral(
+            "The script's \"Col(\" value gives 0 columns (a multiple of 256 leaves no column), "
+            "so its cells cannot be laid out."));
+    }
+    const int columns = script.ColumnCount;
+    const WideInt pitchX = extents.x + script.XPadding;
+    const WideInt pitchY = extents.y + script.YPadding;
+    std::array<WideInt, kMaxCells> cellX{};
+    std::array<WideInt, kMaxCells> cellY{};
+    for (int k = 0; k < kMaxCells; ++k) {
+        cellX[size_t(k)] = (k % columns) * pitchX;
+        cellY[size_t(k)] = (k / columns) * pitchY;
+        layout.CellOrigin[size_t(k)] = saturated(cellX[size_t(k)]);
+        layout.CellOrigin[size_t(kMaxCells + k)] = saturated(cellY[size_t(k)]);
+    }
+    const int used = std::min(columns, layout.UsedCount);
+    const WideInt width = pitchX * used - script.XPadding;
+    const WideInt height = cellY[size_t(layout.UsedCount - 1)] + extents.y;
+    if (width > kMaxDemoSide || height > kMaxDemoSide) {
+        throw HuevaneError(
+            QStringLiteral("The demo picture would be %1 × %2 pixels, more than "
+                           "the %3 it may have on either side.")
+                .arg(wideText(width), wideText(height), groupedNumber(kMaxDemoSide)));
+    }
+    layout.width = int(std::max<WideInt>(width, 0));
+    layout.height = int(std::max<WideInt>(height, 0));
+    layout.laidOut = true;
+    layout.panel = demoPanelLayout(layout.width, layout.height);
+    if (layout.width == 0 || layout.height == 0)
+        return result;
+
+    result.picture = newPicture(layout.width, layout.height);
+    const QSize visible(std::min(layout.width, kCanvasWidth),
+                        std::min(layout.height, kCanvasHeight));
+    fillPicture(result.picture, visible, background);
+
+    DemoColors colors;
+    for (int b = 0; b < geo::kColorCount; ++b) {
+        const quint8* e = m_work->data() + geo::colorEntryOffset(b);
+        const ColorValue c = makeColor(e[2], e[1], e[0]);
+        colors[size_t(b)] = c == TransparentKey ? 0 : toQRgb(c);
+    }
+    DemoPainter painter(result.picture, visible, m_work->data(), header, colors);
+    for (int PassIndex = 1; PassIndex <= layout.UsedCount; ++PassIndex) {
+        const int p = layout.UsedPalettes[size_t(PassIndex - 1)];
+        painter.changedemopalette(p + 1, p + 9, oldPortraitMode);
+        painter.setCell(cellX[size_t(PassIndex - 1)], cellY[size_t(PassIndex - 1)]);
+        for (const ScriptCommand& c : script.CommandTable) {
+            const auto& v = c.values;
+            if (c.kind == kNoCommand)
+                break;
+            if (c.kind == kCopyCommand)
+                painter.CopySprite(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+            else if (c.kind == kPortraitCommand)
+                painter.Portrait(v[0], v[1], v[2]);
+        }
+    }
+    return result;
+}
+
+} // namespace huevane

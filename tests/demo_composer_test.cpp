@@ -1,0 +1,616 @@
+// The demo composer: used palettes, the key colour, Copy and Portrait, the
+// layout after the first pass, the Demo panel's sizes, the picture cut to
+// W × H, the mended faults, and a golden picture of a sample script.
+
+#include "demo/demo_composer.h"
+#include "demo/script_parser.h"
+#include "sheet/huevane_error.h"
+#include "sheet/palette_bank.h"
+#include "sheet/sheet_format.h"
+#include "support/demo_sheet.h"
+#include "support/error_text.h"
+#include "support/sheet_builder.h"
+
+#include <QtTest>
+#include <optional>
+#include <vector>
+
+using namespace huevane;
+using namespace testsupport;
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFFu;
+const QRgb kKey = toQRgb(TransparentKey);
+
+// The composition step by step on a full canvas, without any shortcut: the
+// oracle that the composer's pictures are compared with.
+struct Reference
+{
+    QImage picture;
+    int width = 0;
+    int height = 0;
+    std::array<qint64, 16> origin{};
+    QString error;
+};
+
+Reference referenceDemo(const QByteArray& document, const DemoScript& s, bool oldMode)
+{
+    const PaletteTableBytes table = paletteTableOf(document);
+    Reference ref;
+    QImage canvas(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
+    canvas.fill(toQRgb(s.BackgroundColor));
+    QByteArray demo = document;
+    for (int i = 0; i < 16; ++i) {
+        const ColorValue c = entryColor(table, 16 * i);
+        if (redOf(c) + greenOf(c) + blueOf(c) == 0) {
+            demo[54 + 64 * i] = char(176);
+            demo[55 + 64 * i] = char(11);
+            demo[56 + 64 * i] = char(30);
+        }
+    }
+    std::vector<int> used;
+    for (int p = 0; p < 8; ++p) {
+        int sum = 0;
+        for (int e : {16 * p, 16 * (p + 8)})
+            for (int k = 0; k < 16; ++k) {
+                const ColorValue c = entryColor(table, e + k);
+                sum += redOf(c) + greenOf(c) + blueOf(c);
+            }
+        if (sum > 0)
+            used.push_back(p);
+    }
+    const int count = std::min<int>(int(used.size()), s.PaletteLimit);
+    if (count == 0) {
+        ref.picture = canvas;
+        ref.width = kCanvasWidth;
+        ref.height = kCanvasHeight;
+        return ref;
+    }
+    auto set = [&](qint64 x, qint64 y, QRgb c) {
+        if (x >= 0 && y >= 0 && x < kCanvasWidth && y < kCanvasHeight)
+            canvas.setPixel(int(x), int(y), c);
+    };
+    qint64 extentX = 0, extentY = 0, W = 0, H = 0;
+    for (int pass = 1; pass <= count; ++pass) {
+        const int p = used[size_t(pass - 1)];
+        paletteBankRewrite(std::span<quint8>(reinterpret_cast<quint8*>(demo.data()),
+                                             size_t(demo.size())),
+                           p + 1, p + 9, oldMode);
+        QImage image8;
+        decodeSheetPicture(demo, checkSheet(demo), image8);
+        auto colorAt = [&](qint64 x, qint64 y) -> std::optional<QRgb> {
+            if (x < 0 || y < 0 || x >= image8.width() || y >= image8.height())
+                return std::nullopt;
+            return image8.pixel(int(x), int(y));
+        };
+        const qint64 ox = ref.origin[size_t(pass - 1)], oy = ref.origin[size_t(8 + pass - 1)];
+        for (const ScriptCommand& c : s.CommandTable) {
+            const auto& v = c.values;
+            if (c.kind == 0)
+                break;
+            if (c.kind == 1) {
+                const qint64 X0 = ox + v[4], Y0 = oy + v[5], S = v[6];
+                extentX = std::max(extentX, X0 + qint64(v[2]) * S);
+                extentY = std::max(extentY, Y0 + qint64(v[3]) * S);
+                for (qint64 i = 0; i < v[3]; ++i)
+                    for (qint64 j = 0; j < v[2]; ++j) {
+                        const auto col = colorAt(v[0] + j, v[1] + i);
+                        if (!col || *col == kKey)
+                            continue;
+                        for (qint64 k = 0; k < S; ++k)
+                            for (qint64 l = 0; l < S; ++l)
+                                set(X0 + j * S + k, Y0 + i * S + l, *col);
+                    }
+            } else if (c.kind == 2) {
+                const qint64 X0 = ox + v[0], Y0 = oy + v[1], S = v[2];
+                QImage scratch(32, 48, QImage::Format_RGB32);
+                scratch.fill(kWhite);
+                for (int i = 0; i < 48; ++i)
+                    for (int j = 0; j < 32; ++j) {
+                        const auto col = colorAt(127 - i, 456 + j);
+                        if (col && *col != kKey && S >= 1)
+                            scratch.setPixel(j, i, *col);
+                    }
+                extentX = std::max(extentX, X0 + 32 * S);
+                extentY = std::max(extentY, Y0 + 48 * S);
+                for (qint64 y = 0; y < 48 * S; ++y)
+                    for (qint64 x = 0; x < 32 * S; ++x)
+                        set(X0 + x, Y0 + y, scratch.pixel(int(x / S), int(y / S)));
+            }
+        }
+        if (pass == 1) {
+            if (s.ColumnCount == 0) {
+                ref.error = QStringLiteral("no columns");
+                return ref;
+            }
+            for (int k = 0; k < 8; ++k) {
+                ref.origin[size_t(k)] = (k % s.ColumnCount) * (extentX + s.XPadding);
+                ref.origin[size_t(8 + k)] = (k / s.ColumnCount) * (extentY + s.YPadding);
+            }
+            const int c = std::min<int>(s.ColumnCount, count);
+            W = (extentX + s.XPadding) * c - s.XPadding;
+            H = ref.origin[size_t(8 + count - 1)] + extentY;
+        }
+    }
+    ref.width = int(W);
+    ref.height = int(H);
+    ref.picture = QImage(ref.width, ref.height, QImage::Format_RGB32);
+    for (int y = 0; y < ref.height; ++y)
+        for (int x = 0; x < ref.width; ++x)
+            ref.picture.setPixel(
+                x, y, x < kCanvasWidth && y < kCanvasHeight ? canvas.pixel(x, y) : kWhite);
+    return ref;
+}
+
+DemoResult composeText(const QByteArray& sheet, const QByteArray& script, bool oldMode = false)
+{
+    DemoComposer composer;
+    return composer.compose(sheet, parseScriptText(script), oldMode);
+}
+
+QString composeError(const QByteArray& sheet, const QByteArray& script)
+{
+    return errorOf([&] { composeText(sheet, script); });
+}
+
+// A sheet with all 16 palettes black but those given, each of which gets one
+// colour in entry 16p + 1.
+QByteArray sheetUsing(std::initializer_list<int> palettes)
+{
+    QByteArray sheet = characterSheet();
+    for (int e = 0; e < 256; ++e)
+        setEntry(sheet, e, 0, 0, 0);
+    for (int p : palettes)
+        setEntry(sheet, 16 * p + 1, 10 + p, 20 + p, 30 + p);
+    return sheet;
+}
+
+// The character sheet stored top-down (negative height in its header).
+QByteArray topDownSheet()
+{
+    const QByteArray up = characterSheet();
+    QByteArray down = up;
+    for (int r = 0; r < 488; ++r)
+        std::memcpy(down.data() + 1078 + 256 * r, up.constData() + 1078 + 256 * (487 - r), 256);
+    putU32(down, 22, quint32(-488));
+    return down;
+}
+
+QByteArray smallSheet(int width, int height)
+{
+    QByteArray sheet = characterSheet().left(1078) + QByteArray(((width + 3) & ~3) * height, 0);
+    const QByteArray header = blankSheet(width, height);
+    sheet.replace(0, 54, header.left(54));
+    for (qsizetype i = 1078; i < sheet.size(); ++i)
+        sheet[i] = char((i * 5) % 8);
+    return sheet;
+}
+
+QString goldenPath()
+{
+    return QStringLiteral(HUEVANE_SOURCE_DIR "/tests/golden/example_character.png");
+}
+
+} // namespace
+
+class DemoComposerTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void matchesStepByStepComposition_data();
+    void matchesStepByStepComposition();
+    void workedExampleLayout();
+    void onePaletteMinimumWidths();
+    void tenColumnsThreePalettes();
+    void portraitPaletteAloneMakesPaletteUsed();
+    void paletteLimit();
+    void keyAndColorZero();
+    void scaleThreeAndZero();
+    void portraitScaleTwoRotation();
+    void oldPortraitMode();
+    void noUsedPaletteGivesWholeCanvas();
+    void widePictureIsWhiteBeyondCanvas();
+    void zeroColumnsRefused();
+    void hugeValuesRefusedOrBounded_data();
+    void hugeValuesRefusedOrBounded();
+    void outsideSheetSkipped();
+    void portraitScratchStartsWhite();
+    void demoStreamKeepsDocumentApart();
+    void goldenPicture();
+};
+
+void DemoComposerTest::matchesStepByStepComposition_data()
+{
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<bool>("oldMode");
+
+    const QByteArray character = characterSheet();
+    const QByteArray example = "Col(4)\nXPadding(8)\nBackground(303030)\nCopy(0,0,32,40,0,0,2)\n"
+                               "Copy(32,0,32,40,64,0,2)\nPortrait(128,0,1)\nPalettes(6)\n";
+    QByteArray keyed = character;
+    setEntry(keyed, 16 * 2, 90, 90, 90);      // palette 2 keeps colour 0
+    setEntry(keyed, 16 * 1 + 3, 30, 11, 176); // an exact key colour in palette 1
+    setEntry(keyed, 16 * 9 + 2, 30, 11, 176); // and in portrait palette 9
+
+    QTest::newRow("worked example") << character << example << false;
+    QTest::newRow("worked example, old portrait mode") << character << example << true;
+    QTest::newRow("worked example, top-down sheet") << topDownSheet() << example << false;
+    QTest::newRow("keys and colour 0")
+        << keyed << QByteArray("Col(3)\nCopy(0,0,64,80,0,0,1)\nPortrait(64,0,1)") << false;
+    QTest::newRow("whole sheet, all palettes")
+        << patternedSheet() << QByteArray("Col(3)\nCopy(0,0,256,488,0,0,1)") << false;
+    QTest::newRow("block past the sheet's edges")
+        << character << QByteArray("Copy(250,480,20,20,0,0,2)") << false;
+    QTest::newRow("later over earlier")
+        << character
+        << QByteArray("Copy(0,0,32,40,0,0,3)\nCopy(8,8,16,16,10,10,1)\nPortrait(40,40,1)\nCopy(0,0,"
+                      "32,40,50,50,1)")
+        << false;
+    QTest::newRow("grid with paddings")
+        << character
+        << QByteArray("Col(3)\nXPadding(0)\nYPadding(5)\nCopy(0,0,32,40,0,0,1)\nPortrait(32,0,2)")
+        << false;
+    QTest::newRow("portrait scales")
+        << character << QByteArray("Portrait(5,3,1)\nPortrait(0,60,3)\nPortrait(0,0,0)") << false;
+    QTest::newRow("cells past the right edge")
+        << character << QByteArray("Col(2)\nCopy(0,0,64,40,2000,0,1)") << false;
+    QTest::newRow("cells past the bottom edge")
+        << character << QByteArray("Copy(0,0,32,40,0,4070,1)\nPalettes(2)") << false;
+    QTest::newRow("scale 0 with background")
+        << character << QByteArray("Background(FF8000)\nCopy(0,0,10,10,3,4,0)\nCopy(0,0,4,4,0,0,1)")
+        << false;
+    QTest::newRow("small sheet") << smallSheet(40, 30)
+                                 << QByteArray("Col(2)\nCopy(30,20,20,20,0,0,2)\nPortrait(0,0,1)")
+                                 << false;
+    QTest::newRow("sheet cutting the portrait")
+        << smallSheet(100, 470) << QByteArray("Portrait(0,0,2)\nCopy(90,460,20,20,64,0,1)")
+        << false;
+    QTest::newRow("odd sheet width")
+        << smallSheet(5, 3) << QByteArray("Copy(0,0,9,9,1,1,3)") << false;
+    QTest::newRow("large scale") << character << QByteArray("Palettes(2)\nCopy(10,10,3,2,1,2,150)")
+                                 << false;
+}
+
+void DemoComposerTest::matchesStepByStepComposition()
+{
+    QFETCH(QByteArray, sheet);
+    QFETCH(QByteArray, script);
+    QFETCH(bool, oldMode);
+    const DemoScript parsed = parseScriptText(script);
+    const Reference ref = referenceDemo(sheet, parsed, oldMode);
+    QVERIFY(ref.error.isEmpty());
+    const DemoResult result = composeText(sheet, script, oldMode);
+    QCOMPARE(result.layout.width, ref.width);
+    QCOMPARE(result.layout.height, ref.height);
+    QCOMPARE(result.layout.CellOrigin, ref.origin);
+    QCOMPARE(result.picture.size(), QSize(ref.width, ref.height));
+    QCOMPARE(result.picture.format(), QImage::Format_RGB32);
+    for (int y = 0; y < ref.height; ++y)
+        for (int x = 0; x < ref.width; ++x)
+            if (result.picture.pixel(x, y) != ref.picture.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): %3, expected %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(result.picture.pixel(x, y), 8, 16)
+                                     .arg(ref.picture.pixel(x, y), 8, 16)));
+}
+
+void DemoComposerTest::workedExampleLayout()
+{
+    const DemoResult r =
+        composeText(characterSheet(), "Col(4)\nXPadding(8)\nBackground(303030)\n"
+                                      "Copy(0,0,32,40,0,0,2)\nCopy(32,0,32,40,64,0,2)\n"
+                                      "Portrait(128,0,1)\nPalettes(6)\n");
+    const DemoLayout& l = r.layout;
+    QCOMPARE(l.UsedCount, 6);
+    QCOMPARE(l.ExtentX, 160);
+    QCOMPARE(l.ExtentY, 80);
+    const std::array<qint64, 16> origins = {0, 168, 336, 504, 0,  168, 336, 504,
+                                            0, 0,   0,   0,   82, 82,  82,  82};
+    QCOMPARE(l.CellOrigin, origins);
+    QCOMPARE(l.width, 664);
+    QCOMPARE(l.height, 162);
+    QVERIFY(l.laidOut);
+    QCOMPARE(l.panel.panel, QSize(669, 202));
+    QCOMPARE(l.panel.buttonWidth, 331);
+    QCOMPARE(l.panel.button7Left, 335);
+    QCOMPARE(l.panel.labelWidth, 664);
+    QCOMPARE(l.panel.image, QSize(664, 162));
+    QCOMPARE(r.picture.size(), QSize(664, 162));
+    // Dark grey between the cells, and where the cells leave room.
+    QCOMPARE(r.picture.pixel(163, 10), qRgb(0x30, 0x30, 0x30));
+    QCOMPARE(r.picture.pixel(600, 120), qRgb(0x30, 0x30, 0x30));
+}
+
+void DemoComposerTest::onePaletteMinimumWidths()
+{
+    const DemoResult r = composeText(sheetUsing({0}), "Copy(0,0,32,40,0,0,1)");
+    QCOMPARE(r.layout.UsedCount, 1);
+    QCOMPARE(r.layout.width, 32);
+    QCOMPARE(r.layout.height, 40);
+    QCOMPARE(r.layout.panel.panel, QSize(128, 80));
+    QCOMPARE(r.layout.panel.buttonWidth, 60);
+    QCOMPARE(r.layout.panel.button7Left, 64);
+    QCOMPARE(r.layout.panel.labelWidth, 124);
+    QCOMPARE(r.layout.panel.image, QSize(32, 40));
+}
+
+void DemoComposerTest::tenColumnsThreePalettes()
+{
+    QByteArray sheet = characterSheet();
+    for (int p : {3, 4, 5, 11, 12, 13})
+        for (int k = 0; k < 16; ++k)
+            setEntry(sheet, 16 * p + k, 0, 0, 0);
+    const DemoResult r = composeText(sheet, "Col(10)\nCopy(0,0,32,40,1,0,1)");
+    QCOMPARE(r.layout.UsedCount, 3);
+    QCOMPARE(r.layout.ExtentX, 33);
+    QCOMPARE(r.layout.width, 3 * (33 + 2) - 2);
+    QCOMPARE(r.layout.height, 40);
+    for (int k = 0; k < 3; ++k) {
+        QCOMPARE(r.layout.CellOrigin[size_t(k)], 35 * k);
+        QCOMPARE(r.layout.CellOrigin[size_t(8 + k)], 0);
+        QCOMPARE(r.layout.UsedPalettes[size_t(k)], quint8(k));
+        // Cell k shows the shirt colour of palette k.
+        QCOMPARE(r.picture.pixel(35 * k + 1 + 15, 20),
+                 toQRgb(entryColor(paletteTableOf(sheet), 16 * k + 3)));
+    }
+}
+
+void DemoComposerTest::portraitPaletteAloneMakesPaletteUsed()
+{
+    const DemoResult r = composeText(sheetUsing({0, 13}), "Col(8)\nCopy(0,0,1,1,0,0,1)");
+    QCOMPARE(r.layout.UsedCount, 2);
+    QCOMPARE(r.layout.UsedPalettes[0], quint8(0));
+    QCOMPARE(r.layout.UsedPalettes[1], quint8(5));
+}
+
+void DemoComposerTest::paletteLimit()
+{
+    const QByteArray sheet = patternedSheet();
+    QCOMPARE(composeText(sheet, "Col(8)\nPalettes(3)\nCopy(0,0,1,1,0,0,1)").layout.UsedCount, 3);
+    QCOMPARE(composeText(sheet, "Col(8)\nPalettes(12)\nCopy(0,0,1,1,0,0,1)").layout.width,
+             4 * 3 - 2);
+    // "Palettes(" 8 leaves no cell: the whole canvas.
+    const DemoResult none = composeText(sheet, "Palettes(8)\nCopy(0,0,1,1,0,0,1)");
+    QVERIFY(!none.layout.laidOut);
+    QCOMPARE(none.picture.size(), QSize(kCanvasWidth, kCanvasHeight));
+}
+
+void DemoComposerTest::keyAndColorZero()
+{
+    QByteArray sheet = sheetUsing({0, 1});
+    setEntry(sheet, 16, 50, 60, 70); // palette 1's colour 0 is not black
+    setEntry(sheet, 5, 30, 11, 176); // an exact key colour in palette 0
+    setEntry(sheet, 16 + 5, 30, 11, 176);
+    setPixel(sheet, 0, 0, 0x00); // colour 0
+    setPixel(sheet, 1, 0, 0x05); // the key colour
+    setPixel(sheet, 2, 0, 0x01); // a colour
+    const DemoResult r =
+        composeText(sheet, "Col(2)\nXPadding(0)\nBackground(0000FF)\nCopy(0,0,3,1,0,0,1)");
+    const QRgb blue = qRgb(0, 0, 255);
+    QCOMPARE(r.picture.pixel(0, 0), blue); // palette 0: colour 0 is the key
+    QCOMPARE(r.picture.pixel(1, 0), blue); // the key colour is skipped
+    QCOMPARE(r.picture.pixel(2, 0), qRgb(10, 20, 30));
+    QCOMPARE(r.picture.pixel(3, 0), qRgb(50, 60, 70)); // palette 1: colour 0 drawn
+    QCOMPARE(r.picture.pixel(4, 0), blue);             // the key colour again
+    QCOMPARE(r.picture.pixel(5, 0), qRgb(11, 21, 31));
+}
+
+void DemoComposerTest::scaleThreeAndZero()
+{
+    QByteArray sheet = sheetUsing({0});
+    setEntry(sheet, 2, 1, 2, 3);
+    setPixel(sheet, 10, 20, 0x01);
+    setPixel(sheet, 11, 20, 0x02);
+    const DemoResult r = composeText(sheet, "Copy(10,20,2,1,1,1,3)\nCopy(10,20,2,1,30,40,0)");
+    // Scale 0 draws nothing but reaches to (30, 40).
+    QCOMPARE(r.layout.ExtentX, 30);
+    QCOMPARE(r.layout.ExtentY, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 30; ++x) {
+            QRgb expected = qRgb(0, 0, 0);
+            if (y >= 1 && y < 4 && x >= 1 && x < 4)
+                expected = qRgb(10, 20, 30);
+            else if (y >= 1 && y < 4 && x >= 4 && x < 7)
+                expected = qRgb(1, 2, 3);
+            QCOMPARE(r.picture.pixel(x, y), expected);
+        }
+}
+
+void DemoComposerTest::portraitScaleTwoRotation()
+{
+    QByteArray sheet = sheetUsing({0, 8});
+    for (int k = 1; k < 16; ++k)
+        setEntry(sheet, 128 + k, 8 * k, 255 - 8 * k, 3 * k);
+    // Every upright pixel (px, py) gets its own colour index, key positions too.
+    for (int py = 0; py < 48; ++py)
+        for (int px = 0; px < 32; ++px)
+            setPortraitPixel(sheet, px, py, (px + 3 * py) % 16);
+    const DemoResult r = composeText(sheet, "Portrait(4,6,2)");
+    QCOMPARE(r.layout.width, 4 + 64);
+    QCOMPARE(r.layout.height, 6 + 96);
+    const PaletteTableBytes table = paletteTableOf(sheet);
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const int k = (x / 2 + 3 * (y / 2)) % 16;
+            const QRgb expected = k == 0 ? kWhite : toQRgb(entryColor(table, 128 + k));
+            QCOMPARE(r.picture.pixel(4 + x, 6 + y), expected);
+        }
+    QCOMPARE(r.picture.pixel(3, 6), qRgb(0, 0, 0));
+    QCOMPARE(r.picture.pixel(4, 5), qRgb(0, 0, 0));
+}
+
+void DemoComposerTest::oldPortraitMode()
+{
+    QByteArray sheet = sheetUsing({2, 10});
+    setEntry(sheet, 16 * 2 + 4, 1, 1, 1);    // sprite palette 2, colour 4
+    setEntry(sheet, 16 * 10 + 4, 200, 0, 0); // portrait palette 10, colour 4
+    for (int py = 0; py < 48; ++py)
+        for (int px = 0; px < 32; ++px)
+            setPortraitPixel(sheet, px, py, 4);
+    const QByteArray script = "Portrait(0,0,1)";
+    QCOMPARE(composeText(sheet, script, false).picture.pixel(5, 5), qRgb(200, 0, 0));
+    // The old-layout block gets the portrait palette; the new-layout block that
+    // the portrait is read from keeps the sprite palette.
+    QCOMPARE(composeText(sheet, script, true).picture.pixel(5, 5), qRgb(1, 1, 1));
+}
+
+void DemoComposerTest::noUsedPaletteGivesWholeCanvas()
+{
+    const DemoResult r = composeText(sheetUsing({}), "Background(00FF00)\nCopy(0,0,32,40,0,0,1)");
+    QVERIFY(!r.layout.laidOut);
+    QCOMPARE(r.layout.UsedCount, 0);
+    QCOMPARE(r.picture.size(), QSize(2048, 4096));
+    QImage expected(2048, 4096, QImage::Format_RGB32);
+    expected.fill(qRgb(0, 255, 0));
+    QCOMPARE(r.picture, expected);
+    // Without any document too, as before the first sheet is opened.
+    DemoComposer composer;
+    const DemoResult empty = composer.compose(QByteArray(), PaletteTableBytes{},
+                                              parseScriptText("Copy(0,0,1,1,0,0,1)"), false);
+    QCOMPARE(empty.picture.size(), QSize(2048, 4096));
+}
+
+void DemoComposerTest::widePictureIsWhiteBeyondCanvas()
+{
+    const QByteArray sheet = patternedSheet();
+    const DemoResult r = composeText(sheet, "Col(4)\nPalettes(4)\nCopy(0,0,200,100,0,0,3)");
+    QCOMPARE(r.layout.ExtentX, 600);
+    QCOMPARE(r.layout.width, 2406);
+    QCOMPARE(r.layout.height, 300);
+    QCOMPARE(r.layout.CellOrigin[3], 1806);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 2048; x < 2406; ++x)
+            QCOMPARE(r.picture.pixel(x, y), kWhite);
+    // The fourth cell, palette 3, shows up to the canvas's edge: column 2047 is
+    // its column 241, sheet column 80.
+    const int byte = quint8(sheet[geo::pixelOffset(80, 16)]);
+    QCOMPARE(r.picture.pixel(2047, 50),
+             toQRgb(entryColor(paletteTableOf(sheet), 0x30 | (byte & 0x0F))));
+}
+
+void DemoComposerTest::zeroColumnsRefused()
+{
+    QCOMPARE(composeError(characterSheet(), "Col(256)\nCopy(0,0,32,40,0,0,1)"),
+             QStringLiteral("The script's \"Col(\" value gives 0 columns (a multiple of 256 "
+                            "leaves no column), so its cells cannot be laid out."));
+}
+
+void DemoComposerTest::hugeValuesRefusedOrBounded_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("size"); // W × H as a message writes it
+    QTest::addColumn<bool>("refused");
+    auto row = [](const char* name, const QByteArray& script, const char* size, bool refused) {
+        QTest::newRow(name) << script << QString::fromUtf8(size) << refused;
+    };
+    row("16,385 wide", "Copy(0,0,1,1,0,0,16385)\nPalettes(1)", "16,385 × 16,385", true);
+    row("beyond 64 bits", "Col(8)\nCopy(0,0,2147483647,2147483647,0,0,2147483647)",
+        "36,893,488,113,059,364,886 × 4,611,686,014,132,420,609", true);
+    row("far position", "Copy(0,0,1,1,2147483647,0,1)", "2,147,483,648 × 22", true);
+    row("huge padding", "Col(2)\nXPadding(2147483647)\nCopy(0,0,1,1,0,0,1)", "2,147,483,649 × 10",
+        true);
+    row("huge block", "Palettes(1)\nCopy(0,0,2147483647,3,0,0,1)", "2,147,483,647 × 3", true);
+    row("huge scale", "Palettes(1)\nCopy(0,0,256,488,0,0,34)", "8,704 × 16,592", true);
+    row("huge padding, one column",
+        "XPadding(2147483647)\nYPadding(9)\nPalettes(2)\nCopy(0,0,3,2,0,0,1)", "3 × 13", false);
+    row("huge block at the limit",
+        "Palettes(1)\nCopy(0,0,16384,2147483647,0,0,0)\nCopy(100,100,16384,1000,0,0,1)",
+        "16,384 × 1,000", false);
+}
+
+void DemoComposerTest::hugeValuesRefusedOrBounded()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, size);
+    QFETCH(bool, refused);
+    const QByteArray sheet = patternedSheet();
+    if (refused) {
+        QCOMPARE(composeError(sheet, script),
+                 QStringLiteral("The demo picture would be %1 pixels, more than the 16,384 it "
+                                "may have on either side.")
+                     .arg(size));
+        return;
+    }
+    const DemoResult r = composeText(sheet, script);
+    QCOMPARE(QStringLiteral("%1 × %2").arg(groupedNumber(r.picture.width()),
+                                           groupedNumber(r.picture.height())),
+             size);
+}
+
+void DemoComposerTest::outsideSheetSkipped()
+{
+    QByteArray sheet = sheetUsing({0});
+    setPixel(sheet, 255, 487, 0x01);
+    const DemoResult r = composeText(sheet, "Background(0000FF)\nCopy(255,487,3,2,0,0,2)");
+    QCOMPARE(r.picture.size(), QSize(6, 4));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            QCOMPARE(r.picture.pixel(x, y), x < 2 && y < 2 ? qRgb(10, 20, 30) : qRgb(0, 0, 255));
+}
+
+void DemoComposerTest::portraitScratchStartsWhite()
+{
+    // Portrait palette 8 has a colour 0 that is not black, 9 has a black one.
+    QByteArray sheet = sheetUsing({0, 1, 8, 9});
+    setEntry(sheet, 128, 70, 80, 90);
+    for (int py = 0; py < 48; ++py)
+        for (int px = 0; px < 32; ++px)
+            setPortraitPixel(sheet, px, py, 0);
+    DemoComposer composer;
+    const DemoScript script = parseScriptText("Col(2)\nXPadding(0)\nPortrait(0,0,1)");
+    const DemoResult first = composer.compose(sheet, script, false);
+    QCOMPARE(first.picture.pixel(3, 3), qRgb(70, 80, 90));
+    QCOMPARE(first.picture.pixel(32 + 3, 3), kWhite); // not palette 8's colour left behind
+    // A later run on a sheet whose portrait is all key colour shows white too.
+    QByteArray other = sheetUsing({1});
+    for (int py = 0; py < 48; ++py)
+        for (int px = 0; px < 32; ++px)
+            setPortraitPixel(other, px, py, 0);
+    const DemoResult second = composer.compose(other, script, false);
+    QCOMPARE(second.picture.pixel(3, 3), kWhite);
+}
+
+void DemoComposerTest::demoStreamKeepsDocumentApart()
+{
+    QByteArray sheet = characterSheet();
+    setEntry(sheet, 16 * 3, 0, 0, 0, 77);
+    const QByteArray before = sheet;
+    DemoComposer composer;
+    const DemoResult r = composer.compose(sheet, parseScriptText("Copy(0,0,8,8,0,0,1)"), true);
+    QCOMPARE(sheet, before);
+    QCOMPARE(r.layout.UsedCount, 6);
+    const std::span<const quint8> demo = composer.DemoStream();
+    QCOMPARE(qsizetype(demo.size()), sheet.size());
+    // Colour 0 of palette 3 is the key now, its reserved byte kept; colours
+    // that are not black stay; the pixel bytes are the document's.
+    const qsizetype at = geo::colorEntryOffset(48);
+    QCOMPARE(demo[size_t(at)], quint8(176));
+    QCOMPARE(demo[size_t(at + 1)], quint8(11));
+    QCOMPARE(demo[size_t(at + 2)], quint8(30));
+    QCOMPARE(demo[size_t(at + 3)], quint8(77));
+    for (qsizetype i = 0; i < sheet.size(); ++i) {
+        const bool key = i >= 54 && i < 1078 && (i - 54) % 64 < 3;
+        if (!key)
+            QCOMPARE(demo[size_t(i)], quint8(sheet[i]));
+    }
+}
+
+void DemoComposerTest::goldenPicture()
+{
+    const DemoScript script =
+        parseScript(QStringLiteral(HUEVANE_SOURCE_DIR "/samples/scripts/example.script"));
+    DemoComposer composer;
+    const DemoResult r = composer.compose(characterSheet(), script, false);
+    if (qEnvironmentVariableIsSet("HUEVANE_WRITE_GOLDEN"))
+        QVERIFY(r.picture.save(goldenPath(), "PNG"));
+    const QImage golden = QImage(goldenPath()).convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!golden.isNull(), qPrintable(goldenPath()));
+    QCOMPARE(r.picture.size(), QSize(664, 162));
+    QCOMPARE(r.picture, golden);
+}
+
+QTEST_GUILESS_MAIN(DemoComposerTest)
+#include "demo_composer_test.moc"

@@ -1,0 +1,357 @@
+// The Scripts and Demo panels through the real main window: the list at
+// start-up, choosing scripts by pointer and keyboard, "Refresh list", the
+// Demo panel's layout, failures, and saving the picture.
+
+#include "app/image_view.h"
+#include "app/tform1.h"
+#include "demo/demo_composer.h"
+#include "demo/demo_export.h"
+#include "demo/script_parser.h"
+#include "support/demo_sheet.h"
+#include "support/fake_dialogs.h"
+#include "support/fixture_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+
+QByteArray exampleScript()
+{
+    return readFixture(QStringLiteral(HUEVANE_SOURCE_DIR "/samples/scripts/example.script"));
+}
+
+const QString kInvalid = QStringLiteral("'%1' is not a valid integer value");
+
+} // namespace
+
+class DemoWindowTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void listAtStartup();
+    void pointerSelectionComposes();
+    void arrowKeysRunEachScriptOnce();
+    void refreshListKeepsPicture();
+    void panelTakesPictureSize();
+    void noUsedPaletteShowsCanvasKeepsPanel();
+    void failuresKeepPreviousPicture();
+    void runNeverChangesDocumentOrViews();
+    void saveBeforeAnyRunSaysSo();
+    void saveCancelWritesNothing();
+    void saveReplacesFileWithPicture();
+    void saveFailureReported();
+
+private:
+    void openSheet(const QByteArray& bytes);
+    QListWidgetItem* item(const QString& name) const;
+    void clickItem(const QString& name);
+    QStringList listed() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previousDir;
+    DialogLog m_log;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void DemoWindowTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    const QString scripts = m_dir->filePath(QStringLiteral("scripts/"));
+    writeFixture(scripts + QStringLiteral("example.script"), exampleScript());
+    writeFixture(scripts + QStringLiteral("small.script"), "Copy(0,0,32,40,0,0,1)\n");
+    writeFixture(scripts + QStringLiteral("bad_a.script"), "Col(a)\n");
+    writeFixture(scripts + QStringLiteral("Bad_b.SCRIPT"), "Col(b)\n");
+    writeFixture(scripts + QStringLiteral("bad_c.script"), "Col(c)\n");
+    writeFixture(scripts + QStringLiteral("zero.script"), "Col(256)\nCopy(0,0,32,40,0,0,1)\n");
+    writeFixture(scripts + QStringLiteral("small.script.script"), "Copy(0,0,20,10,0,0,1)\n");
+    writeFixture(scripts + QStringLiteral("more/deep.script"),
+                 "Palettes(1)\nCopy(0,0,10,12,0,0,1)\n");
+    m_previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_log = DialogLog();
+    // The start-up open request gets the character sheet.
+    const QString sheet = m_dir->filePath(QStringLiteral("start.bmp"));
+    writeFixture(sheet, characterSheet());
+    m_log.openAnswers.push_back(sheet);
+    m_form = std::make_unique<TForm1>(std::make_unique<FakeDialogs>(m_log));
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QTRY_COMPARE(m_log.openCalls, 1);
+    QVERIFY(m_form->isVisible());
+}
+
+void DemoWindowTest::cleanup()
+{
+    m_form.reset();
+    QDir::setCurrent(m_previousDir);
+    m_dir.reset();
+}
+
+void DemoWindowTest::openSheet(const QByteArray& bytes)
+{
+    const QString path = m_dir->filePath(QStringLiteral("sheet%1.bmp").arg(m_log.openCalls));
+    writeFixture(path, bytes);
+    m_log.openAnswers.push_back(path);
+    const int calls = m_log.openCalls;
+    m_form->Open1->trigger();
+    QCOMPARE(m_log.openCalls, calls + 1);
+    QCOMPARE(m_form->session().document().SheetStream(), bytes);
+}
+
+QListWidgetItem* DemoWindowTest::item(const QString& name) const
+{
+    const QList<QListWidgetItem*> found = m_form->ListBox2->findItems(name, Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.constFirst();
+}
+
+void DemoWindowTest::clickItem(const QString& name)
+{
+    QListWidgetItem* it = item(name);
+    QVERIFY2(it != nullptr, qPrintable(name));
+    QListWidget* list = m_form->ListBox2;
+    list->scrollToItem(it);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(it).center());
+}
+
+QStringList DemoWindowTest::listed() const
+{
+    QStringList names;
+    for (int i = 0; i < m_form->ListBox2->count(); ++i)
+        names << m_form->ListBox2->item(i)->text();
+    return names;
+}
+
+void DemoWindowTest::listAtStartup()
+{
+    QCOMPARE(listed(),
+             (QStringList{"bad_a", "Bad_b", "bad_c", "example", "small", "small", "zero", "deep"}));
+    QCOMPARE(m_form->ListBox2->visualItemRect(m_form->ListBox2->item(1)).height(), 13);
+    QVERIFY(m_form->ListBox2->selectedItems().isEmpty());
+    QVERIFY(m_form->demoPicture().isNull());
+    QVERIFY(m_log.messages.isEmpty());
+}
+
+void DemoWindowTest::pointerSelectionComposes()
+{
+    const QByteArray sheet = characterSheet();
+    openSheet(sheet);
+    clickItem(QStringLiteral("example"));
+    QVERIFY(m_log.messages.isEmpty());
+    huevane::DemoComposer composer;
+    const huevane::DemoResult expected =
+        composer.compose(sheet, huevane::parseScriptText(exampleScript()), false);
+    QCOMPARE(m_form->demoPicture(), expected.picture);
+    QCOMPARE(m_form->Image7->picture(), &m_form->demoPicture());
+
+    // The two entries named "small" run their own files, and so does the subfolder's.
+    m_form->ListBox2->setCurrentRow(4);
+    QCOMPARE(m_form->demoPicture().size(), QSize(32, 5 * 42 + 40));
+    m_form->ListBox2->setCurrentRow(5);
+    QCOMPARE(m_form->demoPicture().size(), QSize(20, 6 * 10 + 5 * 2));
+    clickItem(QStringLiteral("deep"));
+    QCOMPARE(m_form->demoPicture().size(), QSize(10, 12));
+    QVERIFY(m_log.messages.isEmpty());
+}
+
+void DemoWindowTest::arrowKeysRunEachScriptOnce()
+{
+    openSheet(characterSheet());
+    clickItem(QStringLiteral("bad_a"));
+    m_form->ListBox2->setFocus();
+    QTest::keyClick(m_form->ListBox2, Qt::Key_Down);
+    QTest::keyClick(m_form->ListBox2, Qt::Key_Down);
+    QCOMPARE(m_log.messages,
+             (QStringList{kInvalid.arg("a"), kInvalid.arg("b"), kInvalid.arg("c")}));
+    QTest::keyClick(m_form->ListBox2, Qt::Key_Down);
+    QCOMPARE(m_form->ListBox2->currentItem()->text(), QStringLiteral("example"));
+    QCOMPARE(m_form->demoPicture().size(), QSize(664, 162));
+    QTest::keyClick(m_form->ListBox2, Qt::Key_Up);
+    QCOMPARE(m_log.messages.size(), 4);
+    QCOMPARE(m_log.messages.last(), kInvalid.arg("c"));
+    // A press that changes no selection runs nothing.
+    clickItem(QStringLiteral("bad_c"));
+    QCOMPARE(m_log.messages.size(), 4);
+    // Taking the selection away runs nothing either.
+    m_form->ListBox2->clearSelection();
+    QCOMPARE(m_log.messages.size(), 4);
+}
+
+void DemoWindowTest::refreshListKeepsPicture()
+{
+    openSheet(characterSheet());
+    clickItem(QStringLiteral("example"));
+    const QImage before = m_form->demoPicture();
+    writeFixture(m_dir->filePath(QStringLiteral("scripts/added.script")), "Col(x)\n");
+    QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("scripts/zero.script"))));
+    QTest::mouseClick(m_form->Button5, Qt::LeftButton);
+    QCOMPARE(listed(), (QStringList{"added", "bad_a", "Bad_b", "bad_c", "example", "small", "small",
+                                    "deep"}));
+    QVERIFY(m_form->ListBox2->selectedItems().isEmpty());
+    QCOMPARE(m_form->demoPicture(), before);
+    QCOMPARE(m_form->Image7->size(), QSize(664, 162));
+    QVERIFY(m_log.messages.isEmpty());
+}
+
+void DemoWindowTest::panelTakesPictureSize()
+{
+    openSheet(characterSheet());
+    clickItem(QStringLiteral("example"));
+    QCOMPARE(m_form->Panel7->size(), QSize(669, 202));
+    QCOMPARE(m_form->Panel7->pos(), QPoint(682, 2));
+    QCOMPARE(m_form->Button6->geometry(), QRect(2, 19, 331, 17));
+    QCOMPARE(m_form->Button7->geometry(), QRect(335, 19, 331, 17));
+    QCOMPARE(m_form->Label9->geometry(), QRect(2, 2, 664, 16));
+    QCOMPARE(m_form->Image7->geometry(), QRect(2, 37, 664, 162));
+    QVERIFY(!m_form->Button6->isEnabled());
+
+    // One palette, a 32 × 40 picture: the panel and the label at their minimum widths.
+    QByteArray onePalette = characterSheet();
+    for (int e = 16; e < 256; ++e)
+        if (e / 16 != 8)
+            setEntry(onePalette, e, 0, 0, 0);
+    openSheet(onePalette);
+    clickItem(QStringLiteral("small"));
+    QCOMPARE(m_form->Panel7->size(), QSize(128, 80));
+    QCOMPARE(m_form->Button6->geometry(), QRect(2, 19, 60, 17));
+    QCOMPARE(m_form->Button7->geometry(), QRect(64, 19, 60, 17));
+    QCOMPARE(m_form->Label9->width(), 124);
+    QCOMPARE(m_form->Image7->geometry(), QRect(2, 37, 32, 40));
+}
+
+void DemoWindowTest::noUsedPaletteShowsCanvasKeepsPanel()
+{
+    openSheet(characterSheet());
+    clickItem(QStringLiteral("example"));
+    QByteArray black = characterSheet();
+    for (int e = 0; e < 256; ++e)
+        setEntry(black, e, 0, 0, 0);
+    openSheet(black);
+    clickItem(QStringLiteral("small"));
+    QCOMPARE(m_form->demoPicture().size(), QSize(2048, 4096));
+    QCOMPARE(m_form->demoPicture().pixel(1000, 3000), qRgb(0, 0, 0));
+    QCOMPARE(m_form->Image7->size(), QSize(2048, 4096));
+    QCOMPARE(m_form->Panel7->size(), QSize(669, 202));
+    QCOMPARE(m_form->Button7->geometry(), QRect(335, 19, 331, 17));
+    QCOMPARE(m_form->Label9->width(), 664);
+}
+
+void DemoWindowTest::failuresKeepPreviousPicture()
+{
+    openSheet(characterSheet());
+    clickItem(QStringLiteral("example"));
+    const QImage before = m_form->demoPicture();
+    const QRect panel = m_form->Panel7->geometry();
+
+    clickItem(QStringLiteral("zero"));
+    QCOMPARE(m_log.messages.size(), 1);
+    QVERIFY2(m_log.messages[0].contains(QStringLiteral("0 columns")),
+             qPrintable(m_log.messages[0]));
+    clickItem(QStringLiteral("bad_a"));
+    QCOMPARE(m_log.messages.size(), 2);
+    QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("scripts/small.script"))));
+    clickItem(QStringLiteral("small"));
+    QCOMPARE(m_log.messages.value(2), QStringLiteral("File not found"));
+
+    QCOMPARE(m_form->demoPicture(), before);
+    QCOMPARE(m_form->Panel7->geometry(), panel);
+    QCOMPARE(m_form->Image7->geometry(), QRect(2, 37, 664, 162));
+    QCOMPARE(m_form->Button7->geometry(), QRect(335, 19, 331, 17));
+}
+
+void DemoWindowTest::runNeverChangesDocumentOrViews()
+{
+    const QByteArray sheet = characterSheet();
+    openSheet(sheet);
+    const QImage grid = m_form->session().view().gridPicture().copy();
+    const QImage view = m_form->session().view().sheetPicture().copy();
+    clickItem(QStringLiteral("example"));
+    clickItem(QStringLiteral("small"));
+    QCOMPARE(m_form->session().document().SheetStream(), sheet);
+    QCOMPARE(m_form->session().view().gridPicture(), grid);
+    QCOMPARE(m_form->session().view().sheetPicture(), view);
+    QCOMPARE(m_form->Image1->size(), QSize(256, 488));
+}
+
+void DemoWindowTest::saveBeforeAnyRunSaysSo()
+{
+    const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
+    m_log.saveAnswers.push_back(m_dir->filePath(QStringLiteral("demo.bmp")));
+    QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+    QCOMPARE(m_log.messages,
+             QStringList{QStringLiteral(
+                 "There is no demo picture yet: choose a script in the Scripts panel first.")});
+    QCOMPARE(m_log.saveCalls, 0);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
+}
+
+void DemoWindowTest::saveCancelWritesNothing()
+{
+    openSheet(characterSheet());
+    clickItem(QStringLiteral("example"));
+    const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
+    m_log.saveAnswers.push_back(QString());
+    QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+    QCOMPARE(m_log.saveCalls, 1);
+    QCOMPARE(m_log.lastSaveFilters, QStringList{QStringLiteral("BMP file (*.bmp)")});
+    QCOMPARE(m_log.lastSaveSuffix, QStringLiteral("bmp"));
+    QCOMPARE(m_log.lastSaveDir, QDir::currentPath());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
+    QVERIFY(m_log.messages.isEmpty());
+}
+
+void DemoWindowTest::saveReplacesFileWithPicture()
+{
+    openSheet(characterSheet());
+    clickItem(QStringLiteral("example"));
+    const QString path = m_dir->filePath(QStringLiteral("demo.bmp"));
+    writeFixture(path, "an older file");
+    m_log.saveAnswers.push_back(path);
+    QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+    QVERIFY(m_log.messages.isEmpty());
+    const QByteArray written = readFixture(path);
+    QVERIFY(written.startsWith("BM"));
+    QCOMPARE(QImage::fromData(written, "BMP").convertToFormat(QImage::Format_RGB32),
+             m_form->demoPicture());
+    // Saving again without another run writes the same picture.
+    m_log.saveAnswers.push_back(path);
+    QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+    QCOMPARE(readFixture(path), written);
+    QCOMPARE(written, huevane::encodePicture(m_form->demoPicture(), "BMP"));
+}
+
+void DemoWindowTest::saveFailureReported()
+{
+    openSheet(characterSheet());
+    clickItem(QStringLiteral("example"));
+    const QString path = m_dir->filePath(QStringLiteral("missing/demo.bmp"));
+    m_log.saveAnswers.push_back(path);
+    QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+    QCOMPARE(m_log.messages.size(), 1);
+    QVERIFY2(m_log.messages[0].contains(QDir::toNativeSeparators(path)),
+             qPrintable(m_log.messages[0]));
+    QVERIFY(!QFileInfo::exists(path));
+    // A demo picture with no pixels is not written either.
+    writeFixture(m_dir->filePath(QStringLiteral("scripts/empty.script")), "Palettes(1)\n");
+    QTest::mouseClick(m_form->Button5, Qt::LeftButton);
+    clickItem(QStringLiteral("empty"));
+    QCOMPARE(m_form->Image7->size(), QSize(0, 0));
+    QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+    QCOMPARE(m_log.messages.size(), 2);
+    QVERIFY2(m_log.messages[1].contains(QStringLiteral("no pixels")),
+             qPrintable(m_log.messages[1]));
+}
+
+QTEST_MAIN(DemoWindowTest)
+#include "demo_window_test.moc"

@@ -1,0 +1,23 @@
+#pragma once
+
+// The text of the HuevaneError that a piece of code throws, for tests that
+// compare messages.
+
+#include "sheet/huevane_error.h"
+
+#include <QString>
+
+namespace testsupport {
+
+// The error's text, or an empty string when run throws nothing.
+template <class Run> QString errorOf(Run&& run)
+{
+    try {
+        run();
+    } catch (const huevane::HuevaneError& e) {
+        return e.text();
+    }
+    return QString();
+}
+
+} // namespace testsupport
