@@ -3,12 +3,12 @@
 // Draws the commands of one pass into the demo picture: Copy blocks of the
 // recoloured demo copy of the sheet, and the portrait turned upright. Sheet
 // pixels are read straight from the demo copy's bytes as the palette-bank
-// rewrite of the pass leaves them (the pass's palette nibble over the byte's
-// colour index), their colour being the entry of the demo colour table that
-// the byte selects; no byte is rewritten and no picture decoded. Only the part of the
-// picture that shows the canvas is touched (at most 2,048 × 4,096 from the
-// top-left corner), so the work of a command is bounded by the sheet and that
-// part whatever its values.
+// rewrite of the pass would leave them (the pass's palette nibble over the
+// byte's colour index), their colour being the entry of the demo colour table
+// that the byte selects; no byte is rewritten and no picture decoded. Only the
+// part of the picture that shows the canvas is touched (at most 2,048 × 4,096
+// from the top-left corner), so the work of a command is bounded by the sheet
+// and that part whatever its values.
 
 #include "sheet/sheet_format.h"
 
