@@ -162,6 +162,16 @@ void DemoComposer::loadDemoStream(const QByteArray& sheet, const PaletteTableByt
     }
 }
 
+bool paletteInUse(const PaletteTableBytes& PaletteTable, int p)
+{
+    int sum = 0;
+    for (int k = 0; k < geo::kPaletteSize; ++k) {
+        sum += channelSum(PaletteTable, geo::kPaletteSize * p + k);
+        sum += channelSum(PaletteTable, geo::kPaletteSize * (p + kMaxCells) + k);
+    }
+    return sum > 0;
+}
+
 DemoResult DemoComposer::composeLoaded(const PaletteTableBytes& PaletteTable,
                                        const DemoScript& script, bool oldPortraitMode)
 {
@@ -171,12 +181,7 @@ DemoResult DemoComposer::composeLoaded(const PaletteTableBytes& PaletteTable,
     // A palette pair is in use when any of its 32 colours is not black.
     int found = 0;
     for (int p = 0; p < geo::kSpritePaletteCount; ++p) {
-        int sum = 0;
-        for (int k = 0; k < geo::kPaletteSize; ++k) {
-            sum += channelSum(PaletteTable, geo::kPaletteSize * p + k);
-            sum += channelSum(PaletteTable, geo::kPaletteSize * (p + kMaxCells) + k);
-        }
-        if (sum > 0)
+        if (paletteInUse(PaletteTable, p))
             layout.UsedPalettes[size_t(found++)] = quint8(p);
     }
     layout.UsedCount = std::clamp(script.PaletteLimit, 0, found);

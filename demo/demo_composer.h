@@ -72,6 +72,10 @@ struct DemoResult
     DemoLayout layout;
 };
 
+// Whether the composer gives sprite palette p (0..7) a cell: any of its 16
+// colours or of its portrait partner p + 8 is not black.
+bool paletteInUse(const PaletteTableBytes& PaletteTable, int p);
+
 // The colour table of a document's bytes, as Refresh reads it.
 PaletteTableBytes paletteTableOf(const QByteArray& sheet);
 

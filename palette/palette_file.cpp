@@ -13,7 +13,9 @@ constexpr int kActColors = 256;
 constexpr qsizetype kActTableSize = kActColors * 3;
 constexpr qsizetype kActFooterSize = 4;
 
-QString hexOf(ColorValue c)
+} // namespace
+
+QString rgbHex(ColorValue c)
 {
     return QStringLiteral("%1%2%3")
         .arg(redOf(c), 2, 16, QLatin1Char('0'))
@@ -21,6 +23,8 @@ QString hexOf(ColorValue c)
         .arg(blueOf(c), 2, 16, QLatin1Char('0'))
         .toUpper();
 }
+
+namespace {
 
 [[noreturn]] void badLine(int line, const QString& why)
 {
@@ -175,7 +179,7 @@ QByteArray writePaletteFile(PaletteFileFormat format, const QList<ColorValue>& c
                         .arg(redOf(c), 3)
                         .arg(greenOf(c), 3)
                         .arg(blueOf(c), 3)
-                        .arg(hexOf(c));
+                        .arg(rgbHex(c));
         }
         return text.toUtf8();
     case PaletteFileFormat::JascPal:
@@ -185,7 +189,7 @@ QByteArray writePaletteFile(PaletteFileFormat format, const QList<ColorValue>& c
         return text.toLatin1();
     case PaletteFileFormat::Hex:
         for (ColorValue c : colors)
-            text += hexOf(c).toLower() + QLatin1Char('\n');
+            text += rgbHex(c).toLower() + QLatin1Char('\n');
         return text.toLatin1();
     case PaletteFileFormat::Act: {
         QByteArray bytes(kActTableSize + kActFooterSize, '\0');

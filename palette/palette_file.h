@@ -11,6 +11,10 @@
 
 namespace huevane {
 
+// A colour written RRGGBB in upper-case hexadecimal, as palette files and
+// reports show it.
+QString rgbHex(ColorValue c);
+
 enum class PaletteFileFormat { Gpl, JascPal, Act, Hex };
 
 // The format for path's extension (any letter case); throws HuevaneError for

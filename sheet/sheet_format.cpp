@@ -39,17 +39,19 @@ QString groupedNumber(qint64 n)
 SheetHeader checkSheet(const QByteArray& bytes)
 {
     const qsizetype size = bytes.size();
-    if (size < geo::kPixelOffset) {
+    const auto tooShort = [&] {
         throw HuevaneError(
             QStringLiteral("The file is too short to be a sheet: it has %1 bytes, and a sheet "
                            "needs at least %2 (its headers and 256-colour table).")
                 .arg(groupedNumber(size), groupedNumber(geo::kPixelOffset)));
-    }
+    };
     if (size > geo::kWorkBufferSize) {
         throw HuevaneError(QStringLiteral("The file is too large to be a sheet: it has %1 bytes, "
                                           "and a sheet can have at most %2.")
                                .arg(groupedNumber(size), groupedNumber(geo::kWorkBufferSize)));
     }
+    if (size < geo::kColorTableOffset)
+        tooShort();
     if (bytes[0] != 'B' || bytes[1] != 'M')
         notASheet(QStringLiteral("the file does not begin with \"BM\", so it is not a BMP file"));
 
@@ -80,6 +82,8 @@ SheetHeader checkSheet(const QByteArray& bytes)
                                  "table can hold")
                       .arg(colorsUsed));
     }
+    if (size < geo::kPixelOffset)
+        tooShort();
     if (pixelOffset != quint32(geo::kPixelOffset)) {
         notASheet(QStringLiteral("its pixel bytes start at offset %1, and a sheet's start at %2")
                       .arg(groupedNumber(pixelOffset), groupedNumber(geo::kPixelOffset)));

@@ -2,9 +2,12 @@
 // byte with the core's own results, exact error texts, and OUT never created
 // or changed when a command fails.
 
+#include "demo/demo_composer.h"
+#include "demo/demo_export.h"
 #include "sheet/band_conversion.h"
 #include "sheet/palette_bank.h"
 #include "sheet/sheet_document.h"
+#include "support/fixture_files.h"
 #include "support/sheet_builder.h"
 
 #include <QFile>
@@ -35,19 +38,6 @@ Result runCli(const QStringList& arguments)
             QString::fromUtf8(p.readAllStandardError())};
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write fixture %s", qPrintable(path));
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 // A sheet with colours in every palette and pixels in every palette.
 QByteArray fixtureSheet()
 {
@@ -56,11 +46,11 @@ QByteArray fixtureSheet()
 }
 
 // The core's own result for a document edit applied to fixture bytes.
-template <class Edit> QByteArray coreResult(const QTemporaryDir& dir, const QByteArray& bytes,
-                                            Edit&& edit)
+template <class Edit>
+QByteArray coreResult(const QTemporaryDir& dir, const QByteArray& bytes, Edit&& edit)
 {
     const QString path = dir.filePath(QStringLiteral("core-input.bmp"));
-    writeFile(path, bytes);
+    writeFixture(path, bytes);
     SheetDocument document;
     document.open(path);
     edit(document);
@@ -87,6 +77,11 @@ private Q_SLOTS:
     void paletteRoundTrip();
     void paletteImportHandWritten_data();
     void paletteImportHandWritten();
+    void demoMatchesComposer_data();
+    void demoMatchesComposer();
+    void demoErrors_data();
+    void demoErrors();
+    void demoBatchSkipsBadSheet();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -100,16 +95,16 @@ void CliTest::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_bytes = fixtureSheet();
     m_sheet = path("sheet.bmp");
-    writeFile(m_sheet, m_bytes);
+    writeFixture(m_sheet, m_bytes);
 }
 
 void CliTest::documentCommands_data()
 {
     QTest::addColumn<QStringList>("words");
-    QTest::addColumn<int>("sprite");    // 0: no rewrite of its own
+    QTest::addColumn<int>("sprite"); // 0: no rewrite of its own
     QTest::addColumn<int>("portrait");
     QTest::addColumn<bool>("oldMode");
-    QTest::addColumn<int>("band");      // 1 convert, -1 revert, 0 none
+    QTest::addColumn<int>("band"); // 1 convert, -1 revert, 0 none
     auto row = [](const char* name, QStringList words, int s, int p, bool old, int band) {
         QTest::newRow(name) << words << s << p << old << band;
     };
@@ -143,18 +138,18 @@ void CliTest::documentCommands()
             revertToOldTarsel(d);
         paletteBankRewrite(d, sprite, portrait, oldMode);
     });
-    QCOMPARE(readFile(out), expected);
-    QCOMPARE(readFile(m_sheet), m_bytes);
+    QCOMPARE(readFixture(out), expected);
+    QCOMPARE(readFixture(m_sheet), m_bytes);
 }
 
 void CliTest::outMayBeSheet()
 {
     const Result r = runCli({QStringLiteral("null"), m_sheet, m_sheet});
     QCOMPARE(r.status, 0);
-    const QByteArray expected = coreResult(
-        *m_dir, m_bytes, [](SheetDocument& d) { paletteBankRewrite(d, 1, 1, false); });
-    QCOMPARE(readFile(m_sheet), expected);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 2);  // sheet + core input
+    const QByteArray expected =
+        coreResult(*m_dir, m_bytes, [](SheetDocument& d) { paletteBankRewrite(d, 1, 1, false); });
+    QCOMPARE(readFixture(m_sheet), expected);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 2); // sheet + core input
 }
 
 void CliTest::errors_data()
@@ -162,15 +157,15 @@ void CliTest::errors_data()
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QString>("message");
-    QByteArray shortSheet = blankSheet(256, 232);  // 60,470 bytes... made shorter below
+    QByteArray shortSheet = blankSheet(256, 232); // 60,470 bytes... made shorter below
     shortSheet.chop(1);
     putU32(shortSheet, 22, 231);
     QByteArray bits24 = blankSheet();
     putU16(bits24, 28, 24);
     QTest::newRow("missing sheet")
         << QStringList{"null", "MISSING", "OUT"} << QByteArray() << "Cannot open \"";
-    QTest::newRow("24-bit sheet")
-        << QStringList{"null", "INPUT", "OUT"} << bits24 << "it has 24 bits per pixel";
+    QTest::newRow("24-bit sheet") << QStringList{"null", "INPUT", "OUT"} << bits24
+                                  << "it has 24 bits per pixel";
     QTest::newRow("too short for band")
         << QStringList{"convert", "INPUT", "OUT"} << shortSheet
         << "Convert to new tarsel needs a sheet of at least 60,470 bytes";
@@ -196,7 +191,7 @@ void CliTest::errors()
     QFETCH(QString, message);
     const QString out = path("out.bmp");
     const QByteArray previous("previous contents");
-    writeFile(out, previous);
+    writeFixture(out, previous);
     QString inputPath = path("input.bmp");
     for (QString& w : words) {
         if (w == QStringLiteral("INPUT.hex")) {
@@ -204,7 +199,7 @@ void CliTest::errors()
             w = inputPath;
         }
     }
-    writeFile(inputPath, input);
+    writeFixture(inputPath, input);
     QVERIFY(QDir().mkdir(path("folder")));
     words.replaceInStrings(QStringLiteral("MISSING"), path("missing.bmp"));
     words.replaceInStrings(QStringLiteral("INPUT"), inputPath);
@@ -216,10 +211,10 @@ void CliTest::errors()
     QCOMPARE(r.status, 1);
     QVERIFY2(r.err.startsWith(QStringLiteral("huevane-cli: ")), qPrintable(r.err));
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
-    QCOMPARE(readFile(out), previous);
+    QCOMPARE(readFixture(out), previous);
     QVERIFY(!QFileInfo::exists(path("out.txt")));
-    QCOMPARE(readFile(m_sheet), m_bytes);
-    QCOMPARE(readFile(inputPath), input);
+    QCOMPARE(readFixture(m_sheet), m_bytes);
+    QCOMPARE(readFixture(inputPath), input);
 }
 
 void CliTest::usageErrors_data()
@@ -228,12 +223,12 @@ void CliTest::usageErrors_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("nothing") << QStringList{} << "No command given.";
     QTest::newRow("unknown command") << QStringList{"paint"} << "Unknown command \"paint\".";
-    QTest::newRow("unknown option") << QStringList{"null", "a", "b", "--fast"}
-                                    << "Unknown option \"--fast\".";
+    QTest::newRow("unknown option")
+        << QStringList{"null", "a", "b", "--fast"} << "Unknown option \"--fast\".";
     QTest::newRow("row too big") << QStringList{"preview", "a", "16", "b"}
                                  << "ROW must be a number from 0 to 15, not \"16\".";
-    QTest::newRow("row not a number") << QStringList{"preview", "a", "x", "b"}
-                                      << "ROW must be a number from 0 to 15, not \"x\".";
+    QTest::newRow("row not a number")
+        << QStringList{"preview", "a", "x", "b"} << "ROW must be a number from 0 to 15, not \"x\".";
     QTest::newRow("missing argument") << QStringList{"null", "a"} << "\"null\" takes SHEET OUT.";
     QTest::newRow("option not taken") << QStringList{"convert", "a", "b", "--old-portrait"}
                                       << "\"convert\" has no option --old-portrait.";
@@ -264,11 +259,11 @@ void CliTest::info()
     QByteArray bytes = blankSheet();
     setEntry(bytes, 0, 0, 0, 0);
     setEntry(bytes, 1, 0xF8, 0x80, 0x08);
-    setEntry(bytes, 2, 0xFF, 0x00, 0x00);      // off the grid
-    setEntry(bytes, 16 * 13 + 4, 8, 8, 8);     // portrait palette 13 makes pair 5 used
+    setEntry(bytes, 2, 0xFF, 0x00, 0x00);  // off the grid
+    setEntry(bytes, 16 * 13 + 4, 8, 8, 8); // portrait palette 13 makes pair 5 used
     for (int i = 0; i < 10; ++i)
         bytes[geo::pixelOffset(i, 0)] = char(0x31);
-    writeFile(m_sheet, bytes);
+    writeFixture(m_sheet, bytes);
     const Result r = runCli({QStringLiteral("info"), m_sheet});
     QCOMPARE(r.status, 0);
     const QStringList lines = r.out.split(QLatin1Char('\n'));
@@ -298,8 +293,8 @@ void CliTest::paletteRoundTrip()
     QFETCH(QString, extension);
     QByteArray bytes = blankSheet();
     for (int k = 0; k < 16; ++k)
-        setEntry(bytes, 16 * 6 + k, 8 * k, 248 - 8 * k, 8 * (k % 4), k);  // reserved bytes kept
-    writeFile(m_sheet, bytes);
+        setEntry(bytes, 16 * 6 + k, 8 * k, 248 - 8 * k, 8 * (k % 4), k); // reserved bytes kept
+    writeFixture(m_sheet, bytes);
     const QString file = m_dir->filePath(QStringLiteral("row6.") + extension);
     QCOMPARE(runCli({QStringLiteral("palette"), QStringLiteral("export"), m_sheet,
                      QStringLiteral("6"), file})
@@ -311,12 +306,12 @@ void CliTest::paletteRoundTrip()
                      QStringLiteral("6"), file, out})
                  .status,
              0);
-    QCOMPARE(readFile(out), bytes);
+    QCOMPARE(readFixture(out), bytes);
     QCOMPARE(runCli({QStringLiteral("palette"), QStringLiteral("import"), m_sheet,
                      QStringLiteral("2"), file, out})
                  .status,
              0);
-    const QByteArray moved = readFile(out);
+    const QByteArray moved = readFixture(out);
     for (int k = 0; k < 16; ++k) {
         for (int c = 0; c < 3; ++c) {
             QCOMPARE(moved[geo::colorEntryOffset(32 + k) + c],
@@ -333,7 +328,8 @@ void CliTest::paletteImportHandWritten_data()
     QTest::newRow("gpl") << "a.gpl"
                          << QByteArray("GIMP Palette\r\nName: mine\nColumns: 4\n# comment\n"
                                        "255   0   7\tRed\n  16 32 48 Navy blue\n");
-    QTest::newRow("pal") << "a.pal" << QByteArray("JASC-PAL\r\n0100\r\n2\r\n255 0 7\r\n16 32 48\r\n");
+    QTest::newRow("pal") << "a.pal"
+                         << QByteArray("JASC-PAL\r\n0100\r\n2\r\n255 0 7\r\n16 32 48\r\n");
     QTest::newRow("hex") << "a.hex" << QByteArray("\xEF\xBB\xBF#FF0007\n102030\n\n");
     QByteArray act(772, '\0');
     act[0] = char(255);
@@ -352,7 +348,7 @@ void CliTest::paletteImportHandWritten()
     QFETCH(QString, name);
     QFETCH(QByteArray, contents);
     const QString file = m_dir->filePath(name);
-    writeFile(file, contents);
+    writeFixture(file, contents);
     const QString out = path("out.bmp");
     const Result r = runCli({QStringLiteral("palette"), QStringLiteral("import"), m_sheet,
                              QStringLiteral("4"), file, out});
@@ -366,7 +362,133 @@ void CliTest::paletteImportHandWritten()
     };
     put(64, 248, 0, 0);
     put(65, 16, 32, 48);
-    QCOMPARE(readFile(out), expected);
+    QCOMPARE(readFixture(out), expected);
+}
+
+namespace {
+
+const char* const kScript = "// test\nCol(3)\nBackground(102030)\nCopy(0,0,32,40,0,0,2)\n"
+                            "Portrait(64,0,1)\n";
+
+// The picture the core composes for sheet bytes and the script, as the
+// window would after opening the sheet.
+QImage corePicture(const QTemporaryDir& dir, const QByteArray& bytes, const QString& script,
+                   bool oldMode)
+{
+    const QString path = dir.filePath(QStringLiteral("core-input.bmp"));
+    writeFixture(path, bytes);
+    SheetDocument document;
+    document.open(path);
+    DemoComposer composer;
+    return composer.DemoSpriteDraw(script, document.SheetStream(), document.PaletteTable(), oldMode)
+        .picture;
+}
+
+} // namespace
+
+void CliTest::demoMatchesComposer_data()
+{
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<bool>("oldMode");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::newRow("bmp") << "demo.bmp" << false << QByteArray("BM");
+    QTest::newRow("png") << "demo.png" << false << QByteArray("\x89PNG");
+    QTest::newRow("PNG upper case, old portrait") << "demo.PNG" << true << QByteArray("\x89PNG");
+    QTest::newRow("other extension is BMP") << "demo.pic" << false << QByteArray("BM");
+}
+
+void CliTest::demoMatchesComposer()
+{
+    QFETCH(QString, out);
+    QFETCH(bool, oldMode);
+    QFETCH(QByteArray, magic);
+    const QString script = path("s.script");
+    writeFixture(script, kScript);
+    const QString target = m_dir->filePath(out);
+    QStringList words{QStringLiteral("demo"), m_sheet, script, target};
+    if (oldMode)
+        words.insert(1, QStringLiteral("--old-portrait"));
+    const Result r = runCli(words);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    const QByteArray written = readFixture(target);
+    QVERIFY(written.startsWith(magic));
+    const QImage expected = corePicture(*m_dir, m_bytes, script, oldMode);
+    QVERIFY(!expected.isNull());
+    if (magic == "BM")
+        QCOMPARE(written, encodePicture(expected, "BMP"));
+    QImage shown;
+    QVERIFY(shown.loadFromData(written));
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+             expected.convertToFormat(QImage::Format_RGB32));
+}
+
+void CliTest::demoErrors_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("bad Col") << QByteArray("Col(-1)\n")
+                             << "huevane-cli: '-' is not a valid integer value\n";
+    QTest::newRow("bad Background")
+        << QByteArray("Background(GG)\n") << "huevane-cli: '$G' is not a valid integer value\n";
+    QTest::newRow("missing file") << QByteArray() << "huevane-cli: File not found\n";
+}
+
+void CliTest::demoErrors()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, message);
+    const QString scriptPath = path("s.script");
+    if (!script.isEmpty())
+        writeFixture(scriptPath, script);
+    const QString out = path("out.bmp");
+    const Result single = runCli({QStringLiteral("demo"), m_sheet, scriptPath, out});
+    QCOMPARE(single.status, 1);
+    QCOMPARE(single.err, message);
+    QVERIFY(!QFileInfo::exists(out));
+    const Result batch = runCli({QStringLiteral("demo-batch"), scriptPath, m_dir->path(), m_sheet});
+    QCOMPARE(batch.status, 1);
+    QCOMPARE(batch.err, message);
+    QStringList expected{QStringLiteral("sheet.bmp")};
+    if (!script.isEmpty())
+        expected << QStringLiteral("s.script");
+    QStringList left = QDir(m_dir->path()).entryList(QDir::Files);
+    left.sort();
+    expected.sort();
+    QCOMPARE(left, expected);
+}
+
+void CliTest::demoBatchSkipsBadSheet()
+{
+    const QString script = path("s.script");
+    writeFixture(script, kScript);
+    QByteArray second = m_bytes;
+    for (int e = 0; e < 16; ++e)
+        setEntry(second, e, 200, 8 * e, 40);
+    const QString secondPath = path("second.bmp");
+    writeFixture(secondPath, second);
+    const QString bad = path("bad.bmp");
+    writeFixture(bad, QByteArray("not a sheet"));
+    const QString outDir = path("out");
+    QVERIFY(QDir().mkdir(outDir));
+
+    const Result r = runCli({QStringLiteral("demo-batch"), script, outDir, m_sheet, bad, secondPath,
+                             QStringLiteral("--png")});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("huevane-cli: Cannot open \"") +
+                            QDir::toNativeSeparators(bad)),
+             qPrintable(r.err));
+    QVERIFY2(r.err.endsWith(QStringLiteral("demo-batch: 2 of 3 pictures written, 1 failed\n")),
+             qPrintable(r.err));
+    QCOMPARE(QDir(outDir).entryList(QDir::Files),
+             (QStringList{QStringLiteral("second.png"), QStringLiteral("sheet.png")}));
+    for (const auto& [name, bytes] : {std::pair{QStringLiteral("sheet.png"), m_bytes},
+                                      std::pair{QStringLiteral("second.png"), second}}) {
+        QImage shown;
+        QVERIFY(shown.load(outDir + QLatin1Char('/') + name));
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+                 corePicture(*m_dir, bytes, script, false).convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 QTEST_GUILESS_MAIN(CliTest)

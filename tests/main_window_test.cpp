@@ -6,6 +6,7 @@
 #include "app/tform1.h"
 #include "palette/track_bar_widget.h"
 #include "support/fake_dialogs.h"
+#include "support/fixture_files.h"
 #include "support/sheet_builder.h"
 
 #include <QAction>
@@ -19,24 +20,6 @@
 #include <QtTest>
 
 using namespace testsupport;
-
-namespace {
-
-QString writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write fixture %s", qPrintable(path));
-    return path;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
 
 class MainWindowTest : public QObject
 {
@@ -340,7 +323,7 @@ void MainWindowTest::startupCancelCloses()
 void MainWindowTest::startupOpenThenLaterCancelChangesNothing()
 {
     const QByteArray bytes = patternedSheet();
-    const QString path = writeFile(m_dir->filePath(QStringLiteral("s.bmp")), bytes);
+    const QString path = writeFixture(m_dir->filePath(QStringLiteral("s.bmp")), bytes);
     m_log.openAnswers.push_back(path);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
@@ -376,7 +359,7 @@ void MainWindowTest::openResizesToSheet()
     QFETCH(int, width);
     QFETCH(int, height);
     const QString path =
-        writeFile(m_dir->filePath(QStringLiteral("s.bmp")), blankSheet(width, height));
+        writeFixture(m_dir->filePath(QStringLiteral("s.bmp")), blankSheet(width, height));
     m_log.openAnswers.push_back(path);
     m_form->Open1->trigger();
     QCOMPARE(m_form->Image1->size(), QSize(width, height));
@@ -389,7 +372,7 @@ void MainWindowTest::openResizesToSheet()
 void MainWindowTest::refusedOpenKeepsDocumentAndViews()
 {
     const QByteArray good = patternedSheet();
-    const QString goodPath = writeFile(m_dir->filePath(QStringLiteral("good.bmp")), good);
+    const QString goodPath = writeFixture(m_dir->filePath(QStringLiteral("good.bmp")), good);
     m_log.openAnswers.push_back(goodPath);
     m_form->Open1->trigger();
     // The open selects entry 0, which quantises it in the document.
@@ -398,7 +381,7 @@ void MainWindowTest::refusedOpenKeepsDocumentAndViews()
 
     QByteArray bad = blankSheet(128, 256);
     putU16(bad, 28, 24);
-    const QString badPath = writeFile(m_dir->filePath(QStringLiteral("bad.bmp")), bad);
+    const QString badPath = writeFixture(m_dir->filePath(QStringLiteral("bad.bmp")), bad);
     m_log.openAnswers.push_back(badPath);
     m_form->Open1->trigger();
     QCOMPARE(m_log.messages.size(), 1);
@@ -410,20 +393,20 @@ void MainWindowTest::refusedOpenKeepsDocumentAndViews()
     QCOMPARE(m_form->Image1->picture()->size(), QSize(256, 488));
 
     m_form->Save->trigger();
-    QCOMPARE(readFile(badPath), bad);
+    QCOMPARE(readFixture(badPath), bad);
     QCOMPARE(m_form->session().document().SheetFileName(), QFileInfo(goodPath).absoluteFilePath());
 }
 
 void MainWindowTest::saveWritesDocument()
 {
     const QByteArray bytes = patternedSheet();
-    const QString path = writeFile(m_dir->filePath(QStringLiteral("s.bmp")), bytes);
+    const QString path = writeFixture(m_dir->filePath(QStringLiteral("s.bmp")), bytes);
     m_log.openAnswers.push_back(path);
     m_form->Open1->trigger();
     const QByteArray document = m_form->session().document().SheetStream();
     QVERIFY(QFile::remove(path));
     m_form->Save->trigger();
-    QCOMPARE(readFile(path), document);
+    QCOMPARE(readFixture(path), document);
     QVERIFY(m_log.messages.isEmpty());
 }
 
@@ -432,7 +415,7 @@ void MainWindowTest::saveFailureReportsAndKeepsFile()
     const QByteArray bytes = patternedSheet();
     const QString sub = m_dir->filePath(QStringLiteral("sub"));
     QVERIFY(QDir().mkdir(sub));
-    const QString path = writeFile(sub + QStringLiteral("/s.bmp"), bytes);
+    const QString path = writeFixture(sub + QStringLiteral("/s.bmp"), bytes);
     m_log.openAnswers.push_back(path);
     m_form->Open1->trigger();
     // The sheet's file is replaced by a folder of the same name: the save must

@@ -7,6 +7,7 @@
 #include "sheet/huevane_error.h"
 #include "sheet/safe_file.h"
 #include "support/fake_dialogs.h"
+#include "support/fixture_files.h"
 #include "support/sheet_builder.h"
 
 #include <QFile>
@@ -22,19 +23,6 @@
 using namespace testsupport;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write fixture %s", qPrintable(path));
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 QString saveError(const QString& path, const QByteArray& bytes)
 {
@@ -101,9 +89,12 @@ void SaveFaultsTest::faults_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing folder") << "no-such-folder/s.bmp" << "Cannot save";
-    QTest::newRow("target is a folder") << "folder" << "it is a folder";
-    QTest::newRow("full disk") << "full.bmp" << "Cannot save";
+    QTest::newRow("missing folder") << "no-such-folder/s.bmp"
+                                    << "Cannot save";
+    QTest::newRow("target is a folder") << "folder"
+                                        << "it is a folder";
+    QTest::newRow("full disk") << "full.bmp"
+                               << "Cannot save";
 }
 
 void SaveFaultsTest::faults()
@@ -114,7 +105,7 @@ void SaveFaultsTest::faults()
     QVERIFY(QDir().mkdir(m_dir->filePath(QStringLiteral("folder"))));
     const QByteArray old("the old version");
     if (target == QStringLiteral("full.bmp"))
-        writeFile(path, old);
+        writeFixture(path, old);
     QString error;
     {
         std::optional<FileSizeLimit> limit;
@@ -125,9 +116,9 @@ void SaveFaultsTest::faults()
     QVERIFY2(error.contains(reason), qPrintable(error));
     QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
     if (target == QStringLiteral("full.bmp"))
-        QCOMPARE(readFile(path), old);
-    QStringList left = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                     QDir::Hidden);
+        QCOMPARE(readFixture(path), old);
+    QStringList left =
+        QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     left.removeAll(QStringLiteral("folder"));
     left.removeAll(QStringLiteral("full.bmp"));
     QCOMPARE(left, QStringList());
@@ -149,7 +140,7 @@ void SaveFaultsTest::permissions()
     QVERIFY(QDir().mkdir(folder));
     const QString path = folder + QStringLiteral("/s.bmp");
     const QByteArray old = blankSheet();
-    writeFile(path, old);
+    writeFixture(path, old);
     if (readOnlyFolder)
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
     else
@@ -157,7 +148,7 @@ void SaveFaultsTest::permissions()
 
     const QString error = saveError(path, patternedSheet());
     QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
-    QCOMPARE(readFile(path), old);
+    QCOMPARE(readFixture(path), old);
 
     // File › Save of the open sheet says the same and keeps the document.
     DialogLog log;
@@ -167,9 +158,8 @@ void SaveFaultsTest::permissions()
     QCOMPARE(log.messages, QStringList());
     form.Save->trigger();
     QCOMPARE(log.messages.size(), 1);
-    QVERIFY2(log.messages[0].contains(QDir::toNativeSeparators(path)),
-             qPrintable(log.messages[0]));
-    QCOMPARE(readFile(path), old);
+    QVERIFY2(log.messages[0].contains(QDir::toNativeSeparators(path)), qPrintable(log.messages[0]));
+    QCOMPARE(readFixture(path), old);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"s.bmp"});
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -178,7 +168,7 @@ void SaveFaultsTest::fullDiskThroughWindow()
 {
     const QString path = m_dir->filePath(QStringLiteral("s.bmp"));
     const QByteArray old = patternedSheet();
-    writeFile(path, old);
+    writeFixture(path, old);
     DialogLog log;
     log.openAnswers.push_back(path);
     TForm1 form(std::make_unique<FakeDialogs>(log));
@@ -188,14 +178,13 @@ void SaveFaultsTest::fullDiskThroughWindow()
         form.Save->trigger();
     }
     QCOMPARE(log.messages.size(), 1);
-    QVERIFY2(log.messages[0].contains(QDir::toNativeSeparators(path)),
-             qPrintable(log.messages[0]));
-    QCOMPARE(readFile(path), old);
+    QVERIFY2(log.messages[0].contains(QDir::toNativeSeparators(path)), qPrintable(log.messages[0]));
+    QCOMPARE(readFixture(path), old);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"s.bmp"});
     // With room again, the same save goes through.
     form.Save->trigger();
     QCOMPARE(log.messages.size(), 1);
-    QCOMPARE(readFile(path), form.session().document().SheetStream());
+    QCOMPARE(readFixture(path), form.session().document().SheetStream());
 }
 
 void SaveFaultsTest::killedSaverLeavesOldOrNew()
@@ -216,7 +205,7 @@ void SaveFaultsTest::killedSaverLeavesOldOrNew()
         QThread::usleep(random.bounded(3000));
         ::kill(pid_t(saver.processId()), SIGKILL);
         QVERIFY(saver.waitForFinished(10000));
-        const QByteArray now = readFile(path);
+        const QByteArray now = readFixture(path);
         QVERIFY2(now == a || now == b, qPrintable(QStringLiteral("round %1").arg(round)));
         (now == a ? sawA : sawB)++;
         // Nothing half-written is ever left. A kill in the moment between
@@ -224,7 +213,7 @@ void SaveFaultsTest::killedSaverLeavesOldOrNew()
         // complete copy under its one fixed name, which the next save replaces.
         QStringList entries = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
         if (entries.removeAll(QStringLiteral("s.bmp.huevane-save")) == 1) {
-            const QByteArray left = readFile(path + QStringLiteral(".huevane-save"));
+            const QByteArray left = readFixture(path + QStringLiteral(".huevane-save"));
             QVERIFY(left == a || left == b);
         }
         QCOMPARE(entries, QStringList{QStringLiteral("s.bmp")});

@@ -10,12 +10,13 @@
 
 namespace testsupport {
 
-inline void writeFixture(const QString& path, const QByteArray& bytes)
+inline QString writeFixture(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         qFatal("cannot write fixture %s", qPrintable(path));
+    return path;
 }
 
 inline QByteArray readFixture(const QString& path)
