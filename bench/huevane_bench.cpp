@@ -3,6 +3,8 @@
 
 #include "budget_reporter.h"
 
+#include "demo/demo_composer.h"
+#include "demo/script_parser.h"
 #include "palette/palette_editor.h"
 #include "sheet/band_conversion.h"
 #include "sheet/palette_bank.h"
@@ -114,6 +116,76 @@ void BM_BandConvert(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BandConvert);
+
+// The worked example of the script language: two sprite blocks at double
+// size and the portrait, four cells to a row, at most six palettes.
+const QByteArray kExampleScript = "// Two walking frames side by side at double size\n"
+                                  "Col(4)\n"
+                                  "XPadding(8)\n"
+                                  "Background(303030)\n"
+                                  "Copy(0,0,32,40,0,0,2)\n"
+                                  "Copy(32, 0, 32, 40, 64, 0, 2)\n"
+                                  "Portrait(128,0,1)\n"
+                                  "Palettes(6)\n";
+
+// The example with its palette limit lifted, so all 8 used palettes get a cell.
+const QByteArray& example8Script()
+{
+    static const QByteArray text =
+        QByteArray(kExampleScript).replace("Palettes(6)", "Palettes(10)");
+    return text;
+}
+
+void BM_ParseScript2048(benchmark::State& state)
+{
+    QByteArray text;
+    for (int i = 0; i < 2048; ++i)
+        text += "Copy(" + QByteArray::number(i % 256) + ", 0, 32, 40, " +
+                QByteArray::number(i % 100) + ", 0, 2)\n";
+    for (auto _ : state) {
+        const DemoScript script = parseScriptText(text);
+        benchmark::DoNotOptimize(script.commandCount);
+    }
+}
+BENCHMARK(BM_ParseScript2048);
+
+void BM_DemoExample8(benchmark::State& state)
+{
+    const DemoScript script = parseScriptText(example8Script());
+    const QByteArray& sheet = standardSheet();
+    const PaletteTableBytes table = paletteTableOf(sheet);
+    DemoComposer composer;
+    for (auto _ : state) {
+        const DemoResult result = composer.compose(sheet, table, script, false);
+        benchmark::DoNotOptimize(result.picture.constBits());
+    }
+}
+BENCHMARK(BM_DemoExample8);
+
+// What demo-batch does for each of 200 sheets, all in memory: one parse of the
+// script, then for every sheet the open checks and the composition. Writing
+// the pictures (encoding and disk) is left out.
+void BM_DemoBatch200(benchmark::State& state)
+{
+    QList<QByteArray> sheets;
+    for (int i = 0; i < 200; ++i) {
+        QByteArray b = standardSheet();
+        b[geo::pixelOffset(i % 256, i % 488)] = char(i);
+        sheets << b;
+    }
+    DemoComposer composer;
+    for (auto _ : state) {
+        const DemoScript script = parseScriptText(example8Script());
+        qint64 pixels = 0;
+        for (const QByteArray& sheet : sheets) {
+            checkSheet(sheet);
+            const DemoResult result = composer.compose(sheet, paletteTableOf(sheet), script, false);
+            pixels += result.picture.width() * result.picture.height();
+        }
+        benchmark::DoNotOptimize(pixels);
+    }
+}
+BENCHMARK(BM_DemoBatch200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -115,10 +115,7 @@ DemoPanelLayout demoPanelLayout(int width, int height)
     return p;
 }
 
-DemoComposer::DemoComposer() : m_work(std::make_unique<std::array<quint8, geo::kWorkBufferSize>>())
-{
-    m_work->fill(0);
-}
+DemoComposer::DemoComposer() = default;
 
 DemoComposer::~DemoComposer() = default;
 
@@ -137,6 +134,13 @@ DemoResult DemoComposer::compose(const QByteArray& sheet, const PaletteTableByte
     return composeLoaded(PaletteTable, script, oldPortraitMode);
 }
 
+QByteArray DemoComposer::DemoStream() const
+{
+    QByteArray demo = m_sheet;
+    std::memcpy(demo.data(), m_head.data(), size_t(std::min(m_size, geo::kPixelOffset)));
+    return demo;
+}
+
 DemoResult DemoComposer::compose(const QByteArray& sheet, const DemoScript& script,
                                  bool oldPortraitMode)
 {
@@ -149,15 +153,19 @@ void DemoComposer::loadDemoStream(const QByteArray& sheet, const PaletteTableByt
 {
     if (sheet.size() > geo::kWorkBufferSize)
         checkSheet(sheet); // says why such a file is no sheet
+    // Only the headers and the colour table are copied: the key changes nothing
+    // else, and the passes read the pixel bytes, all of them the document's,
+    // straight from it.
+    m_sheet = sheet;
     m_size = sheet.size();
-    std::memcpy(m_work->data(), sheet.constData(), size_t(m_size));
+    std::memcpy(m_head.data(), sheet.constData(), size_t(std::min(m_size, geo::kPixelOffset)));
     for (int i = 0; i < geo::kPaletteCount; ++i) {
         const int entry = geo::kPaletteSize * i;
         const qsizetype at = geo::colorEntryOffset(entry);
         if (channelSum(PaletteTable, entry) == 0 && at + 3 <= m_size) {
-            (*m_work)[size_t(at)] = quint8(blueOf(TransparentKey));
-            (*m_work)[size_t(at + 1)] = quint8(greenOf(TransparentKey));
-            (*m_work)[size_t(at + 2)] = quint8(redOf(TransparentKey));
+            m_head[size_t(at)] = quint8(blueOf(TransparentKey));
+            m_head[size_t(at + 1)] = quint8(greenOf(TransparentKey));
+            m_head[size_t(at + 2)] = quint8(redOf(TransparentKey));
         }
     }
 }
@@ -196,8 +204,7 @@ DemoResult DemoComposer::composeLoaded(const PaletteTableBytes& PaletteTable,
         return result;
     }
 
-    const SheetHeader header =
-        checkSheet(QByteArray::fromRawData(reinterpret_cast<const char*>(m_work->data()), m_size));
+    const SheetHeader header = checkSheet(m_sheet);
     const Extents extents = commandExtents(script);
     layout.ExtentX = saturated(extents.x);
     layout.ExtentY = saturated(extents.y);
@@ -241,11 +248,12 @@ DemoResult DemoComposer::composeLoaded(const PaletteTableBytes& PaletteTable,
 
     DemoColors colors;
     for (int b = 0; b < geo::kColorCount; ++b) {
-        const quint8* e = m_work->data() + geo::colorEntryOffset(b);
+        const quint8* e = m_head.data() + geo::colorEntryOffset(b);
         const ColorValue c = makeColor(e[2], e[1], e[0]);
         colors[size_t(b)] = c == TransparentKey ? 0 : toQRgb(c);
     }
-    DemoPainter painter(result.picture, visible, m_work->data(), header, colors);
+    DemoPainter painter(result.picture, visible,
+                        reinterpret_cast<const quint8*>(m_sheet.constData()), header, colors);
     for (int PassIndex = 1; PassIndex <= layout.UsedCount; ++PassIndex) {
         const int p = layout.UsedPalettes[size_t(PassIndex - 1)];
         painter.changedemopalette(p + 1, p + 9, oldPortraitMode);

@@ -103,15 +103,17 @@ public:
     // The demo copy of the document as the last run made it: the document's
     // bytes with the key colours in its table. Each pass reads its pixel bytes
     // as the palette-bank rewrite for the pass would leave them.
-    std::span<const quint8> DemoStream() const { return {m_work->data(), size_t(m_size)}; }
+    QByteArray DemoStream() const;
 
 private:
     void loadDemoStream(const QByteArray& sheet, const PaletteTableBytes& PaletteTable);
     DemoResult composeLoaded(const PaletteTableBytes& PaletteTable, const DemoScript& script,
                              bool oldPortraitMode);
 
-    // The composer's work buffer: the first m_size bytes are DemoStream.
-    std::unique_ptr<std::array<quint8, geo::kWorkBufferSize>> m_work;
+    // The document of the last run, and in m_head its headers and colour table
+    // with the key colours: together they are DemoStream.
+    QByteArray m_sheet;
+    std::array<quint8, geo::kPixelOffset> m_head{};
     qsizetype m_size = 0;
 };
 

@@ -460,19 +460,19 @@ void DemoComposerTest::demoStreamKeepsDocumentApart()
     const DemoResult r = composer.compose(sheet, parseScriptText("Copy(0,0,8,8,0,0,1)"), true);
     QCOMPARE(sheet, before);
     QCOMPARE(r.layout.UsedCount, 6);
-    const std::span<const quint8> demo = composer.DemoStream();
-    QCOMPARE(qsizetype(demo.size()), sheet.size());
+    const QByteArray demo = composer.DemoStream();
+    QCOMPARE(demo.size(), sheet.size());
     // Colour 0 of palette 3 is the key now, its reserved byte kept; colours
     // that are not black stay; the pixel bytes are the document's.
     const qsizetype at = geo::colorEntryOffset(48);
-    QCOMPARE(demo[size_t(at)], quint8(176));
-    QCOMPARE(demo[size_t(at + 1)], quint8(11));
-    QCOMPARE(demo[size_t(at + 2)], quint8(30));
-    QCOMPARE(demo[size_t(at + 3)], quint8(77));
+    QCOMPARE(quint8(demo[at]), quint8(176));
+    QCOMPARE(quint8(demo[at + 1]), quint8(11));
+    QCOMPARE(quint8(demo[at + 2]), quint8(30));
+    QCOMPARE(quint8(demo[at + 3]), quint8(77));
     for (qsizetype i = 0; i < sheet.size(); ++i) {
         const bool key = i >= 54 && i < 1078 && (i - 54) % 64 < 3;
         if (!key)
-            QCOMPARE(demo[size_t(i)], quint8(sheet[i]));
+            QCOMPARE(demo[i], sheet[i]);
     }
 }
 
