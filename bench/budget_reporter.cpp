@@ -6,9 +6,20 @@ void BudgetReporter::ReportRuns(const std::vector<Run>& runs)
 {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-        if (run.error_occurred || run.iterations == 0 || run.run_type != Run::RT_Iteration)
+        if (run.error_occurred || run.iterations == 0)
             continue;
-        m_seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+        const std::string& name = run.run_name.function_name;
+        const double seconds = run.real_accumulated_time / double(run.iterations);
+        // With repetitions the median stands for the benchmark; without, its one run.
+        if (run.run_type == Run::RT_Aggregate) {
+            if (run.aggregate_name == "median") {
+                m_seconds[name] =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                m_fromMedian.insert(name);
+            }
+        } else if (m_fromMedian.count(name) == 0) {
+            m_seconds[name] = seconds;
+        }
     }
 }
 
