@@ -115,6 +115,40 @@ DemoPanelLayout demoPanelLayout(int width, int height)
     return p;
 }
 
+namespace {
+
+// Asks for the sheet bytes that the first pass will read, so that they are on
+// their way into the cache while the background is filled.
+void prefetchSources(const QByteArray& sheet, const SheetHeader& header, const DemoScript& script)
+{
+    constexpr int kLine = 64;
+    int budget = 4096; // lines
+    const auto* bytes = sheet.constData();
+    const auto rows = [&](qint64 x0, qint64 y0, qint64 w, qint64 h) {
+        const qint64 left = std::clamp<qint64>(x0, 0, header.width);
+        const qint64 right = std::clamp<qint64>(x0 + w, 0, header.width);
+        const qint64 top = std::clamp<qint64>(y0, 0, header.height);
+        const qint64 bottom = std::clamp<qint64>(y0 + h, 0, header.height);
+        for (qint64 y = top; y < bottom && budget > 0; ++y) {
+            const qint64 fileRow = header.topDown ? y : header.height - 1 - y;
+            const char* row = bytes + geo::kPixelOffset + header.stride * fileRow;
+            for (qint64 x = left; x < right && budget > 0; x += kLine, --budget)
+                __builtin_prefetch(row + x);
+        }
+    };
+    for (const ScriptCommand& c : script.CommandTable) {
+        if (c.kind == kNoCommand || budget <= 0)
+            break;
+        if (c.kind == kCopyCommand)
+            rows(c.values[0], c.values[1], c.values[2], c.values[3]);
+        else if (c.kind == kPortraitCommand)
+            rows(geo::kPortraitBlockX, geo::kNewPortraitTopY, geo::kPortraitBlockColumns,
+                 geo::kBandRows);
+    }
+}
+
+} // namespace
+
 DemoComposer::DemoComposer() = default;
 
 DemoComposer::~DemoComposer() = default;
@@ -244,6 +278,7 @@ DemoResult DemoComposer::composeLoaded(const PaletteTableBytes& PaletteTable,
     result.picture = newPicture(layout.width, layout.height);
     const QSize visible(std::min(layout.width, kCanvasWidth),
                         std::min(layout.height, kCanvasHeight));
+    prefetchSources(m_sheet, header, script);
     fillPicture(result.picture, visible, background);
 
     DemoColors colors;
