@@ -132,13 +132,6 @@ public:
     // The picture Image7 shows: null until a run has composed one.
     const QImage& demoPicture() const { return m_demoPicture; }
 
-private:
-    huevane::DemoComposer m_demoComposer;
-    QImage m_demoPicture;
-    bool m_demoComposed = false;
-
-public:
-
     // Floating panels and the band conversion (tform1_panels.cpp).
     void Converttonewtarsel1Click();
     void Reverttooldtarsel1Click();
@@ -182,6 +175,9 @@ private:
     std::unique_ptr<Dialogs> m_dialogs;
     huevane::SheetSession m_session;
     huevane::PaletteEditor m_palette{m_session};
+    huevane::DemoComposer m_demoComposer;
+    QImage m_demoPicture;
+    bool m_demoComposed = false;
     QString m_StartDir;
     bool m_StartupOpen = false;
     bool m_activatedOnce = false;
