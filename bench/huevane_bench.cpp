@@ -10,6 +10,7 @@
 #include "sheet/palette_bank.h"
 #include "sheet/sheet_session.h"
 #include "tests/support/sheet_builder.h"
+#include "tests/support/worked_example.h"
 
 #include <QImage>
 #include <cstring>
@@ -117,22 +118,11 @@ void BM_BandConvert(benchmark::State& state)
 }
 BENCHMARK(BM_BandConvert);
 
-// The worked example of the script language: two sprite blocks at double
-// size and the portrait, four cells to a row, at most six palettes.
-const QByteArray kExampleScript = "// Two walking frames side by side at double size\n"
-                                  "Col(4)\n"
-                                  "XPadding(8)\n"
-                                  "Background(303030)\n"
-                                  "Copy(0,0,32,40,0,0,2)\n"
-                                  "Copy(32, 0, 32, 40, 64, 0, 2)\n"
-                                  "Portrait(128,0,1)\n"
-                                  "Palettes(6)\n";
-
 // The example with its palette limit lifted, so all 8 used palettes get a cell.
 const QByteArray& example8Script()
 {
     static const QByteArray text =
-        QByteArray(kExampleScript).replace("Palettes(6)", "Palettes(10)");
+        QByteArray(testsupport::kWorkedExampleScript).replace("Palettes(6)", "Palettes(10)");
     return text;
 }
 

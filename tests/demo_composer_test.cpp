@@ -11,6 +11,7 @@
 #include "support/error_text.h"
 #include "support/reference_demo.h"
 #include "support/sheet_builder.h"
+#include "support/worked_example.h"
 
 #include <QtTest>
 
@@ -105,8 +106,7 @@ void DemoComposerTest::matchesStepByStepComposition_data()
     QTest::addColumn<bool>("oldMode");
 
     const QByteArray character = characterSheet();
-    const QByteArray example = "Col(4)\nXPadding(8)\nBackground(303030)\nCopy(0,0,32,40,0,0,2)\n"
-                               "Copy(32,0,32,40,64,0,2)\nPortrait(128,0,1)\nPalettes(6)\n";
+    const QByteArray example = testsupport::kWorkedExampleScript;
     QByteArray keyed = character;
     setEntry(keyed, 16 * 2, 90, 90, 90);      // palette 2 keeps colour 0
     setEntry(keyed, 16 * 1 + 3, 30, 11, 176); // an exact key colour in palette 1
@@ -177,10 +177,7 @@ void DemoComposerTest::matchesStepByStepComposition()
 
 void DemoComposerTest::workedExampleLayout()
 {
-    const DemoResult r =
-        composeText(characterSheet(), "Col(4)\nXPadding(8)\nBackground(303030)\n"
-                                      "Copy(0,0,32,40,0,0,2)\nCopy(32,0,32,40,64,0,2)\n"
-                                      "Portrait(128,0,1)\nPalettes(6)\n");
+    const DemoResult r = composeText(characterSheet(), testsupport::kWorkedExampleScript);
     const DemoLayout& l = r.layout;
     QCOMPARE(l.UsedCount, 6);
     QCOMPARE(l.ExtentX, 160);

@@ -5,6 +5,7 @@
 #include "sheet/huevane_error.h"
 #include "support/error_text.h"
 #include "support/fixture_files.h"
+#include "support/worked_example.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -182,14 +183,7 @@ void ScriptParserTest::lines()
 
 void ScriptParserTest::workedExample()
 {
-    const DemoScript s = parseScriptText("// Two frames and the portrait, four cells to a row\n"
-                                         "Col(4)\n"
-                                         "XPadding(8)\n"
-                                         "Background(303030)\n"
-                                         "Copy(0,0,32,40,0,0,2)\n"
-                                         "Copy(32, 0, 32, 40, 64, 0, 2)\n"
-                                         "Portrait(128,0,1)\n"
-                                         "Palettes(6)\n");
+    const DemoScript s = parseScriptText(testsupport::kWorkedExampleScript);
     QCOMPARE(s.ColumnCount, quint8(4));
     QCOMPARE(s.XPadding, 8);
     QCOMPARE(s.YPadding, 2);
