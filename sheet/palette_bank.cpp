@@ -6,17 +6,30 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace huevane {
 
 namespace {
 quint8 nibbleOf(int paletteNumber) { return quint8(((paletteNumber - 1) & 0x0F) << 4); }
 
-// Sets the high nibble of n bytes to nibble (already shifted), eight at a time.
+// Sets the high nibble of n bytes to nibble (already shifted), sixteen or
+// eight at a time.
 void rewriteNibbles(quint8* bytes, qsizetype n, quint8 nibble)
 {
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i low16 = _mm_set1_epi8(0x0F);
+    const __m128i high16 = _mm_set1_epi8(char(nibble));
+    for (; i + 16 <= n; i += 16) {
+        auto* p = reinterpret_cast<__m128i*>(bytes + i);
+        _mm_storeu_si128(p, _mm_or_si128(_mm_and_si128(_mm_loadu_si128(p), low16), high16));
+    }
+#endif
     constexpr quint64 low = 0x0F0F0F0F0F0F0F0Full;
     const quint64 high = quint64(nibble) * 0x0101010101010101ull;
-    qsizetype i = 0;
     for (; i + 8 <= n; i += 8) {
         quint64 word;
         std::memcpy(&word, bytes + i, sizeof word);
