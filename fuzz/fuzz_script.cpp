@@ -1,7 +1,7 @@
 // Arbitrary bytes parsed as a demo script. Besides crashes it checks what
 // every parse must give: a command table filled from record 0 with no gap and
 // zero after the last command, the settings within their mod rules, short
-// messages, and the same outcome whatever the line ends or a byte-order mark.
+// messages of whole characters, and the same outcome whatever the line ends or a byte-order mark.
 
 #include "demo/script_parser.h"
 #include "sheet/huevane_error.h"
@@ -66,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (outcome.script)
         checkScript(*outcome.script);
     else
-        check(!outcome.error.isEmpty() && outcome.error.size() < 200);
+        check(!outcome.error.isEmpty() && outcome.error.size() < 200 &&
+              outcome.error.isValidUtf16());
 
     // Lines ending in CR LF read as those ending in LF.
     if (!bytes.contains('\r') && bytes.contains('\n')) {
