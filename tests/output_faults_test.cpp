@@ -69,6 +69,7 @@ private Q_SLOTS:
     void faults();
     void readOnlyOutputs_data();
     void readOnlyOutputs();
+    void batchOutputFolderIsAFile();
 
 private:
     void addRows(const QStringList& faults);
@@ -262,6 +263,16 @@ void OutputFaultsTest::run()
     // The previous file, the inputs and the folders as they were; nothing added.
     QCOMPARE(snapshot(m_dir->path()), before);
     QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("missing"))));
+}
+
+void OutputFaultsTest::batchOutputFolderIsAFile()
+{
+    const QString folder = writeFixture(m_dir->filePath(QStringLiteral("out")), kOld);
+    const QMap<QString, QByteArray> before = snapshot(m_dir->path());
+    QCOMPARE(saveThroughCli(QStringLiteral("demo-batch"), folder, false),
+             QStringLiteral("The output folder \"%1\" is a file, not a folder.")
+                 .arg(QDir::toNativeSeparators(folder)));
+    QCOMPARE(snapshot(m_dir->path()), before);
 }
 
 QTEST_MAIN(OutputFaultsTest)
