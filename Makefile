@@ -33,18 +33,22 @@ sanitize: deps
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
 
-# Every libFuzzer target for FUZZ_SECONDS each, from its seed corpus.
+# Every libFuzzer target for FUZZ_SECONDS each, from its seed corpus. Sheets
+# may be a little over the 262,144 bytes a document may have; scripts up to
+# 64 KiB, room for more than 2,048 command lines.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = $(basename $(notdir $(wildcard fuzz/fuzz_*.cpp)))
+FUZZ_MAX_LEN_fuzz_sheet = 300000
+FUZZ_MAX_LEN_fuzz_script = 65536
+FUZZ_MAX_LEN_fuzz_demo = 65536
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DHUEVANE_FUZZ=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
-	set -e; for t in $(FUZZ_TARGETS); do \
-	    mkdir -p $(BUILD)-fuzz/work/$$t; \
-	    $(BUILD)-fuzz/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -timeout=25 -rss_limit_mb=2560 \
-	        -max_len=300000 -print_final_stats=1 -artifact_prefix=$(BUILD)-fuzz/work/$$t- \
-	        $(BUILD)-fuzz/work/$$t fuzz/corpus/$$t; \
-	done
+	set -e; $(foreach t,$(FUZZ_TARGETS),\
+	    mkdir -p $(BUILD)-fuzz/work/$(t); \
+	    $(BUILD)-fuzz/fuzz/$(t) -max_total_time=$(FUZZ_SECONDS) -timeout=25 -rss_limit_mb=2560 \
+	        -max_len=$(or $(FUZZ_MAX_LEN_$(t)),300000) -print_final_stats=1 \
+	        -artifact_prefix=$(BUILD)-fuzz/work/$(t)- $(BUILD)-fuzz/work/$(t) fuzz/corpus/$(t);)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz

@@ -95,7 +95,6 @@ SheetDocument openSheet(const QString& path)
     return document;
 }
 
-
 const char* pictureFormatFor(const QString& out, bool png)
 {
     return png || out.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
@@ -124,9 +123,12 @@ int demoBatchCommand(const Invocation& inv)
         throw UsageError{QStringLiteral("\"demo-batch\" takes SCRIPT OUTDIR SHEET...")};
     allowOptions(inv, true, true);
     const QString outDir = inv.args[1];
-    if (!QFileInfo(outDir).isDir()) {
-        throw HuevaneError(QStringLiteral("The output folder \"%1\" does not exist.")
-                               .arg(QDir::toNativeSeparators(outDir)));
+    const QFileInfo outInfo(outDir);
+    if (!outInfo.isDir()) {
+        const QString text =
+            outInfo.exists() ? QStringLiteral("The output folder \"%1\" is a file, not a folder.")
+                             : QStringLiteral("The output folder \"%1\" does not exist.");
+        throw HuevaneError(text.arg(QDir::toNativeSeparators(outDir)));
     }
     const DemoScript script = parseScript(inv.args[0]);
     const QStringList sheets = inv.args.mid(2);

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <set>
+#include <vector>
 
 namespace huevane {
 
@@ -65,6 +67,31 @@ Extents commandExtents(const DemoScript& script)
     return e;
 }
 
+// The commands that a pass draws, in file order. Of identical commands only
+// the last is kept: it draws the same pixels in the same colours again, so
+// nothing the earlier ones draw can show.
+std::vector<ScriptCommand> drawnCommands(const DemoScript& script)
+{
+    const CommandRecords& table = script.CommandTable;
+    const auto end = std::find_if(table.begin(), table.end(),
+                                  [](const ScriptCommand& c) { return c.kind == kNoCommand; });
+    std::vector<ScriptCommand> drawn;
+    std::set<std::array<qint32, 1 + kCommandValueCount>> later;
+    for (auto it = end; it != table.begin();) {
+        ScriptCommand c = *--it;
+        if (c.kind == kPortraitCommand)
+            std::fill(c.values.begin() + 3, c.values.end(), 0); // it reads three values
+        else if (c.kind != kCopyCommand)
+            continue;
+        std::array<qint32, 1 + kCommandValueCount> key{c.kind};
+        std::copy(c.values.begin(), c.values.end(), key.begin() + 1);
+        if (later.insert(key).second)
+            drawn.push_back(c);
+    }
+    std::reverse(drawn.begin(), drawn.end());
+    return drawn;
+}
+
 QImage newPicture(int width, int height)
 {
     QImage picture(width, height, QImage::Format_RGB32);
@@ -83,13 +110,9 @@ void fillPicture(QImage& picture, QSize visible, QRgb background)
         picture.fill(background);
         return;
     }
-    const int width = picture.width();
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        const int split = y < visible.height() ? visible.width() : 0;
-        fillPixels(line, split, background);
-        fillPixels(line + split, width - split, kDemoWhite);
-    }
+    picture.fill(kDemoWhite);
+    for (int y = 0; y < visible.height(); ++y)
+        fillPixels(reinterpret_cast<QRgb*>(picture.scanLine(y)), visible.width(), background);
 }
 
 } // namespace
@@ -289,17 +312,35 @@ DemoResult DemoComposer::composeLoaded(const PaletteTableBytes& PaletteTable,
     }
     DemoPainter painter(result.picture, visible,
                         reinterpret_cast<const quint8*>(m_sheet.constData()), header, colors);
+    const std::vector<ScriptCommand> drawn = drawnCommands(script);
+    // The work is counted before anything is drawn: a script beyond the limit
+    // is refused at once.
+    qint64 work = 0;
+    for (int PassIndex = 1; PassIndex <= layout.UsedCount; ++PassIndex) {
+        painter.setCell(cellX[size_t(PassIndex - 1)], cellY[size_t(PassIndex - 1)]);
+        for (const ScriptCommand& c : drawn) {
+            const auto& v = c.values;
+            work += c.kind == kCopyCommand
+                        ? painter.CopyArea(v[0], v[1], v[2], v[3], v[4], v[5], v[6])
+                        : painter.PortraitArea(v[0], v[1], v[2]);
+        }
+    }
+    if (work > kMaxDemoDrawing) {
+        throw HuevaneError(QStringLiteral("The script's commands would draw %1 pixels, more than "
+                                          "the %2 that one demo may draw (64 times its canvas "
+                                          "of %3 × %4).")
+                               .arg(groupedNumber(work), groupedNumber(kMaxDemoDrawing),
+                                    groupedNumber(kCanvasWidth), groupedNumber(kCanvasHeight)));
+    }
     for (int PassIndex = 1; PassIndex <= layout.UsedCount; ++PassIndex) {
         const int p = layout.UsedPalettes[size_t(PassIndex - 1)];
         painter.changedemopalette(p + 1, p + 9, oldPortraitMode);
         painter.setCell(cellX[size_t(PassIndex - 1)], cellY[size_t(PassIndex - 1)]);
-        for (const ScriptCommand& c : script.CommandTable) {
+        for (const ScriptCommand& c : drawn) {
             const auto& v = c.values;
-            if (c.kind == kNoCommand)
-                break;
             if (c.kind == kCopyCommand)
                 painter.CopySprite(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
-            else if (c.kind == kPortraitCommand)
+            else
                 painter.Portrait(v[0], v[1], v[2]);
         }
     }

@@ -27,6 +27,10 @@ inline constexpr int kCanvasWidth = 2048;
 inline constexpr int kCanvasHeight = 4096;
 // No demo picture may be larger on either side.
 inline constexpr int kMaxDemoSide = 16384;
+// No demo may draw more picture pixels, counted over all its commands and
+// cells: 64 times the canvas, far more than any picture of sprites needs, so
+// that no script can keep a run busy for long.
+inline constexpr qint64 kMaxDemoDrawing = qint64(64) * kCanvasWidth * kCanvasHeight;
 inline constexpr int kMaxCells = geo::kSpritePaletteCount;
 // Red 30, green 11, blue 176: pixels of this colour are not drawn.
 inline constexpr ColorValue TransparentKey = 0xB00B1E;

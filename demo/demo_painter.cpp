@@ -169,23 +169,60 @@ void DemoPainter::drawBlockRow(const QRgb* colors, qint64 top, qint64 scale, con
         overlayPixels(pictureRow(y) + fromX, row, toX - fromX);
 }
 
+DemoPainter::Blocks DemoPainter::copyBlocks(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height,
+                                            qint32 DestX, qint32 DestY, qint32 Scale) const
+{
+    if (Scale <= 0)
+        return {};
+    const qint64 s = Scale;
+    return {visibleBlocks(m_cellX + DestX, s, Width, m_visibleWidth, SrcX, m_header.width),
+            visibleBlocks(m_cellY + DestY, s, Height, m_visibleHeight, SrcY, m_header.height), s};
+}
+
+DemoPainter::Blocks DemoPainter::portraitBlocks(qint32 DestX, qint32 DestY, qint32 Scale) const
+{
+    constexpr int w = geo::kPortraitWidth;
+    constexpr int h = geo::kPortraitHeight;
+    if (Scale <= 0)
+        return {};
+    const qint64 s = Scale;
+    return {visibleBlocks(m_cellX + DestX, s, w, m_visibleWidth, 0, w),
+            visibleBlocks(m_cellY + DestY, s, h, m_visibleHeight, 0, h), s};
+}
+
+qint64 DemoPainter::area(const Blocks& b) const
+{
+    if (b.empty())
+        return 0;
+    const auto shown = [&b](const Span& span, int limit) {
+        const qint64 from = std::max<qint64>(span.start, 0);
+        const qint64 to = std::min<qint64>(span.start + (span.last - span.first) * b.scale, limit);
+        return std::max<qint64>(to - from, 0);
+    };
+    return shown(b.cols, m_visibleWidth) * shown(b.rows, m_visibleHeight);
+}
+
+qint64 DemoPainter::CopyArea(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX,
+                             qint32 DestY, qint32 Scale) const
+{
+    return area(copyBlocks(SrcX, SrcY, Width, Height, DestX, DestY, Scale));
+}
+
+qint64 DemoPainter::PortraitArea(qint32 DestX, qint32 DestY, qint32 Scale) const
+{
+    return area(portraitBlocks(DestX, DestY, Scale));
+}
+
 void DemoPainter::CopySprite(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX,
                              qint32 DestY, qint32 Scale)
 {
-    if (Scale <= 0)
+    const Blocks b = copyBlocks(SrcX, SrcY, Width, Height, DestX, DestY, Scale);
+    if (b.empty())
         return;
-    const qint64 s = Scale;
-    const Span cols =
-        visibleBlocks(m_cellX + DestX, s, Width, m_visibleWidth, SrcX, m_header.width);
-    const Span rows =
-        visibleBlocks(m_cellY + DestY, s, Height, m_visibleHeight, SrcY, m_header.height);
-    if (cols.first >= cols.last || rows.first >= rows.last)
-        return;
-
     QRgb* colors = m_rowColors.data();
-    for (qint64 i = rows.first; i < rows.last; ++i) {
-        readColors(rowOffset(SrcY + i) + SrcX + cols.first, cols.last - cols.first, colors);
-        drawBlockRow(colors, rows.start + (i - rows.first) * s, s, cols);
+    for (qint64 i = b.rows.first; i < b.rows.last; ++i) {
+        readColors(rowOffset(SrcY + i) + SrcX + b.cols.first, b.cols.last - b.cols.first, colors);
+        drawBlockRow(colors, b.rows.start + (i - b.rows.first) * b.scale, b.scale, b.cols);
     }
 }
 
@@ -193,12 +230,8 @@ void DemoPainter::Portrait(qint32 DestX, qint32 DestY, qint32 Scale)
 {
     constexpr int w = geo::kPortraitWidth;
     constexpr int h = geo::kPortraitHeight;
-    if (Scale <= 0)
-        return;
-    const qint64 s = Scale;
-    const Span cols = visibleBlocks(m_cellX + DestX, s, w, m_visibleWidth, 0, w);
-    const Span rows = visibleBlocks(m_cellY + DestY, s, h, m_visibleHeight, 0, h);
-    if (cols.first >= cols.last || rows.first >= rows.last)
+    const Blocks b = portraitBlocks(DestX, DestY, Scale);
+    if (b.empty())
         return;
 
     // The scratch picture starts white on every call: scratch (x, y) is sheet
@@ -220,9 +253,9 @@ void DemoPainter::Portrait(qint32 DestX, qint32 DestY, qint32 Scale)
         }
     }
     // The copy is opaque: no scratch colour is 0.
-    for (qint64 i = rows.first; i < rows.last; ++i)
-        drawBlockRow(scratch.data() + w * i + cols.first, rows.start + (i - rows.first) * s, s,
-                     cols);
+    for (qint64 i = b.rows.first; i < b.rows.last; ++i)
+        drawBlockRow(scratch.data() + w * i + b.cols.first,
+                     b.rows.start + (i - b.rows.first) * b.scale, b.scale, b.cols);
 }
 
 } // namespace huevane

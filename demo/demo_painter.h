@@ -56,13 +56,35 @@ public:
     // pixels, and those outside the sheet, show white.
     void Portrait(qint32 DestX, qint32 DestY, qint32 Scale);
 
+    // How many picture pixels CopySprite and Portrait with these values would
+    // touch in the current cell: the work they do.
+    qint64 CopyArea(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX,
+                    qint32 DestY, qint32 Scale) const;
+    qint64 PortraitArea(qint32 DestX, qint32 DestY, qint32 Scale) const;
+
 private:
     struct Span
     {
         qint64 first = 0; // first block index shown
         qint64 last = 0;  // one past the last
         qint64 start = 0; // picture coordinate where block `first` begins (may be < 0)
+
+        bool empty() const { return first >= last; }
     };
+    // The blocks of a command that show: columns and rows.
+    struct Blocks
+    {
+        Span cols;
+        Span rows;
+        qint64 scale = 0;
+
+        bool empty() const { return scale <= 0 || cols.empty() || rows.empty(); }
+    };
+    Blocks copyBlocks(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX,
+                      qint32 DestY, qint32 Scale) const;
+    Blocks portraitBlocks(qint32 DestX, qint32 DestY, qint32 Scale) const;
+    // The picture pixels that the blocks cover within the visible part.
+    qint64 area(const Blocks& b) const;
     // The blocks t in [0, count) of size scale from origin that meet [0, limit)
     // and whose source index source + t lies in [0, sourceLimit).
     static Span visibleBlocks(WideInt origin, qint64 scale, qint64 count, int limit, qint64 source,

@@ -19,8 +19,12 @@ constexpr qsizetype kShownTextLength = 64;
 [[noreturn]] void invalidInteger(const QString& text)
 {
     QString shown = text;
-    if (shown.size() > kShownTextLength)
-        shown = shown.left(kShownTextLength) + QChar(0x2026);
+    if (shown.size() > kShownTextLength) {
+        // Whole characters only: a pair of surrogates is not split.
+        const qsizetype cut =
+            kShownTextLength - (shown[kShownTextLength - 1].isHighSurrogate() ? 1 : 0);
+        shown = shown.left(cut) + QChar(0x2026);
+    }
     throw HuevaneError(QStringLiteral("'%1' is not a valid integer value").arg(shown));
 }
 

@@ -93,6 +93,7 @@ private Q_SLOTS:
     void zeroColumnsRefused();
     void hugeValuesRefusedOrBounded_data();
     void hugeValuesRefusedOrBounded();
+    void drawingLimit();
     void outsideSheetSkipped();
     void portraitScratchStartsWhite();
     void demoStreamKeepsDocumentApart();
@@ -125,6 +126,14 @@ void DemoComposerTest::matchesStepByStepComposition_data()
         << character
         << QByteArray("Copy(0,0,32,40,0,0,3)\nCopy(8,8,16,16,10,10,1)\nPortrait(40,40,1)\nCopy(0,0,"
                       "32,40,50,50,1)")
+        << false;
+    // The composer draws only the last of identical commands; what the earlier
+    // ones drew in between is drawn over again.
+    QTest::newRow("repeated commands")
+        << character
+        << QByteArray("Copy(0,0,32,40,0,0,2)\nPortrait(10,10,1)\nCopy(0,40,32,40,4,4,1)\n"
+                      "Copy(0,0,32,40,0,0,2)\nPortrait(10,10,1,7,7)\nCopy(0,40,32,40,4,4,1)\n"
+                      "Copy(0,0,32,40,0,0,2)")
         << false;
     QTest::newRow("grid with paddings")
         << character
@@ -413,6 +422,27 @@ void DemoComposerTest::hugeValuesRefusedOrBounded()
     QCOMPARE(QStringLiteral("%1 × %2").arg(groupedNumber(r.picture.width()),
                                            groupedNumber(r.picture.height())),
              size);
+}
+
+void DemoComposerTest::drawingLimit()
+{
+    // Palettes(1) and count Copy lines, each covering (2,048 - i) × 4,096 of the canvas.
+    const auto covering = [](int count, bool distinct) {
+        QByteArray script = "Palettes(1)\n";
+        for (int i = 0; i < count; ++i)
+            script += QStringLiteral("Copy(0,0,256,488,%1,0,9)\n").arg(distinct ? i : 0).toLatin1();
+        return script;
+    };
+    const QByteArray sheet = characterSheet();
+    // 65 of them draw 536,739,840 pixels, just within 64 canvases; 66 draw too much.
+    QCOMPARE(composeText(sheet, covering(65, true)).picture.size(), QSize(2304 + 64, 4392));
+    QCOMPARE(composeError(sheet, covering(66, true)),
+             QStringLiteral("The script's commands would draw 544,862,208 pixels, more than the "
+                            "536,870,912 that one demo may draw (64 times its canvas of 2,048 × "
+                            "4,096)."));
+    // Identical commands count once: only the last of them can show.
+    QCOMPARE(composeText(sheet, covering(2000, false)).picture,
+             composeText(sheet, covering(1, false)).picture);
 }
 
 void DemoComposerTest::outsideSheetSkipped()

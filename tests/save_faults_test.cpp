@@ -7,6 +7,7 @@
 #include "sheet/huevane_error.h"
 #include "sheet/safe_file.h"
 #include "support/fake_dialogs.h"
+#include "support/file_size_limit.h"
 #include "support/fixture_files.h"
 #include "support/sheet_builder.h"
 
@@ -17,7 +18,6 @@
 #include <QtTest>
 
 #include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace testsupport;
@@ -33,30 +33,6 @@ QString saveError(const QString& path, const QByteArray& bytes)
     }
     return QString();
 }
-
-// Lowers the file-size limit for as long as it lives: writes past it fail
-// with EFBIG instead of killing the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 } // namespace
 

@@ -137,6 +137,9 @@ void ScriptParserTest::lines_data()
     bad("value too large", "Copy(0,2147483648)", invalid.arg(QStringLiteral("2147483648")));
     bad("long value cut in the message", QByteArray("Copy(") + QByteArray(100, '9') + ")",
         invalid.arg(QString(64, u'9') + QChar(0x2026)));
+    bad("long text cut between characters",
+        QByteArray("Col(") + QByteArray(63, '0') + "\xF0\x9F\x98\x80)",
+        invalid.arg(QString(63, u'0') + QChar(0x2026)));
     bad("value beyond the seventh still checked", "Copy(1,2,3,4,5,6,7,8,,9)",
         invalid.arg(QString()));
     bad("Col minus", "Col(-1)", invalid.arg(QStringLiteral("-")));
