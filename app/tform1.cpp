@@ -9,8 +9,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFrame>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,7 +21,10 @@
 namespace {
 
 // Palette colours of the design, as Qt roles.
-QColor buttonFace(const QWidget* w) { return w->palette().color(QPalette::Button); }
+QColor buttonFace(const QWidget* w)
+{
+    return w->palette().color(QPalette::Button);
+}
 
 QFrame* makePanel(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
@@ -150,8 +153,8 @@ void TForm1::buildPalettePanel()
         auto* label = new QLabel(QStringLiteral("0"), Panel2);
         label->setObjectName(QString::fromLatin1(labelNames[i]));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setGeometry(94 - label->sizeHint().width(), labelTops[i],
-                           label->sizeHint().width(), 13);
+        label->setGeometry(94 - label->sizeHint().width(), labelTops[i], label->sizeHint().width(),
+                           13);
         *labels[i] = label;
         auto* slider = new TrackBarWidget(Panel2);
         slider->setObjectName(QString::fromLatin1(sliderNames[i]));
@@ -194,8 +197,10 @@ void TForm1::buildMenu()
 
     Edit1 = MainMenu1->addMenu(QStringLiteral("Edit"));
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Converttonewtarsel1 = makeItem(Edit1, "Converttonewtarsel1", QStringLiteral("Convert to new tarsel"));
-    Reverttooldtarsel1 = makeItem(Edit1, "Reverttooldtarsel1", QStringLiteral("Revert to old tarsel"));
+    Converttonewtarsel1 =
+        makeItem(Edit1, "Converttonewtarsel1", QStringLiteral("Convert to new tarsel"));
+    Reverttooldtarsel1 =
+        makeItem(Edit1, "Reverttooldtarsel1", QStringLiteral("Revert to old tarsel"));
 
     Settings1 = MainMenu1->addMenu(QStringLiteral("Settings"));
     Settings1->setObjectName(QStringLiteral("Settings1"));
@@ -220,12 +225,14 @@ void TForm1::buildMenu()
 
     connect(Open1, &QAction::triggered, this, [this] { Open1Click(); });
     connect(Save, &QAction::triggered, this, [this] { guarded([this] { SaveClick(); }); });
-    connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
-    connect(Spritesheet1, &QAction::triggered, this, [this] { Spritesheet1Click(); });
-    connect(Palette9, &QAction::triggered, this, [this] { Palette9Click(); });
+    connect(Exit1, &QAction::triggered, this, [this] { guarded([this] { Exit1Click(); }); });
+    connect(Spritesheet1, &QAction::triggered, this,
+            [this] { guarded([this] { Spritesheet1Click(); }); });
+    connect(Palette9, &QAction::triggered, this, [this] { guarded([this] { Palette9Click(); }); });
     // "Scripts" has no action: its check mark stays as it is.
-    connect(Scripts1, &QAction::triggered, this, [this] { Scripts1->setChecked(!Scripts1->isChecked()); });
-    connect(About1, &QAction::triggered, this, [this] { About1Click(); });
+    connect(Scripts1, &QAction::triggered, this,
+            [this] { Scripts1->setChecked(!Scripts1->isChecked()); });
+    connect(About1, &QAction::triggered, this, [this] { guarded([this] { About1Click(); }); });
 }
 
 void TForm1::FormCreate()
@@ -251,8 +258,7 @@ void TForm1::FormCreate()
 void TForm1::FormResize()
 {
     if (Panel4 != nullptr && centralWidget() == Panel4)
-        Panel4->resize(Panel4->parentWidget()->size().width(),
-                       height() - MainMenu1->height());
+        Panel4->resize(Panel4->parentWidget()->size().width(), height() - MainMenu1->height());
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
@@ -323,10 +329,10 @@ void TForm1::Open1Click()
 
 void TForm1::OpenRequest()
 {
-    const QStringList filters = {
-        QStringLiteral("All (*.bmp *.ico *.emf *.wmf)"), QStringLiteral("Bitmaps (*.bmp)"),
-        QStringLiteral("Icons (*.ico)"), QStringLiteral("Enhanced Metafiles (*.emf)"),
-        QStringLiteral("Metafiles (*.wmf)")};
+    const QStringList filters = {QStringLiteral("All (*.bmp *.ico *.emf *.wmf)"),
+                                 QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Icons (*.ico)"),
+                                 QStringLiteral("Enhanced Metafiles (*.emf)"),
+                                 QStringLiteral("Metafiles (*.wmf)")};
     const std::optional<QString> chosen = m_dialogs->openFile(this, QDir::currentPath(), filters);
     if (!chosen) {
         if (m_StartupOpen)

@@ -1,5 +1,6 @@
 #include "demo/demo_composer.h"
 
+#include "demo/demo_export.h"
 #include "demo/demo_painter.h"
 #include "demo/script_parser.h"
 #include "sheet/huevane_error.h"
@@ -95,6 +96,8 @@ std::vector<ScriptCommand> drawnCommands(const DemoScript& script)
 QImage newPicture(int width, int height)
 {
     QImage picture(width, height, QImage::Format_RGB32);
+    picture.setDotsPerMeterX(kDemoDotsPerMeter);
+    picture.setDotsPerMeterY(kDemoDotsPerMeter);
     if (picture.isNull()) {
         throw HuevaneError(QStringLiteral("Not enough memory for a demo picture of %1 × %2 "
                                           "pixels.")

@@ -6,21 +6,19 @@
 
 namespace huevane {
 
-namespace {
-constexpr int kDotsPerMeter = 2835;
-} // namespace
-
 QByteArray encodePicture(const QImage& picture, const char* format)
 {
     if (picture.isNull()) {
         throw HuevaneError(QStringLiteral("The demo picture has no pixels (its width or height "
                                           "is 0), so there is nothing to save."));
     }
-    // A fixed resolution, 72 dots per inch as the sheets have, so the same
-    // picture gives the same file in the window and on the command line.
+    // Composed pictures already carry the resolution; only another picture
+    // is copied to get it.
     QImage fixed = picture;
-    fixed.setDotsPerMeterX(kDotsPerMeter);
-    fixed.setDotsPerMeterY(kDotsPerMeter);
+    if (fixed.dotsPerMeterX() != kDemoDotsPerMeter || fixed.dotsPerMeterY() != kDemoDotsPerMeter) {
+        fixed.setDotsPerMeterX(kDemoDotsPerMeter);
+        fixed.setDotsPerMeterY(kDemoDotsPerMeter);
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

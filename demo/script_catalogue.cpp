@@ -29,8 +29,7 @@ void findFilesIn(QList<ScriptEntry>& list, const QString& folder, const QString&
 
     QDir dir(folder);
     // Without QDir::CaseSensitive the mask ignores case on every platform.
-    QFileInfoList files =
-        dir.entryInfoList({mask}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    QFileInfoList files = dir.entryInfoList({mask}, QDir::Files | QDir::Hidden, QDir::NoSort);
     sortByName(files);
     for (const QFileInfo& file : files) {
         QString name = file.fileName();

@@ -29,7 +29,10 @@ namespace {
 
 #if defined(Q_OS_LINUX)
 
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 class FileDescriptor
 {
@@ -76,7 +79,9 @@ void writeFileLinux(const QString& path, const QByteArray& bytes)
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const QByteArray temporary = target + ".huevane-save";
 
-    struct stat existing {};
+    struct stat existing
+    {
+    };
     const bool exists = ::stat(target.constData(), &existing) == 0;
     if (exists && ::access(target.constData(), W_OK) != 0)
         cannotSave(path, QStringLiteral("the file is read-only"));
@@ -159,6 +164,11 @@ QByteArray readWholeFile(const QString& path, qint64 maxSize)
     const QFileInfo info(path);
     if (info.isDir())
         throw HuevaneError(QStringLiteral("Cannot open \"%1\": it is a folder.").arg(shown));
+    // A pipe or a device would block the read, or never end.
+    if (info.exists() && !info.isFile()) {
+        throw HuevaneError(
+            QStringLiteral("Cannot open \"%1\": it is not a regular file.").arg(shown));
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw HuevaneError(

@@ -42,6 +42,7 @@ private Q_SLOTS:
 
     void listAtStartup();
     void pointerSelectionComposes();
+    void oldPortraitModeReachesTheRun();
     void arrowKeysRunEachScriptOnce();
     void refreshListKeepsPicture();
     void panelTakesPictureSize();
@@ -163,6 +164,28 @@ void DemoWindowTest::pointerSelectionComposes()
     clickItem(QStringLiteral("deep"));
     QCOMPARE(m_form->demoPicture().size(), QSize(10, 12));
     QVERIFY(m_log.messages.isEmpty());
+}
+
+void DemoWindowTest::oldPortraitModeReachesTheRun()
+{
+    // Portrait palettes that differ from their sprite partners, so it shows
+    // which block got which palette.
+    QByteArray sheet = characterSheet();
+    for (int e = 16 * 8; e < 256; ++e) {
+        if (e % 16 != 0)
+            setEntry(sheet, e, 8 * (e % 32), 248 - 8 * (e % 16), 120);
+    }
+    openSheet(sheet);
+    huevane::DemoComposer composer;
+    const huevane::DemoScript script = huevane::parseScriptText(exampleScript());
+    const QImage oldMode = composer.compose(sheet, script, true).picture;
+    QVERIFY(oldMode != composer.compose(sheet, script, false).picture);
+
+    m_form->Oldtarselportraitmode1->trigger();
+    QVERIFY(m_form->Oldtarselportraitmode1->isChecked());
+    clickItem(QStringLiteral("example"));
+    QVERIFY(m_log.messages.isEmpty());
+    QCOMPARE(m_form->demoPicture(), oldMode);
 }
 
 void DemoWindowTest::arrowKeysRunEachScriptOnce()

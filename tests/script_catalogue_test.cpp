@@ -3,6 +3,8 @@
 
 #include "demo/demo_composer.h"
 #include "demo/script_catalogue.h"
+#include "demo/script_parser.h"
+#include "sheet/huevane_error.h"
 #include "support/demo_sheet.h"
 #include "support/fixture_files.h"
 
@@ -10,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace huevane;
 
@@ -43,6 +47,7 @@ private Q_SLOTS:
     void missingFolderGivesNothing();
     void linkBackUpIsNotFollowed();
     void entriesRunTheirOwnFile();
+    void pipesAreNotListedNorRead();
 
 private:
     std::unique_ptr<QTemporaryDir> m_start;
@@ -117,6 +122,24 @@ void ScriptCatalogueTest::entriesRunTheirOwnFile()
         widths << composer.DemoSpriteDraw(e.filePath, sheet, paletteTableOf(sheet), false)
                       .layout.width;
     QCOMPARE(widths, (QList<int>{3, 5, 9, 7}));
+}
+
+// A named pipe would block a read for ever: it is neither listed nor read.
+void ScriptCatalogueTest::pipesAreNotListedNorRead()
+{
+    testsupport::writeFixture(m_scripts + QStringLiteral("/walk.script"), "Copy(0,0,32,40,0,0,1)\n");
+    const QString pipe = m_scripts + QStringLiteral("/pipe.script");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QList<ScriptEntry> entries = findDemoScripts(m_start->path());
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries[0].name, QStringLiteral("walk"));
+    try {
+        parseScript(pipe);
+        QFAIL("a pipe was read as a script");
+    } catch (const HuevaneError& e) {
+        QVERIFY2(e.text().contains(QStringLiteral("it is not a regular file")),
+                 qPrintable(e.text()));
+    }
 }
 
 QTEST_GUILESS_MAIN(ScriptCatalogueTest)
