@@ -301,31 +301,30 @@ DemoResult DemoComposer::composeLoaded(const PaletteTableBytes& PaletteTable,
     if (layout.width == 0 || layout.height == 0)
         return result;
 
-    result.picture = newPicture(layout.width, layout.height);
     const QSize visible(std::min(layout.width, kCanvasWidth),
                         std::min(layout.height, kCanvasHeight));
-    prefetchSources(m_sheet, header, script);
-    fillPicture(result.picture, visible, background);
-
     DemoColors colors;
     for (int b = 0; b < geo::kColorCount; ++b) {
         const quint8* e = m_head.data() + geo::colorEntryOffset(b);
         const ColorValue c = makeColor(e[2], e[1], e[0]);
         colors[size_t(b)] = c == TransparentKey ? 0 : toQRgb(c);
     }
-    DemoPainter painter(result.picture, visible,
-                        reinterpret_cast<const quint8*>(m_sheet.constData()), header, colors);
+    const auto* sheetBytes = reinterpret_cast<const quint8*>(m_sheet.constData());
     const std::vector<ScriptCommand> drawn = drawnCommands(script);
-    // The work is counted before anything is drawn: a script beyond the limit
-    // is refused at once.
+    // The work is counted before the picture is made: a script beyond the
+    // limit is refused at once.
     qint64 work = 0;
-    for (int PassIndex = 1; PassIndex <= layout.UsedCount; ++PassIndex) {
-        painter.setCell(cellX[size_t(PassIndex - 1)], cellY[size_t(PassIndex - 1)]);
-        for (const ScriptCommand& c : drawn) {
-            const auto& v = c.values;
-            work += c.kind == kCopyCommand
-                        ? painter.CopyArea(v[0], v[1], v[2], v[3], v[4], v[5], v[6])
-                        : painter.PortraitArea(v[0], v[1], v[2]);
+    {
+        QImage none;
+        DemoPainter measure(none, visible, sheetBytes, header, colors);
+        for (int PassIndex = 1; PassIndex <= layout.UsedCount; ++PassIndex) {
+            measure.setCell(cellX[size_t(PassIndex - 1)], cellY[size_t(PassIndex - 1)]);
+            for (const ScriptCommand& c : drawn) {
+                const auto& v = c.values;
+                work += c.kind == kCopyCommand
+                            ? measure.CopyArea(v[0], v[1], v[2], v[3], v[4], v[5], v[6])
+                            : measure.PortraitArea(v[0], v[1], v[2]);
+            }
         }
     }
     if (work > kMaxDemoDrawing) {
@@ -335,6 +334,11 @@ DemoResult DemoComposer::composeLoaded(const PaletteTableBytes& PaletteTable,
                                .arg(groupedNumber(work), groupedNumber(kMaxDemoDrawing),
                                     groupedNumber(kCanvasWidth), groupedNumber(kCanvasHeight)));
     }
+
+    result.picture = newPicture(layout.width, layout.height);
+    prefetchSources(m_sheet, header, script);
+    fillPicture(result.picture, visible, background);
+    DemoPainter painter(result.picture, visible, sheetBytes, header, colors);
     for (int PassIndex = 1; PassIndex <= layout.UsedCount; ++PassIndex) {
         const int p = layout.UsedPalettes[size_t(PassIndex - 1)];
         painter.changedemopalette(p + 1, p + 9, oldPortraitMode);

@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace testsupport;
 
 namespace {
@@ -141,14 +143,17 @@ std::pair<int, QString> BadScriptTest::runDemo(const QString& script, const QStr
 void BadScriptTest::badScripts_data()
 {
     QTest::addColumn<QByteArray>("script");
-    QTest::addColumn<bool>("removed");    // the file goes after it is listed
+    QTest::addColumn<QString>("fault");   // "removed" or "unreadable" once it is listed
     QTest::addColumn<QString>("message"); // the whole message, or a part of it after "…"
     auto row = [](const char* name, const QByteArray& script, const QString& message) {
-        QTest::newRow(name) << script << false << message;
+        QTest::newRow(name) << script << QString() << message;
     };
     const QByteArray copy = "Copy(0,0,32,40,0,0,2)\n";
 
-    QTest::newRow("file not found") << kGood << true << QStringLiteral("File not found");
+    QTest::newRow("file not found")
+        << kGood << QStringLiteral("removed") << QStringLiteral("File not found");
+    QTest::newRow("unreadable script") << kGood << QStringLiteral("unreadable")
+                                       << QStringLiteral("Cannot open \"%1\": Permission denied.");
     row("Col minus", "Col(-1)\n" + copy, invalid(QStringLiteral("-")));
     row("XPadding 1a", copy + "XPadding(1a)\n", invalid(QStringLiteral("1a")));
     row("YPadding plus", "YPadding(+4)\n", invalid(QStringLiteral("+")));
@@ -191,8 +196,14 @@ void BadScriptTest::badScripts_data()
 void BadScriptTest::badScripts()
 {
     QFETCH(QByteArray, script);
-    QFETCH(bool, removed);
+    QFETCH(QString, fault);
     QFETCH(QString, message);
+    if (fault == QStringLiteral("unreadable")) {
+        if (geteuid() == 0)
+            QSKIP("root reads every file; bad_script_test_unprivileged runs this case as an "
+                  "unprivileged user (with setpriv)");
+        message = message.arg(QDir::toNativeSeparators(m_scriptPath));
+    }
 
     // A good run first: its picture and the panel's size must survive.
     choose(QStringLiteral("good"));
@@ -207,8 +218,10 @@ void BadScriptTest::badScripts()
     const QImage sheetView = m_form->session().view().sheetPicture().copy();
 
     writeFixture(m_scriptPath, script);
-    if (removed)
+    if (fault == QStringLiteral("removed"))
         QVERIFY(QFile::remove(m_scriptPath));
+    if (fault == QStringLiteral("unreadable"))
+        QVERIFY(QFile::setPermissions(m_scriptPath, QFile::WriteOwner));
     choose(QStringLiteral("case"));
     QCOMPARE(m_log.messages.size(), 1);
     const QString shown = m_log.messages[0];
