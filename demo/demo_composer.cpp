@@ -144,7 +144,7 @@ DemoPanelLayout demoPanelLayout(int width, int height)
 namespace {
 
 // Asks for the sheet bytes that the first pass will read, so that they are on
-// their way into the cache while the background is filled.
+// their way into the cache while the layout is made and the background filled.
 void prefetchSources(const QByteArray& sheet, const SheetHeader& header, const DemoScript& script)
 {
     constexpr int kLine = 64;
@@ -265,6 +265,7 @@ DemoResult DemoComposer::composeLoaded(const PaletteTableBytes& PaletteTable,
     }
 
     const SheetHeader header = checkSheet(m_sheet);
+    prefetchSources(m_sheet, header, script);
     const Extents extents = commandExtents(script);
     layout.ExtentX = saturated(extents.x);
     layout.ExtentY = saturated(extents.y);
@@ -336,7 +337,6 @@ DemoResult DemoComposer::composeLoaded(const PaletteTableBytes& PaletteTable,
     }
 
     result.picture = newPicture(layout.width, layout.height);
-    prefetchSources(m_sheet, header, script);
     fillPicture(result.picture, visible, background);
     DemoPainter painter(result.picture, visible, sheetBytes, header, colors);
     for (int PassIndex = 1; PassIndex <= layout.UsedCount; ++PassIndex) {
