@@ -17,22 +17,16 @@ SheetDocument::SheetDocument()
     m_bandScratch->fill(0);
 }
 
-QByteArray SheetDocument::readSheetFile(const QString& path)
+void SheetDocument::open(const QString& path)
 {
     QByteArray bytes = readWholeFile(path, geo::kWorkBufferSize);
+    SheetHeader header;
     try {
-        checkSheet(bytes);
+        header = checkSheet(bytes);
     } catch (const HuevaneError& e) {
         throw HuevaneError(QStringLiteral("Cannot open \"%1\": %2")
                                .arg(QDir::toNativeSeparators(path), e.text()));
     }
-    return bytes;
-}
-
-void SheetDocument::open(const QString& path)
-{
-    QByteArray bytes = readSheetFile(path);
-    const SheetHeader header = checkSheet(bytes);
     replace(std::move(bytes), header, QFileInfo(path).absoluteFilePath());
     reloadPaletteTable();
 }

@@ -22,9 +22,6 @@ class SheetDocument
 public:
     SheetDocument();
 
-    // Reads and checks a sheet file without touching any document.
-    static QByteArray readSheetFile(const QString& path);
-
     // Reads and checks path, then makes it the document with its colour table
     // read. On failure the document stays exactly as it was.
     void open(const QString& path);
