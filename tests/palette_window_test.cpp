@@ -7,6 +7,7 @@
 #include "app/tform1.h"
 #include "palette/track_bar_widget.h"
 #include "support/fake_dialogs.h"
+#include "support/fixture_files.h"
 #include "support/sheet_builder.h"
 
 #include <QAction>
@@ -206,11 +207,7 @@ void PaletteWindowTest::cleanup()
 
 QString PaletteWindowTest::writeSheet(const QByteArray& bytes, const QString& name)
 {
-    const QString path = m_dir->filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write fixture %s", qPrintable(path));
-    return path;
+    return testsupport::writeFixture(m_dir->filePath(name), bytes);
 }
 
 void PaletteWindowTest::open(const QByteArray& bytes, const QString& name)

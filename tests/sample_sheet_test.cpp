@@ -3,6 +3,7 @@
 
 #include "sheet/geometry.h"
 #include "sheet/sheet_session.h"
+#include "support/fixture_files.h"
 #include "tools/sample_sheet.h"
 
 #include <QFile>
@@ -13,12 +14,6 @@ namespace geo = huevane::geo;
 namespace {
 
 const QString kSample = QStringLiteral(HUEVANE_SAMPLES_DIR "/sample.bmp");
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool inPortraitBlock(int x, int y)
 {
@@ -40,7 +35,7 @@ private Q_SLOTS:
 
 void SampleSheetTest::committedFileIsGeneratorOutput()
 {
-    const QByteArray committed = readFile(kSample);
+    const QByteArray committed = testsupport::readFixture(kSample);
     const QByteArray made = huevane::sample::makeSampleSheet();
     QCOMPARE(made.size(), geo::kStandardSheetSize);
     qsizetype first = -1;

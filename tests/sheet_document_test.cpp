@@ -2,6 +2,7 @@
 
 #include "sheet/huevane_error.h"
 #include "sheet/sheet_session.h"
+#include "support/fixture_files.h"
 #include "support/sheet_builder.h"
 
 #include <QDir>
@@ -16,17 +17,7 @@ namespace {
 
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write fixture %s", qPrintable(path));
-    return path;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return writeFixture(dir.filePath(name), bytes);
 }
 
 QString openError(SheetSession& session, const QString& path)
@@ -108,7 +99,7 @@ void SheetDocumentTest::refusedFiles()
     QVERIFY2(error.contains(expected), qPrintable(error));
     QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
     QVERIFY(!session.document().isOpen());
-    QCOMPARE(readFile(path), bytes);
+    QCOMPARE(readFixture(path), bytes);
 }
 
 void SheetDocumentTest::refusedFileKeepsPreviousDocument()
@@ -134,8 +125,8 @@ void SheetDocumentTest::refusedFileKeepsPreviousDocument()
     QCOMPARE(session.view().sheetPicture(), sheetBefore);
     // A save after the refusal writes the good document to its own file only.
     session.save();
-    QCOMPARE(readFile(goodPath), good);
-    QCOMPARE(readFile(badPath), bad);
+    QCOMPARE(readFixture(goodPath), good);
+    QCOMPARE(readFixture(badPath), bad);
 }
 
 void SheetDocumentTest::acceptsOtherSizesAndTrailingBytes_data()
@@ -173,7 +164,11 @@ void SheetDocumentTest::gridShowsEntriesAsSolidBlocks()
     session.openSheet(writeFile(dir, QStringLiteral("s.bmp"), bytes));
     const QImage& grid = session.view().gridPicture();
     QCOMPARE(grid.size(), QSize(193, 193));
-    struct Probe { int entry; QRgb rgb; };
+    struct Probe
+    {
+        int entry;
+        QRgb rgb;
+    };
     for (const Probe& p : {Probe{0, qRgb(48, 32, 16)}, Probe{37, qRgb(1, 2, 3)},
                            Probe{255, qRgb(255, 255, 254)}, Probe{1, qRgb(0, 0, 0)}}) {
         const int x0 = 12 * (p.entry % 16), y0 = 12 * (p.entry / 16);
@@ -224,8 +219,8 @@ void SheetDocumentTest::decodeFollowsPixelBytes()
     QTemporaryDir dir;
     QByteArray bytes = blankSheet();
     bytes[geo::pixelOffset(10, 20)] = char(0x25);
-    bytes[125750] = char(0x07);  // top-left pixel
-    bytes[1333] = char(0xF1);    // bottom-right pixel
+    bytes[125750] = char(0x07); // top-left pixel
+    bytes[1333] = char(0xF1);   // bottom-right pixel
     SheetSession session;
     const QString path = writeFile(dir, QStringLiteral("s.bmp"), bytes);
     session.openSheet(path);
@@ -249,7 +244,7 @@ void SheetDocumentTest::saveWritesDocumentBytes()
     session.openSheet(path);
     QFile::remove(path);
     session.save();
-    QCOMPARE(readFile(path), bytes);
+    QCOMPARE(readFixture(path), bytes);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("s.bmp")});
 }
 
