@@ -1,6 +1,6 @@
 #include "app/huevane_application.h"
 
-#include "sheet/huevane_error.h"
+#include "model/huevane_error.h"
 
 #include <QImageReader>
 #include <QMessageBox>

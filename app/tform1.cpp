@@ -4,7 +4,7 @@
 #include "app/dialogs.h"
 #include "app/image_view.h"
 #include "app/pointer_relay.h"
-#include "palette/track_bar_widget.h"
+#include "app/track_bar_widget.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/panel_dragger.h"
-#include "demo/demo_composer.h"
-#include "palette/palette_editor.h"
-#include "sheet/sheet_session.h"
+#include "model/demo_composer.h"
+#include "editor/palette_editor.h"
+#include "editor/sheet_session.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -184,7 +184,7 @@ private:
     PanelDragger m_panelDragger;
 };
 
-#include "sheet/huevane_error.h"
+#include "model/huevane_error.h"
 
 template <class Handler> void TForm1::guarded(Handler&& handler)
 {

@@ -2,10 +2,10 @@
 
 #include "app/dialogs.h"
 #include "app/image_view.h"
-#include "demo/demo_export.h"
-#include "demo/script_catalogue.h"
-#include "sheet/huevane_error.h"
-#include "sheet/safe_file.h"
+#include "model/demo_export.h"
+#include "model/script_catalogue.h"
+#include "model/huevane_error.h"
+#include "model/safe_file.h"
 
 #include <QDir>
 #include <QFrame>

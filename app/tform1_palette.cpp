@@ -1,7 +1,7 @@
 #include "app/image_view.h"
 #include "app/pointer_relay.h"
 #include "app/tform1.h"
-#include "palette/track_bar_widget.h"
+#include "app/track_bar_widget.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -3,12 +3,12 @@
 
 #include "budget_reporter.h"
 
-#include "demo/demo_composer.h"
-#include "demo/script_parser.h"
-#include "palette/palette_editor.h"
-#include "sheet/band_conversion.h"
-#include "sheet/palette_bank.h"
-#include "sheet/sheet_session.h"
+#include "model/demo_composer.h"
+#include "model/script_parser.h"
+#include "editor/palette_editor.h"
+#include "model/band_conversion.h"
+#include "model/palette_bank.h"
+#include "editor/sheet_session.h"
 #include "tests/support/sheet_builder.h"
 #include "tests/support/worked_example.h"
 

@@ -1,14 +1,14 @@
 #include "cli/cli.h"
 
-#include "demo/demo_composer.h"
-#include "demo/demo_export.h"
-#include "demo/script_parser.h"
-#include "palette/palette_file.h"
-#include "sheet/band_conversion.h"
-#include "sheet/huevane_error.h"
-#include "sheet/palette_bank.h"
-#include "sheet/safe_file.h"
-#include "sheet/sheet_document.h"
+#include "model/demo_composer.h"
+#include "model/demo_export.h"
+#include "model/script_parser.h"
+#include "model/palette_file.h"
+#include "model/band_conversion.h"
+#include "model/huevane_error.h"
+#include "model/palette_bank.h"
+#include "model/safe_file.h"
+#include "model/sheet_document.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,9 +2,9 @@
 // palette-bank rewrite in both portrait modes, both band commands, and the
 // colour copies of the grid, all through the same calls the window makes.
 
-#include "palette/palette_editor.h"
-#include "sheet/huevane_error.h"
-#include "sheet/sheet_session.h"
+#include "editor/palette_editor.h"
+#include "model/huevane_error.h"
+#include "editor/sheet_session.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,11 +2,11 @@
 // byte with the core's own results, exact error texts, and OUT never created
 // or changed when a command fails.
 
-#include "demo/demo_composer.h"
-#include "demo/demo_export.h"
-#include "sheet/band_conversion.h"
-#include "sheet/palette_bank.h"
-#include "sheet/sheet_document.h"
+#include "model/demo_composer.h"
+#include "model/demo_export.h"
+#include "model/band_conversion.h"
+#include "model/palette_bank.h"
+#include "model/sheet_document.h"
 #include "support/fixture_files.h"
 #include "support/sheet_builder.h"
 

@@ -2,11 +2,11 @@
 // layout after the first pass, the Demo panel's sizes, the picture cut to
 // W × H, the mended faults, and a golden picture of a sample script.
 
-#include "demo/demo_composer.h"
-#include "demo/script_parser.h"
-#include "sheet/huevane_error.h"
-#include "sheet/palette_bank.h"
-#include "sheet/sheet_format.h"
+#include "model/demo_composer.h"
+#include "model/script_parser.h"
+#include "model/huevane_error.h"
+#include "model/palette_bank.h"
+#include "model/sheet_format.h"
 #include "support/demo_sheet.h"
 #include "support/error_text.h"
 #include "support/reference_demo.h"

@@ -4,9 +4,9 @@
 
 #include "app/image_view.h"
 #include "app/tform1.h"
-#include "demo/demo_composer.h"
-#include "demo/demo_export.h"
-#include "demo/script_parser.h"
+#include "model/demo_composer.h"
+#include "model/demo_export.h"
+#include "model/script_parser.h"
 #include "support/demo_sheet.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"

@@ -2,9 +2,9 @@
 // of the writes that a selection makes through the sliders, and what the
 // editor does while no sheet is open.
 
-#include "palette/palette_editor.h"
-#include "sheet/huevane_error.h"
-#include "sheet/sheet_session.h"
+#include "editor/palette_editor.h"
+#include "model/huevane_error.h"
+#include "editor/sheet_session.h"
 #include "support/sheet_builder.h"
 
 #include <QtTest>

@@ -5,7 +5,7 @@
 
 #include "app/image_view.h"
 #include "app/tform1.h"
-#include "palette/track_bar_widget.h"
+#include "app/track_bar_widget.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
 #include "support/sheet_builder.h"

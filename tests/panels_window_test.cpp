@@ -4,7 +4,7 @@
 
 #include "app/image_view.h"
 #include "app/tform1.h"
-#include "sheet/geometry.h"
+#include "model/geometry.h"
 #include "support/fake_dialogs.h"
 #include "support/noise_sheet.h"
 

@@ -4,8 +4,8 @@
 // disk as it was; a kill leaves the old or the new version, never a mix.
 
 #include "app/tform1.h"
-#include "sheet/huevane_error.h"
-#include "sheet/safe_file.h"
+#include "model/huevane_error.h"
+#include "model/safe_file.h"
 #include "support/fake_dialogs.h"
 #include "support/file_size_limit.h"
 #include "support/fixture_files.h"

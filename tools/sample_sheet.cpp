@@ -1,7 +1,7 @@
 #include "tools/sample_sheet.h"
 
-#include "palette/color_value.h"
-#include "sheet/geometry.h"
+#include "model/color_value.h"
+#include "model/geometry.h"
 
 #include <algorithm>
 #include <array>

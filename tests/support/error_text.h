@@ -3,7 +3,7 @@
 // The text of the HuevaneError that a piece of code throws, for tests that
 // compare messages.
 
-#include "sheet/huevane_error.h"
+#include "model/huevane_error.h"
 
 #include <QString>
 

@@ -7,9 +7,9 @@
 // measured after the first pass. The oracle that the composer's pictures are
 // compared with.
 
-#include "demo/demo_composer.h"
-#include "sheet/palette_bank.h"
-#include "sheet/sheet_format.h"
+#include "model/demo_composer.h"
+#include "model/palette_bank.h"
+#include "model/sheet_format.h"
 
 #include <QImage>
 #include <QString>

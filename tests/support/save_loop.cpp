@@ -2,7 +2,7 @@
 // is killed: the subject of the kill test. Prints "ready" once the first
 // save is done.
 
-#include "sheet/safe_file.h"
+#include "model/safe_file.h"
 #include "support/sheet_builder.h"
 
 #include <QCoreApplication>

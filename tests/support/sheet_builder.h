@@ -3,7 +3,7 @@
 // Builds sheet files in memory for tests: a valid 8-bit BMP header, a colour
 // table and pixel bytes, all of which a test can then change byte by byte.
 
-#include "sheet/geometry.h"
+#include "model/geometry.h"
 
 #include <QByteArray>
 #include <QString>

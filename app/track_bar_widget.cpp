@@ -1,0 +1,40 @@
+#include "app/track_bar_widget.h"
+
+TrackBarWidget::TrackBarWidget(QWidget* parent) : QSlider(Qt::Horizontal, parent)
+{
+    setRange(0, 31);
+    setValue(0);
+    setTickPosition(QSlider::NoTicks);
+    setPageStep(1);
+    setSingleStep(1);
+    setFocusPolicy(Qt::ClickFocus);
+    connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if (action != QAbstractSlider::SliderNoAction)
+            notify();
+    });
+    connect(this, &QAbstractSlider::sliderReleased, this, &TrackBarWidget::change);
+}
+
+void TrackBarWidget::notify()
+{
+    if (m_inPress) {
+        if (m_pressNotified)
+            return;
+        m_pressNotified = true;
+    }
+    Q_EMIT change();
+}
+
+void TrackBarWidget::mousePressEvent(QMouseEvent* event)
+{
+    m_inPress = true;
+    m_pressNotified = false;
+    QSlider::mousePressEvent(event);
+    m_inPress = false;
+}
+
+void TrackBarWidget::showPosition(int position)
+{
+    if (position != value() || position != sliderPosition())
+        setValue(position);
+}

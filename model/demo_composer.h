@@ -1,0 +1,124 @@
+#pragma once
+
+// The demo composer: the character once for every sprite palette in use, each
+// copy in a cell of its own, the cells in rows of ColumnCount. It works on a
+// private copy of the document (DemoStream), never on the document itself:
+// colour 0 of every palette that is black becomes the transparent key, and
+// each pass sees the copy recoloured by the palette-bank rewrite with its
+// palettes and replays the script's commands into the next cell. The layout comes from the extents
+// of one cell's commands. The picture is cut to W × H, white where it reaches beyond the 2,048 ×
+// 4,096 canvas.
+
+#include "model/demo_script.h"
+#include "model/geometry.h"
+#include "model/palette_table.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <array>
+#include <memory>
+#include <span>
+
+namespace huevane {
+
+inline constexpr int kCanvasWidth = 2048;
+inline constexpr int kCanvasHeight = 4096;
+// No demo picture may be larger on either side.
+inline constexpr int kMaxDemoSide = 16384;
+// No demo may draw more picture pixels, counted over all its commands and
+// cells: 64 times the canvas, far more than any picture of sprites needs, so
+// that no script can keep a run busy for long.
+inline constexpr qint64 kMaxDemoDrawing = qint64(64) * kCanvasWidth * kCanvasHeight;
+inline constexpr int kMaxCells = geo::kSpritePaletteCount;
+// Red 30, green 11, blue 176: pixels of this colour are not drawn.
+inline constexpr ColorValue TransparentKey = 0xB00B1E;
+
+// The Demo panel sized to a W × H picture.
+struct DemoPanelLayout
+{
+    QSize panel;         // Panel7: W + 5 (at least 128) by H + 40
+    int buttonWidth = 0; // Button6 and Button7: (P - 7) div 2, P the panel's width
+    int button7Left = 0; // Button7's left edge: b + 4
+    int labelWidth = 0;  // Label9: W, at least 124
+    QSize image;         // Image7: W × H
+
+    bool operator==(const DemoPanelLayout&) const = default;
+};
+
+DemoPanelLayout demoPanelLayout(int width, int height);
+
+struct DemoLayout
+{
+    // The sprite palettes (0..7) that get a cell, ascending; the first
+    // UsedCount entries count.
+    std::array<quint8, kMaxCells> UsedPalettes{};
+    int UsedCount = 0;
+    // False when no cell is drawn (no palette in use, or a limit of 0): the
+    // picture is then the whole canvas and the Demo panel keeps its sizes.
+    bool laidOut = false;
+    // One cell's content, measured from the cell's top-left corner.
+    qint64 ExtentX = 0;
+    qint64 ExtentY = 0;
+    // Entries 0..7: x of the top-left corners of cells 0..7; 8..15: their y.
+    std::array<qint64, 2 * kMaxCells> CellOrigin{};
+    // The picture's size, W × H.
+    int width = 0;
+    int height = 0;
+    DemoPanelLayout panel;
+};
+
+struct DemoResult
+{
+    // RGB32, width × height of the layout (a null image when one of them is 0).
+    QImage picture;
+    DemoLayout layout;
+};
+
+// Whether the composer gives sprite palette p (0..7) a cell: any of its 16
+// colours or of its portrait partner p + 8 is not black.
+bool paletteInUse(const PaletteTableBytes& PaletteTable, int p);
+
+// The colour table of a document's bytes, as Refresh reads it.
+PaletteTableBytes paletteTableOf(const QByteArray& sheet);
+
+class DemoComposer
+{
+public:
+    DemoComposer();
+    ~DemoComposer();
+    DemoComposer(const DemoComposer&) = delete;
+    DemoComposer& operator=(const DemoComposer&) = delete;
+
+    // One script run: the demo copy of sheet, the parse of the script file at
+    // path, the composition. PaletteTable is the colour table as the last
+    // Refresh read it; it decides the key colours and the palettes in use.
+    // Throws HuevaneError (nothing parsed or drawn is then kept).
+    DemoResult DemoSpriteDraw(const QString& path, const QByteArray& sheet,
+                              const PaletteTableBytes& PaletteTable, bool oldPortraitMode);
+
+    // The same with a parsed script.
+    DemoResult compose(const QByteArray& sheet, const PaletteTableBytes& PaletteTable,
+                       const DemoScript& script, bool oldPortraitMode);
+    // The same with the colour table read from sheet itself.
+    DemoResult compose(const QByteArray& sheet, const DemoScript& script, bool oldPortraitMode);
+
+    // The demo copy of the document as the last run made it: the document's
+    // bytes with the key colours in its table. Each pass reads its pixel bytes
+    // as the palette-bank rewrite for the pass would leave them.
+    QByteArray DemoStream() const;
+
+private:
+    void loadDemoStream(const QByteArray& sheet, const PaletteTableBytes& PaletteTable);
+    DemoResult composeLoaded(const PaletteTableBytes& PaletteTable, const DemoScript& script,
+                             bool oldPortraitMode);
+
+    // The document of the last run, and in m_head its headers and colour table
+    // with the key colours: together they are DemoStream.
+    QByteArray m_sheet;
+    std::array<quint8, geo::kPixelOffset> m_head{};
+    qsizetype m_size = 0;
+};
+
+} // namespace huevane

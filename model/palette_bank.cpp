@@ -1,0 +1,69 @@
+#include "model/palette_bank.h"
+
+#include "model/geometry.h"
+#include "model/sheet_document.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace huevane {
+
+namespace {
+quint8 nibbleOf(int paletteNumber) { return quint8(((paletteNumber - 1) & 0x0F) << 4); }
+
+// Sets the high nibble of n bytes to nibble (already shifted), sixteen or
+// eight at a time.
+void rewriteNibbles(quint8* bytes, qsizetype n, quint8 nibble)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i low16 = _mm_set1_epi8(0x0F);
+    const __m128i high16 = _mm_set1_epi8(char(nibble));
+    for (; i + 16 <= n; i += 16) {
+        auto* p = reinterpret_cast<__m128i*>(bytes + i);
+        _mm_storeu_si128(p, _mm_or_si128(_mm_and_si128(_mm_loadu_si128(p), low16), high16));
+    }
+#endif
+    constexpr quint64 low = 0x0F0F0F0F0F0F0F0Full;
+    const quint64 high = quint64(nibble) * 0x0101010101010101ull;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        word = (word & low) | high;
+        std::memcpy(bytes + i, &word, sizeof word);
+    }
+    for (; i < n; ++i)
+        bytes[i] = quint8((bytes[i] & 0x0F) | nibble);
+}
+} // namespace
+
+void paletteBankRewrite(std::span<quint8> bytes, int spritePalette, int portraitPalette,
+                        bool oldPortraitMode)
+{
+    const qsizetype size = qsizetype(bytes.size());
+    quint8* b = bytes.data();
+    if (size > geo::kPixelOffset)
+        rewriteNibbles(b + geo::kPixelOffset, size - geo::kPixelOffset, nibbleOf(spritePalette));
+
+    // The block, as far as it lies inside the document.
+    const quint8 portrait = nibbleOf(portraitPalette);
+    const qsizetype base = geo::portraitBase(oldPortraitMode);
+    for (int row = 0; row < geo::kPortraitBlockRows; ++row) {
+        const qsizetype start = base + geo::kRowStride * row;
+        const qsizetype end = std::min<qsizetype>(start + geo::kPortraitBlockColumns, size);
+        for (qsizetype i = start; i < end; ++i)
+            b[i] = quint8((b[i] & 0x0F) | portrait);
+    }
+}
+
+void paletteBankRewrite(SheetDocument& document, int spritePalette, int portraitPalette,
+                        bool oldPortraitMode)
+{
+    paletteBankRewrite(document.editableBytes(), spritePalette, portraitPalette, oldPortraitMode);
+}
+
+} // namespace huevane
