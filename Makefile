@@ -6,7 +6,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench sanitize fuzz clean
+.PHONY: deps configure build run test bench sanitize fuzz format clean
 
 deps:
 	tools/install-deps
@@ -49,6 +49,10 @@ fuzz: deps
 	    $(BUILD)-fuzz/fuzz/$(t) -max_total_time=$(FUZZ_SECONDS) -timeout=25 -rss_limit_mb=2560 \
 	        -max_len=$(or $(FUZZ_MAX_LEN_$(t)),300000) -print_final_stats=1 \
 	        -artifact_prefix=$(BUILD)-fuzz/work/$(t)- $(BUILD)-fuzz/work/$(t) fuzz/corpus/$(t);)
+
+# clang-format over every C++ file of the tree, with the project's .clang-format.
+format:
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz

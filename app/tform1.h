@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/panel_dragger.h"
-#include "model/demo_composer.h"
 #include "editor/palette_editor.h"
 #include "editor/sheet_session.h"
+#include "model/demo_composer.h"
 
 #include <QImage>
 #include <QMainWindow>

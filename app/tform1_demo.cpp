@@ -3,9 +3,9 @@
 #include "app/dialogs.h"
 #include "app/image_view.h"
 #include "model/demo_export.h"
-#include "model/script_catalogue.h"
 #include "model/huevane_error.h"
 #include "model/safe_file.h"
+#include "model/script_catalogue.h"
 
 #include <QDir>
 #include <QFrame>

@@ -3,12 +3,12 @@
 
 #include "budget_reporter.h"
 
-#include "model/demo_composer.h"
-#include "model/script_parser.h"
 #include "editor/palette_editor.h"
-#include "model/band_conversion.h"
-#include "model/palette_bank.h"
 #include "editor/sheet_session.h"
+#include "model/band_conversion.h"
+#include "model/demo_composer.h"
+#include "model/palette_bank.h"
+#include "model/script_parser.h"
 #include "tests/support/sheet_builder.h"
 #include "tests/support/worked_example.h"
 

@@ -1,13 +1,13 @@
 #include "cli/cli.h"
 
+#include "model/band_conversion.h"
 #include "model/demo_composer.h"
 #include "model/demo_export.h"
-#include "model/script_parser.h"
-#include "model/palette_file.h"
-#include "model/band_conversion.h"
 #include "model/huevane_error.h"
 #include "model/palette_bank.h"
+#include "model/palette_file.h"
 #include "model/safe_file.h"
+#include "model/script_parser.h"
 #include "model/sheet_document.h"
 
 #include <QDir>

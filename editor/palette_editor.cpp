@@ -1,7 +1,7 @@
 #include "editor/palette_editor.h"
 
-#include "model/geometry.h"
 #include "editor/sheet_session.h"
+#include "model/geometry.h"
 
 #include <algorithm>
 #include <cstring>

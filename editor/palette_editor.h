@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/color_value.h"
 #include "editor/picker_picture.h"
+#include "model/color_value.h"
 
 #include <QImage>
 #include <QString>

@@ -4,7 +4,6 @@
 #include "model/huevane_error.h"
 #include "model/palette_bank.h"
 
-
 namespace huevane {
 
 void SheetSession::openSheet(const QString& path)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/sheet_document.h"
 #include "editor/sheet_view.h"
+#include "model/sheet_document.h"
 
 namespace huevane {
 

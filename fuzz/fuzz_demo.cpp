@@ -5,8 +5,8 @@
 // is compared pixel by pixel with the step-by-step reference composition.
 
 #include "model/demo_composer.h"
-#include "model/script_parser.h"
 #include "model/huevane_error.h"
+#include "model/script_parser.h"
 #include "support/reference_demo.h"
 #include "tools/sample_sheet.h"
 

@@ -3,8 +3,8 @@
 // colour copies of the grid, all through the same calls the window makes.
 
 #include "editor/palette_editor.h"
-#include "model/huevane_error.h"
 #include "editor/sheet_session.h"
+#include "model/huevane_error.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "model/demo_export.h"
 #include "model/demo_painter.h"
-#include "model/script_parser.h"
 #include "model/huevane_error.h"
+#include "model/script_parser.h"
 #include "model/sheet_format.h"
 
 #include <algorithm>

@@ -33,24 +33,24 @@ inline constexpr qsizetype kPaletteBytes = kPaletteSize * kEntrySize;
 
 // The 32-row portrait band, in its two positions.
 inline constexpr int kBandRows = 32;
-inline constexpr qsizetype kBandSize = kBandRows * kRowStride;                   // 8,192
-inline constexpr qsizetype kNewBandOffset = kPixelOffset;                        // rows 0..31
-inline constexpr qsizetype kOldBandOffset = kPixelOffset + 200 * kRowStride;     // rows 200..231
-inline constexpr qsizetype kBetweenRowsSize = 200 * kRowStride;                  // 51,200
-inline constexpr qsizetype kBandDocumentMinimum = kOldBandOffset + kBandSize;   // 60,470
+inline constexpr qsizetype kBandSize = kBandRows * kRowStride;                // 8,192
+inline constexpr qsizetype kNewBandOffset = kPixelOffset;                     // rows 0..31
+inline constexpr qsizetype kOldBandOffset = kPixelOffset + 200 * kRowStride;  // rows 200..231
+inline constexpr qsizetype kBetweenRowsSize = 200 * kRowStride;               // 51,200
+inline constexpr qsizetype kBandDocumentMinimum = kOldBandOffset + kBandSize; // 60,470
 
 // The portrait block inside the band: 48 columns (x 80..127) by 32 rows.
 inline constexpr int kPortraitBlockX = 80;
 inline constexpr int kPortraitBlockColumns = 48;
 inline constexpr int kPortraitBlockRows = 32;
 inline constexpr int kPortraitBlockElements = kPortraitBlockColumns * kPortraitBlockRows;
-inline constexpr qsizetype kNewPortraitBase = kNewBandOffset + kPortraitBlockX;  // 1,158
-inline constexpr qsizetype kOldPortraitBase = kOldBandOffset + kPortraitBlockX;  // 52,358
+inline constexpr qsizetype kNewPortraitBase = kNewBandOffset + kPortraitBlockX; // 1,158
+inline constexpr qsizetype kOldPortraitBase = kOldBandOffset + kPortraitBlockX; // 52,358
 
 // The upright portrait: 32 wide, 48 high, stored turned a quarter turn clockwise.
 inline constexpr int kPortraitWidth = 32;
 inline constexpr int kPortraitHeight = 48;
-inline constexpr int kNewPortraitTopY = kSheetHeight - kBandRows;  // 456
+inline constexpr int kNewPortraitTopY = kSheetHeight - kBandRows; // 456
 
 // File offset of pixel (x, y) of a standard sheet, y counted from the top.
 constexpr qsizetype pixelOffset(int x, int y)
@@ -70,8 +70,14 @@ constexpr qsizetype portraitBase(bool oldLayout)
 }
 
 // File offset of colour-table entry e (0..255) and of palette row r (0..15).
-constexpr qsizetype colorEntryOffset(int e) { return kColorTableOffset + kEntrySize * e; }
-constexpr qsizetype paletteRowOffset(int r) { return kColorTableOffset + kPaletteBytes * r; }
+constexpr qsizetype colorEntryOffset(int e)
+{
+    return kColorTableOffset + kEntrySize * e;
+}
+constexpr qsizetype paletteRowOffset(int r)
+{
+    return kColorTableOffset + kPaletteBytes * r;
+}
 
 static_assert(pixelOffset(0, 0) == 125750);
 static_assert(pixelOffset(255, 487) == 1333);

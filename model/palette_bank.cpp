@@ -13,7 +13,10 @@
 namespace huevane {
 
 namespace {
-quint8 nibbleOf(int paletteNumber) { return quint8(((paletteNumber - 1) & 0x0F) << 4); }
+quint8 nibbleOf(int paletteNumber)
+{
+    return quint8(((paletteNumber - 1) & 0x0F) << 4);
+}
 
 // Sets the high nibble of n bytes to nibble (already shifted), sixteen or
 // eight at a time.

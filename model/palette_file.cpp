@@ -99,10 +99,9 @@ QList<ColorValue> readJasc(const QByteArray& bytes)
         colors << rgbTriple(fieldsOf(lines[i]), i + 1);
     }
     if (colors.size() != count) {
-        throw HuevaneError(
-            QStringLiteral("The JASC palette says it has %1 colours but lists %2.")
-                .arg(count)
-                .arg(colors.size()));
+        throw HuevaneError(QStringLiteral("The JASC palette says it has %1 colours but lists %2.")
+                               .arg(count)
+                               .arg(colors.size()));
     }
     return colors;
 }
@@ -201,7 +200,7 @@ QByteArray writePaletteFile(PaletteFileFormat format, const QList<ColorValue>& c
         const int count = int(std::min<qsizetype>(colors.size(), kActColors));
         bytes[kActTableSize] = char(count >> 8);
         bytes[kActTableSize + 1] = char(count & 0xFF);
-        bytes[kActTableSize + 2] = char(0xFF);  // no transparent colour
+        bytes[kActTableSize + 2] = char(0xFF); // no transparent colour
         bytes[kActTableSize + 3] = char(0xFF);
         return bytes;
     }

@@ -24,8 +24,8 @@ void SheetDocument::open(const QString& path)
     try {
         header = checkSheet(bytes);
     } catch (const HuevaneError& e) {
-        throw HuevaneError(QStringLiteral("Cannot open \"%1\": %2")
-                               .arg(QDir::toNativeSeparators(path), e.text()));
+        throw HuevaneError(
+            QStringLiteral("Cannot open \"%1\": %2").arg(QDir::toNativeSeparators(path), e.text()));
     }
     replace(std::move(bytes), header, QFileInfo(path).absoluteFilePath());
     reloadPaletteTable();

@@ -15,9 +15,9 @@ namespace huevane {
 struct SheetHeader
 {
     int width = 0;
-    int height = 0;        // always positive
-    bool topDown = false;  // negative height in the file
-    qsizetype stride = 0;  // bytes per pixel row, a multiple of 4
+    int height = 0;       // always positive
+    bool topDown = false; // negative height in the file
+    qsizetype stride = 0; // bytes per pixel row, a multiple of 4
 };
 
 // Checks size, header and pixel area of a document. Throws HuevaneError with

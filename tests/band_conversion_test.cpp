@@ -2,9 +2,9 @@
 // and "Revert to old tarsel" run on a session, checked byte by byte against
 // where every region of the sheet must land.
 
+#include "editor/sheet_session.h"
 #include "model/geometry.h"
 #include "model/huevane_error.h"
-#include "editor/sheet_session.h"
 #include "support/noise_sheet.h"
 
 #include <QTemporaryDir>

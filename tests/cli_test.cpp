@@ -2,9 +2,9 @@
 // byte with the core's own results, exact error texts, and OUT never created
 // or changed when a command fails.
 
+#include "model/band_conversion.h"
 #include "model/demo_composer.h"
 #include "model/demo_export.h"
-#include "model/band_conversion.h"
 #include "model/palette_bank.h"
 #include "model/sheet_document.h"
 #include "support/fixture_files.h"

@@ -3,9 +3,9 @@
 // W × H, the mended faults, and a golden picture of a sample script.
 
 #include "model/demo_composer.h"
-#include "model/script_parser.h"
 #include "model/huevane_error.h"
 #include "model/palette_bank.h"
+#include "model/script_parser.h"
 #include "model/sheet_format.h"
 #include "support/demo_sheet.h"
 #include "support/error_text.h"

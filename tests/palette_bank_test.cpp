@@ -2,8 +2,8 @@
 // sprite palette, then the portrait block (where the setting puts it) to the
 // portrait palette; low nibbles, headers and the colour table untouched.
 
-#include "model/palette_bank.h"
 #include "editor/sheet_session.h"
+#include "model/palette_bank.h"
 #include "support/sheet_builder.h"
 
 #include <QtTest>

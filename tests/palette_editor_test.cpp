@@ -3,8 +3,8 @@
 // editor does while no sheet is open.
 
 #include "editor/palette_editor.h"
-#include "model/huevane_error.h"
 #include "editor/sheet_session.h"
+#include "model/huevane_error.h"
 #include "support/sheet_builder.h"
 
 #include <QtTest>

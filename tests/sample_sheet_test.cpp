@@ -1,8 +1,8 @@
 // The sample sheet in samples/: it is exactly what the generator draws, it
 // opens as a sheet, and it holds what the palette tools and demos rely on.
 
-#include "model/geometry.h"
 #include "editor/sheet_session.h"
+#include "model/geometry.h"
 #include "support/fixture_files.h"
 #include "tools/sample_sheet.h"
 

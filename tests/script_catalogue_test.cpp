@@ -2,9 +2,9 @@
 // order, under which names, and that every entry runs its own file.
 
 #include "model/demo_composer.h"
+#include "model/huevane_error.h"
 #include "model/script_catalogue.h"
 #include "model/script_parser.h"
-#include "model/huevane_error.h"
 #include "support/demo_sheet.h"
 #include "support/fixture_files.h"
 
@@ -127,7 +127,8 @@ void ScriptCatalogueTest::entriesRunTheirOwnFile()
 // A named pipe would block a read for ever: it is neither listed nor read.
 void ScriptCatalogueTest::pipesAreNotListedNorRead()
 {
-    testsupport::writeFixture(m_scripts + QStringLiteral("/walk.script"), "Copy(0,0,32,40,0,0,1)\n");
+    testsupport::writeFixture(m_scripts + QStringLiteral("/walk.script"),
+                              "Copy(0,0,32,40,0,0,1)\n");
     const QString pipe = m_scripts + QStringLiteral("/pipe.script");
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QList<ScriptEntry> entries = findDemoScripts(m_start->path());

@@ -1,7 +1,7 @@
 // The document: the open checks, Refresh's grid and sheet decode, and saving.
 
-#include "model/huevane_error.h"
 #include "editor/sheet_session.h"
+#include "model/huevane_error.h"
 #include "support/fixture_files.h"
 #include "support/sheet_builder.h"
 

@@ -72,9 +72,9 @@ inline Reference referenceDemo(const QByteArray& document, const huevane::DemoSc
     qint64 extentX = 0, extentY = 0, W = 0, H = 0;
     for (int pass = 1; pass <= count; ++pass) {
         const int p = used[size_t(pass - 1)];
-        paletteBankRewrite(std::span<quint8>(reinterpret_cast<quint8*>(demo.data()),
-                                             size_t(demo.size())),
-                           p + 1, p + 9, oldMode);
+        paletteBankRewrite(
+            std::span<quint8>(reinterpret_cast<quint8*>(demo.data()), size_t(demo.size())), p + 1,
+            p + 9, oldMode);
         QImage image8;
         decodeSheetPicture(demo, checkSheet(demo), image8);
         auto colorAt = [&](qint64 x, qint64 y) -> std::optional<QRgb> {
