@@ -20,11 +20,11 @@ bool inBlock(qsizetype offset, qsizetype base)
     return d >= 0 && d < 32 * 256 && d % 256 < 48;
 }
 
-SheetDocument& openBytes(SheetSession& session, const QByteArray& bytes)
+SheetDocument documentOf(const QByteArray& bytes)
 {
-    session.document().replace(bytes, checkSheet(bytes), QStringLiteral("sheet.bmp"));
-    session.Refresh();
-    return session.document();
+    SheetDocument document;
+    document.replace(bytes, checkSheet(bytes), QStringLiteral("sheet.bmp"));
+    return document;
 }
 
 } // namespace
@@ -66,12 +66,12 @@ void PaletteBankTest::rewritesEveryPixelByte()
 
     // Bytes after the pixel rows are rewritten too, whatever the header says.
     const QByteArray before = patternedSheet() + QByteArray(777, char(0xB6));
+    SheetDocument document = documentOf(before);
+    paletteBankRewrite(document, sprite, portrait, oldMode);
     SheetSession session;
-    SheetDocument& document = openBytes(session, before);
-    session.setOldTarselPortraitMode(oldMode);
-    session.changepalette(sprite, portrait);
+    session.openDocument(std::move(document));
 
-    const QByteArray& after = document.SheetStream();
+    const QByteArray& after = session.document().SheetStream();
     QCOMPARE(after.size(), before.size());
     QCOMPARE(after.left(1078), before.left(1078));
     const qsizetype base = oldMode ? 52358 : 1158;
@@ -96,11 +96,11 @@ void PaletteBankTest::rewritesEveryPixelByte()
 void PaletteBankTest::twiceEqualsOnce()
 {
     SheetSession session;
-    SheetDocument& document = openBytes(session, patternedSheet());
-    session.changepalette(3, 11);
-    const QByteArray once = document.SheetStream();
-    session.changepalette(3, 11);
-    QCOMPARE(document.SheetStream(), once);
+    session.openDocument(documentOf(patternedSheet()));
+    session.previewRow(2);
+    const QByteArray once = session.document().SheetStream();
+    session.previewRow(2);
+    QCOMPARE(session.document().SheetStream(), once);
 }
 
 void PaletteBankTest::shortDocuments_data()
