@@ -6,7 +6,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench sanitize fuzz format clean
+.PHONY: deps configure build run test bench package sanitize fuzz format clean
 
 deps:
 	tools/install-deps
@@ -26,6 +26,10 @@ test: build
 bench: build
 	$(BUILD)/bench/huevane_bench
 	$(BUILD)/bench/huevane_window_measure
+
+# The Debian package: $(BUILD)/huevane_<version>_<arch>.deb.
+package: build
+	cmake --build $(BUILD) --target package
 
 # The whole test suite built with AddressSanitizer and UBSan.
 sanitize: deps
