@@ -262,8 +262,8 @@ void SafeFileTest::concurrentSaves()
         c = char(~c);
     QProcess first;
     QProcess second;
-    first.start(QStringLiteral(SAVE_LOOP_PATH), {out, QStringLiteral("300"), QStringLiteral("a")});
-    second.start(QStringLiteral(SAVE_LOOP_PATH), {out, QStringLiteral("300"), QStringLiteral("b")});
+    first.start(QStringLiteral(SAVE_LOOP_PATH), {out, QStringLiteral("500"), QStringLiteral("a")});
+    second.start(QStringLiteral(SAVE_LOOP_PATH), {out, QStringLiteral("500"), QStringLiteral("b")});
     for (QProcess* saver : {&first, &second}) {
         QVERIFY(saver->waitForFinished(60000));
         QCOMPARE(QString::fromLocal8Bit(saver->readAllStandardError()), QString());
