@@ -30,6 +30,12 @@ namespace {
         QStringLiteral("Cannot save \"%1\": %2.").arg(QDir::toNativeSeparators(path), reason));
 }
 
+} // namespace
+
+#if defined(Q_OS_LINUX)
+
+namespace {
+
 // Tries before a save gives up finding a free temporary name.
 constexpr int kNameAttempts = 100;
 
@@ -42,12 +48,6 @@ QString randomTemporaryName()
         name += QLatin1Char(kSymbols[QRandomGenerator::global()->bounded(36)]);
     return name + QStringLiteral(".tmp");
 }
-
-} // namespace
-
-#if defined(Q_OS_LINUX)
-
-namespace {
 
 QString systemReason(int error)
 {
