@@ -47,12 +47,15 @@ void TForm1::wireDemo()
 
 void TForm1::RefreshDemoList()
 {
-    const QList<huevane::ScriptEntry> entries = huevane::findDemoScripts(m_StartDir);
+    const huevane::ScriptSearch search = huevane::searchDemoScripts(m_StartDir);
     ListBox2->clear();
-    for (const huevane::ScriptEntry& entry : entries) {
+    for (const huevane::ScriptEntry& entry : search.entries) {
         auto* item = new QListWidgetItem(entry.name, ListBox2);
         item->setData(kScriptFileRole, entry.filePath);
     }
+    // A cut list ends in a line that says so, which can be neither selected nor run.
+    if (search.cut())
+        (new QListWidgetItem(search.cutNotice(), ListBox2))->setFlags(Qt::NoItemFlags);
 }
 
 void TForm1::Button5Click()

@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #if defined(Q_OS_LINUX)
@@ -27,135 +30,335 @@ namespace {
         QStringLiteral("Cannot save \"%1\": %2.").arg(QDir::toNativeSeparators(path), reason));
 }
 
+} // namespace
+
 #if defined(Q_OS_LINUX)
+
+namespace {
+
+// Tries before a save gives up finding a free temporary name.
+constexpr int kNameAttempts = 100;
+
+// ".huevane-" and ten random letters or digits: 23 bytes, whatever the target.
+QString randomTemporaryName()
+{
+    static constexpr char kSymbols[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    QString name = QStringLiteral(".huevane-");
+    for (int i = 0; i < 10; ++i)
+        name += QLatin1Char(kSymbols[QRandomGenerator::global()->bounded(36)]);
+    return name + QStringLiteral(".tmp");
+}
 
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+QString shownPath(const QByteArray& path)
+{
+    return QDir::toNativeSeparators(QFile::decodeName(path));
+}
+
+// What a directory entry is, as a message says it.
+QString kindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return QStringLiteral("a file");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISLNK(mode))
+        return QStringLiteral("a symbolic link");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISCHR(mode))
+        return QStringLiteral("a character device");
+    if (S_ISBLK(mode))
+        return QStringLiteral("a block device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a special file");
+}
+
 class FileDescriptor
 {
 public:
+    FileDescriptor() = default;
     explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
+    ~FileDescriptor() { reset(-1); }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return m_fd; }
+    void reset(int fd)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
 
 private:
-    int m_fd;
+    int m_fd = -1;
 };
 
-void writeAll(int fd, const QByteArray& bytes, const QString& path)
+} // namespace
+
+struct SafeFileWriter::State
 {
-    const char* p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
+    QString requested; // the path as the caller gave it, for messages
+    QByteArray target; // the file that is replaced: requested, or a link's target
+    QByteArray folder; // the target's folder, where the temporary goes
+    TemporaryNames names;
+    bool exists = false;
+    struct stat existing = {};
+    FileDescriptor fd;
+    QByteArray temporary; // the temporary's name, once it has one
+
+    ~State()
+    {
+        if (!temporary.isEmpty())
+            ::unlink(temporary.constData());
+    }
+
+    [[noreturn]] void fail(const QString& reason) const { cannotSave(requested, reason); }
+    [[noreturn]] void failWith(int error) const { fail(systemReason(error)); }
+
+    void findTarget();
+    void refuseIfReplaced() const;
+    QByteArray nextTemporaryName() const;
+    [[noreturn]] void failTemporaryTaken(const QByteArray& name) const;
+    void createUnnamed();
+    void createNamed();
+    void nameUnnamed();
+    void keepOwnerAndMode() const;
+};
+
+// Settles which file a save replaces, refusing whatever is not a regular
+// file or a new name.
+void SafeFileWriter::State::findTarget()
+{
+    const QByteArray path = QFile::encodeName(requested);
+    struct stat entry = {};
+    if (::lstat(path.constData(), &entry) != 0) {
+        if (errno != ENOENT)
+            failWith(errno);
+        target = path; // a new file
+    } else if (S_ISREG(entry.st_mode)) {
+        target = path;
+    } else if (S_ISDIR(entry.st_mode)) {
+        fail(QStringLiteral("it is a folder"));
+    } else if (!S_ISLNK(entry.st_mode)) {
+        fail(QStringLiteral("it is %1, not a regular file").arg(kindOf(entry.st_mode)));
+    } else {
+        char* resolved = ::realpath(path.constData(), nullptr);
+        if (resolved == nullptr) {
+            const int error = errno;
+            if (error != ENOENT)
+                fail(QStringLiteral("it is a symbolic link that cannot be followed: %1")
+                         .arg(systemReason(error)));
+            QByteArray to(PATH_MAX, '\0');
+            const ssize_t n = ::readlink(path.constData(), to.data(), size_t(to.size()));
+            to.truncate(n < 0 ? 0 : n);
+            fail(QStringLiteral("it is a symbolic link to \"%1\", which does not exist")
+                     .arg(shownPath(to)));
+        }
+        target = resolved;
+        std::free(resolved);
+        if (::stat(target.constData(), &entry) != 0)
+            failWith(errno);
+        if (!S_ISREG(entry.st_mode)) {
+            fail(QStringLiteral("it is a symbolic link to \"%1\", which is %2%3")
+                     .arg(shownPath(target), kindOf(entry.st_mode),
+                          S_ISDIR(entry.st_mode) ? QString()
+                                                 : QStringLiteral(", not a regular file")));
+        }
+    }
+    exists = ::stat(target.constData(), &existing) == 0;
+    if (exists && ::access(target.constData(), W_OK) != 0)
+        fail(QStringLiteral("the file is read-only"));
+    const qsizetype slash = target.lastIndexOf('/');
+    folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+}
+
+// Something other than a regular file put in the target's place while the
+// new content was written is left alone too.
+void SafeFileWriter::State::refuseIfReplaced() const
+{
+    struct stat entry = {};
+    if (::lstat(target.constData(), &entry) == 0 && !S_ISREG(entry.st_mode))
+        fail(QStringLiteral("it is now %1, not a regular file").arg(kindOf(entry.st_mode)));
+}
+
+QByteArray SafeFileWriter::State::nextTemporaryName() const
+{
+    return folder + (folder.endsWith('/') ? "" : "/") + QFile::encodeName(names());
+}
+
+[[noreturn]] void SafeFileWriter::State::failTemporaryTaken(const QByteArray& name) const
+{
+    struct stat entry = {};
+    const QString what = ::lstat(name.constData(), &entry) == 0 ? kindOf(entry.st_mode)
+                                                                : QStringLiteral("another file");
+    fail(QStringLiteral("the name of its temporary file, \"%1\", is taken by %2")
+             .arg(shownPath(name), what));
+}
+
+// The new content goes into an unnamed file of the folder, which a crash
+// while writing leaves nowhere; it gets a name only once it is complete.
+void SafeFileWriter::State::createUnnamed()
+{
+    if (::access("/proc/self/fd", X_OK) == 0) {
+        fd.reset(::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+        if (fd.get() >= 0)
+            return;
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            failWith(errno);
+    }
+    // A file system without unnamed files (or no /proc to name one through).
+    createNamed();
+}
+
+void SafeFileWriter::State::createNamed()
+{
+    QByteArray name;
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        name = nextTemporaryName();
+        fd.reset(::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
+        if (fd.get() >= 0) {
+            temporary = name;
+            return;
+        }
+        if (errno != EEXIST)
+            failWith(errno);
+    }
+    failTemporaryTaken(name);
+}
+
+void SafeFileWriter::State::nameUnnamed()
+{
+    const QByteArray procPath = "/proc/self/fd/" + QByteArray::number(fd.get());
+    QByteArray name;
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        name = nextTemporaryName();
+        if (::linkat(AT_FDCWD, procPath.constData(), AT_FDCWD, name.constData(),
+                     AT_SYMLINK_FOLLOW) == 0) {
+            temporary = name;
+            return;
+        }
+        if (errno != EEXIST)
+            failWith(errno);
+    }
+    failTemporaryTaken(name);
+}
+
+// The replaced file's owner and group (where the process may give them: root
+// any, others a group of their own) and its permission bits. Ownership goes
+// first, since a change of owner clears the set-user-ID and set-group-ID bits.
+void SafeFileWriter::State::keepOwnerAndMode() const
+{
+    if (!exists)
+        return;
+    if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) {
+        if (::fchown(fd.get(), existing.st_uid, existing.st_gid) != 0) {
+            [[maybe_unused]] const int groupOnly = ::fchown(fd.get(), uid_t(-1), existing.st_gid);
+        }
+    }
+    if (::fchmod(fd.get(), existing.st_mode & 07777) != 0)
+        failWith(errno);
+}
+
+SafeFileWriter::SafeFileWriter(const QString& path, TemporaryNames names)
+    : m_state(std::make_unique<State>())
+{
+    State& s = *m_state;
+    s.requested = path;
+    s.names = names ? std::move(names) : TemporaryNames(randomTemporaryName);
+    s.findTarget();
+    s.createUnnamed();
+}
+
+SafeFileWriter::~SafeFileWriter() = default;
+
+void SafeFileWriter::write(const char* data, qsizetype size)
+{
+    State& s = *m_state;
+    while (size > 0) {
+        const ssize_t n = ::write(s.fd.get(), data, size_t(size));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            cannotSave(path, systemReason(n < 0 ? errno : ENOSPC));
-        p += n;
-        left -= n;
+            s.failWith(n < 0 ? errno : ENOSPC);
+        data += n;
+        size -= n;
     }
-    if (::fsync(fd) != 0)
-        cannotSave(path, systemReason(errno));
 }
 
-// The new version is written into an unnamed file in the target's folder,
-// flushed to disk, given a fixed temporary name and renamed over the target.
-// A crash while writing leaves nothing behind; only a crash between the last
-// two steps can leave the finished temporary file, which the next save of
-// the same file replaces.
-void writeFileLinux(const QString& path, const QByteArray& bytes)
+void SafeFileWriter::commit()
 {
-    const QByteArray target = QFile::encodeName(path);
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const QByteArray temporary = target + ".huevane-save";
-
-    struct stat existing
-    {
-    };
-    const bool exists = ::stat(target.constData(), &existing) == 0;
-    if (exists && ::access(target.constData(), W_OK) != 0)
-        cannotSave(path, QStringLiteral("the file is read-only"));
-
-    FileDescriptor fd(::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
-    bool named = false;
-    if (fd.get() < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-        // A file system without unnamed files: write under the temporary name.
-        ::unlink(temporary.constData());
-        FileDescriptor plain(
-            ::open(temporary.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
-        if (plain.get() < 0)
-            cannotSave(path, systemReason(errno));
-        named = true;
-        try {
-            if (exists)
-                ::fchmod(plain.get(), existing.st_mode & 07777);
-            writeAll(plain.get(), bytes, path);
-        } catch (...) {
-            ::unlink(temporary.constData());
-            throw;
-        }
-    } else {
-        if (fd.get() < 0)
-            cannotSave(path, systemReason(errno));
-        if (exists)
-            ::fchmod(fd.get(), existing.st_mode & 07777);
-        writeAll(fd.get(), bytes, path);
-        const QByteArray procPath = "/proc/self/fd/" + QByteArray::number(fd.get());
-        if (::linkat(AT_FDCWD, procPath.constData(), AT_FDCWD, temporary.constData(),
-                     AT_SYMLINK_FOLLOW) != 0) {
-            if (errno != EEXIST)
-                cannotSave(path, systemReason(errno));
-            ::unlink(temporary.constData());
-            if (::linkat(AT_FDCWD, procPath.constData(), AT_FDCWD, temporary.constData(),
-                         AT_SYMLINK_FOLLOW) != 0)
-                cannotSave(path, systemReason(errno));
-        }
-        named = true;
-    }
-    if (named && ::rename(temporary.constData(), target.constData()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.constData());
-        cannotSave(path, systemReason(error));
-    }
-    FileDescriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    State& s = *m_state;
+    s.keepOwnerAndMode();
+    if (::fsync(s.fd.get()) != 0)
+        s.failWith(errno);
+    if (s.temporary.isEmpty())
+        s.nameUnnamed();
+    s.refuseIfReplaced();
+    if (::rename(s.temporary.constData(), s.target.constData()) != 0)
+        s.failWith(errno);
+    s.temporary.clear();
+    s.fd.reset(-1);
+    // The rename itself reaches the disk with the folder.
+    FileDescriptor dir(::open(s.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0)
         ::fsync(dir.get());
 }
 
-#endif
-
-} // namespace
-
-void writeFileSafely(const QString& requested, const QByteArray& bytes)
-{
-    const QFileInfo info(requested);
-    if (info.isDir())
-        cannotSave(requested, QStringLiteral("it is a folder"));
-    // Saving through a symbolic link replaces the file it points to.
-    const QString path = info.isSymLink() && info.exists() ? info.canonicalFilePath() : requested;
-#if defined(Q_OS_LINUX)
-    writeFileLinux(path, bytes);
 #else
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        cannotSave(path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        cannotSave(path, reason);
-    }
+
+struct SafeFileWriter::State
+{
+    QString requested;
+    std::unique_ptr<QSaveFile> file;
+
+    [[noreturn]] void fail(const QString& reason) const { cannotSave(requested, reason); }
+};
+
+SafeFileWriter::SafeFileWriter(const QString& path, TemporaryNames)
+    : m_state(std::make_unique<State>())
+{
+    State& s = *m_state;
+    s.requested = path;
+    const QFileInfo info(path);
+    if (info.isDir())
+        s.fail(QStringLiteral("it is a folder"));
+    if (info.isSymLink() && !info.exists())
+        s.fail(QStringLiteral("it is a symbolic link to a file that does not exist"));
+    if (info.exists() && !info.isFile())
+        s.fail(QStringLiteral("it is not a regular file"));
+    s.file = std::make_unique<QSaveFile>(info.isSymLink() ? info.canonicalFilePath() : path);
+    s.file->setDirectWriteFallback(false);
+    if (!s.file->open(QIODevice::WriteOnly))
+        s.fail(s.file->errorString());
+}
+
+SafeFileWriter::~SafeFileWriter() = default;
+
+void SafeFileWriter::write(const char* data, qsizetype size)
+{
+    if (m_state->file->write(data, size) != size)
+        m_state->fail(m_state->file->errorString());
+}
+
+void SafeFileWriter::commit()
+{
+    if (!m_state->file->commit())
+        m_state->fail(m_state->file->errorString());
+}
+
 #endif
+
+void writeFileSafely(const QString& path, const QByteArray& bytes)
+{
+    SafeFileWriter writer(path);
+    writer.write(bytes);
+    writer.commit();
 }
 
 QByteArray readWholeFile(const QString& path, qint64 maxSize)

@@ -4,6 +4,7 @@
 #include "model/safe_file.h"
 #include "model/sheet_format.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <limits>
 
@@ -52,8 +53,10 @@ ColorValue backgroundColor(qint32 v)
 
 DemoScript parseScript(const QString& path)
 {
-    if (!QFileInfo::exists(path))
-        throw HuevaneError(QStringLiteral("File not found"));
+    if (!QFileInfo::exists(path)) {
+        throw HuevaneError(
+            QStringLiteral("File not found: \"%1\"").arg(QDir::toNativeSeparators(path)));
+    }
     // Read whole: the file is closed before the first line is looked at.
     return parseScriptText(readWholeFile(path, ScriptParser::kMaxScriptSize));
 }

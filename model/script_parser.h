@@ -15,7 +15,8 @@
 namespace huevane {
 
 // Reads a script file whole (at most ScriptParser::kMaxScriptSize bytes) and
-// parses it. A missing file gives "File not found". Throws HuevaneError.
+// parses it. A missing file gives "File not found" with the path. Throws
+// HuevaneError.
 DemoScript parseScript(const QString& path);
 
 // Parses a script held in memory: UTF-8 text, lines ending in LF, CR LF or

@@ -156,7 +156,7 @@ void BadScriptTest::badScripts_data()
     const QByteArray copy = "Copy(0,0,32,40,0,0,2)\n";
 
     QTest::newRow("file not found")
-        << kGood << QStringLiteral("removed") << QStringLiteral("File not found");
+        << kGood << QStringLiteral("removed") << QStringLiteral("File not found: \"%1\"");
     QTest::newRow("unreadable script") << kGood << QStringLiteral("unreadable")
                                        << QStringLiteral("Cannot open \"%1\": Permission denied.");
     row("Col minus", "Col(-1)\n" + copy, invalid(QStringLiteral("-")));
@@ -203,12 +203,11 @@ void BadScriptTest::badScripts()
     QFETCH(QByteArray, script);
     QFETCH(QString, fault);
     QFETCH(QString, message);
-    if (fault == QStringLiteral("unreadable")) {
-        if (geteuid() == 0)
-            QSKIP("root reads every file; bad_script_test_unprivileged runs this case as an "
-                  "unprivileged user (with setpriv)");
+    if (fault == QStringLiteral("unreadable") && geteuid() == 0)
+        QSKIP("root reads every file; bad_script_test_unprivileged runs this case as an "
+              "unprivileged user (with setpriv)");
+    if (!fault.isEmpty())
         message = message.arg(QDir::toNativeSeparators(m_scriptPath));
-    }
 
     // A good run first: its picture and the panel's size must survive.
     choose(QStringLiteral("good"));

@@ -431,7 +431,7 @@ void CliTest::demoErrors_data()
                              << "huevane-cli: '-' is not a valid integer value\n";
     QTest::newRow("bad Background")
         << QByteArray("Background(GG)\n") << "huevane-cli: '$G' is not a valid integer value\n";
-    QTest::newRow("missing file") << QByteArray() << "huevane-cli: File not found\n";
+    QTest::newRow("missing file") << QByteArray() << "huevane-cli: File not found: \"%1\"\n";
 }
 
 void CliTest::demoErrors()
@@ -441,6 +441,8 @@ void CliTest::demoErrors()
     const QString scriptPath = path("s.script");
     if (!script.isEmpty())
         writeFixture(scriptPath, script);
+    else
+        message = message.arg(QDir::toNativeSeparators(scriptPath));
     const QString out = path("out.bmp");
     const Result single = runCli({QStringLiteral("demo"), m_sheet, scriptPath, out});
     QCOMPARE(single.status, 1);

@@ -292,9 +292,11 @@ void DemoWindowTest::failuresKeepPreviousPicture()
              qPrintable(m_log.messages[0]));
     clickItem(QStringLiteral("bad_a"));
     QCOMPARE(m_log.messages.size(), 2);
-    QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("scripts/small.script"))));
+    const QString small = m_dir->filePath(QStringLiteral("scripts/small.script"));
+    QVERIFY(QFile::remove(small));
     clickItem(QStringLiteral("small"));
-    QCOMPARE(m_log.messages.value(2), QStringLiteral("File not found"));
+    QCOMPARE(m_log.messages.value(2),
+             QStringLiteral("File not found: \"%1\"").arg(QDir::toNativeSeparators(small)));
 
     QCOMPARE(demoPicture(), before);
     QCOMPARE(component<QFrame>(*m_form, "Panel7")->geometry(), panel);

@@ -187,11 +187,16 @@ void SaveFaultsTest::killedSaverLeavesOldOrNew()
         (now == a ? sawA : sawB)++;
         // Nothing half-written is ever left. A kill in the moment between
         // naming the finished temporary file and renaming it can leave that
-        // complete copy under its one fixed name, which the next save replaces.
+        // complete copy under its hidden temporary name.
         QStringList entries = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
-        if (entries.removeAll(QStringLiteral("s.bmp.huevane-save")) == 1) {
-            const QByteArray left = readFixture(path + QStringLiteral(".huevane-save"));
+        const QStringList temporaries =
+            QDir(m_dir->path())
+                .entryList({QStringLiteral(".huevane-*.tmp")}, QDir::Files | QDir::Hidden);
+        for (const QString& name : temporaries) {
+            const QByteArray left = readFixture(m_dir->filePath(name));
             QVERIFY(left == a || left == b);
+            QVERIFY(QFile::remove(m_dir->filePath(name)));
+            entries.removeAll(name);
         }
         QCOMPARE(entries, QStringList{QStringLiteral("s.bmp")});
     }

@@ -7,6 +7,7 @@
 #include "model/script_parser.h"
 #include "support/demo_sheet.h"
 #include "support/fixture_files.h"
+#include "support/script_tree.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,6 +49,10 @@ private Q_SLOTS:
     void linkBackUpIsNotFollowed();
     void entriesRunTheirOwnFile();
     void pipesAreNotListedNorRead();
+    void limits_data();
+    void limits();
+    void deepTreeIsCut();
+    void eachFolderSearchedOnce();
 
 private:
     std::unique_ptr<QTemporaryDir> m_start;
@@ -141,6 +146,85 @@ void ScriptCatalogueTest::pipesAreNotListedNorRead()
         QVERIFY2(e.text().contains(QStringLiteral("it is not a regular file")),
                  qPrintable(e.text()));
     }
+}
+
+void ScriptCatalogueTest::limits_data()
+{
+    QTest::addColumn<int>("maxDepth");
+    QTest::addColumn<int>("maxEntries");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("notice");
+    // Found in this order: a, b, sub1, c, deep, d, sub2, e (scripts and folders).
+    const QStringList all{"a", "b", "c", "d", "e"};
+    QTest::newRow("within both") << 64 << 100 << all << QString();
+    QTest::newRow("exactly as many entries as found") << 64 << 8 << all << QString();
+    QTest::newRow("one entry short") << 64 << 7 << QStringList{"a", "b", "c", "d"}
+                                     << "(list cut: the search stops after 7 scripts and folders)";
+    QTest::newRow("two entries") << 64 << 2 << QStringList{"a", "b"}
+                                 << "(list cut: the search stops after 2 scripts and folders)";
+    QTest::newRow("one level down")
+        << 1 << 100 << QStringList{"a", "b", "c", "e"}
+        << "(list cut: folders more than 1 levels down are not searched)";
+    QTest::newRow("top folder only")
+        << 0 << 100 << QStringList{"a", "b"}
+        << "(list cut: folders more than 0 levels down are not searched)";
+    QTest::newRow("both") << 1 << 5 << QStringList{"a", "b", "c"}
+                          << "(list cut: the search stops after 5 scripts and folders; folders "
+                             "more than 1 levels down are not searched)";
+}
+
+void ScriptCatalogueTest::limits()
+{
+    QFETCH(int, maxDepth);
+    QFETCH(int, maxEntries);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, notice);
+    for (const char* name : {"a.script", "b.script", "sub1/c.script", "sub1/deep/d.script",
+                             "sub2/e.script", "sub2/.hidden/x.script"})
+        testsupport::writeFixture(m_scripts + QLatin1Char('/') + QLatin1String(name), "");
+    const ScriptSearchLimits limits{maxDepth, maxEntries};
+    const ScriptSearch search =
+        searchScripts(scriptFolder(m_start->path()), QStringLiteral("*.script"), limits);
+    QCOMPARE(names(search.entries), listed);
+    QCOMPARE(search.cut(), !notice.isEmpty());
+    QCOMPARE(search.cutNotice(limits), notice);
+}
+
+// With the limits the window uses: a tree 70 levels deep lists the scripts
+// of its first 65 levels, in order, and says that it is cut.
+void ScriptCatalogueTest::deepTreeIsCut()
+{
+    const QStringList all = testsupport::writeScriptTower(m_scripts, 70);
+    const ScriptSearch search = searchDemoScripts(m_start->path());
+    QCOMPARE(names(search.entries), all.first(ScriptSearchLimits().maxDepth + 1));
+    QVERIFY(search.tooDeep);
+    QVERIFY(!search.tooMany);
+    QCOMPARE(search.cutNotice(),
+             QStringLiteral("(list cut: folders more than 64 levels down are not searched)"));
+}
+
+// Links that lead into folders already searched, or on into a chain that
+// doubles at every level, add nothing: each folder is searched once, where
+// it is first found, and nothing is cut.
+void ScriptCatalogueTest::eachFolderSearchedOnce()
+{
+    QString folder = m_scripts;
+    QStringList expected;
+    for (int level = 0; level < 24; ++level) {
+        const QString name = QStringLiteral("s%1").arg(level);
+        testsupport::writeFixture(folder + u'/' + name + QStringLiteral(".script"), "");
+        expected << name;
+        // "m" and "n" lead to the same next level: 2^24 paths, 24 folders.
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("n")));
+        if (!QFile::link(QStringLiteral("n"), folder + QStringLiteral("/m")))
+            QSKIP("this file system makes no symbolic links");
+        folder += QStringLiteral("/n");
+    }
+    QVERIFY(QFile::link(m_scripts, folder + QStringLiteral("/top")));
+    QVERIFY(QFile::link(folder, folder + QStringLiteral("/itself")));
+    const ScriptSearch search = searchDemoScripts(m_start->path());
+    QCOMPARE(names(search.entries), expected);
+    QVERIFY(!search.cut());
 }
 
 QTEST_GUILESS_MAIN(ScriptCatalogueTest)

@@ -218,8 +218,10 @@ void ScriptParserTest::files()
 {
     QTemporaryDir dir;
     QCOMPARE(parseError(QByteArray()), QString());
-    QCOMPARE(fileError(dir.filePath(QStringLiteral("missing.script"))),
-             QStringLiteral("File not found"));
+    const QString missing = dir.filePath(QStringLiteral("missing.script"));
+    const QString notFound =
+        QStringLiteral("File not found: \"%1\"").arg(QDir::toNativeSeparators(missing));
+    QCOMPARE(fileError(missing), notFound);
     const QString folder = fileError(dir.path());
     QVERIFY2(folder.contains(QStringLiteral("it is a folder")), qPrintable(folder));
 
@@ -242,8 +244,7 @@ void ScriptParserTest::files()
     const qsizetype before = openFiles.entryList(QDir::System | QDir::Files).size();
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(fileError(path), QStringLiteral("'x' is not a valid integer value"));
-        QCOMPARE(fileError(dir.filePath(QStringLiteral("missing.script"))),
-                 QStringLiteral("File not found"));
+        QCOMPARE(fileError(missing), notFound);
     }
     writeFixture(path, "Col(7)\n");
     QCOMPARE(parseScript(path).ColumnCount, quint8(7));

@@ -1,18 +1,26 @@
-// Saves two versions of a sheet over one file, one after the other, until it
-// is killed: the subject of the kill test. Prints "ready" once the first
-// save is done.
+// Saves a sheet over one file again and again, for the tests of interrupted
+// and of concurrent saves.
+//
+//   save_loop TARGET               two versions in turn until it is killed;
+//                                  prints "ready" once the first save is done
+//   save_loop TARGET COUNT a|b     one version COUNT times, then exits: 0 when
+//                                  every save succeeded, else 1 with the
+//                                  messages on standard error
 
+#include "model/huevane_error.h"
 #include "model/safe_file.h"
 #include "support/sheet_builder.h"
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: save_loop TARGET\n");
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: save_loop TARGET [COUNT a|b]\n");
         return 2;
     }
     const QString target = QString::fromLocal8Bit(argv[1]);
@@ -20,6 +28,20 @@ int main(int argc, char* argv[])
     QByteArray b = a;
     for (char& c : b)
         c = char(~c);
+    if (argc == 4) {
+        const long count = std::strtol(argv[2], nullptr, 10);
+        const QByteArray& bytes = std::strcmp(argv[3], "b") == 0 ? b : a;
+        int failed = 0;
+        for (long i = 0; i < count; ++i) {
+            try {
+                huevane::writeFileSafely(target, bytes);
+            } catch (const huevane::HuevaneError& e) {
+                std::fprintf(stderr, "%s\n", e.what());
+                ++failed;
+            }
+        }
+        return failed == 0 ? 0 : 1;
+    }
     huevane::writeFileSafely(target, a);
     std::printf("ready\n");
     std::fflush(stdout);
