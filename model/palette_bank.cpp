@@ -1,7 +1,6 @@
 #include "model/palette_bank.h"
 
 #include "model/geometry.h"
-#include "model/sheet_document.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,10 +12,6 @@
 namespace huevane {
 
 namespace {
-quint8 nibbleOf(int paletteNumber)
-{
-    return quint8(((paletteNumber - 1) & 0x0F) << 4);
-}
 
 // Sets the high nibble of n bytes to nibble (already shifted), sixteen or
 // eight at a time.
@@ -45,28 +40,23 @@ void rewriteNibbles(quint8* bytes, qsizetype n, quint8 nibble)
 } // namespace
 
 void paletteBankRewrite(std::span<quint8> bytes, int spritePalette, int portraitPalette,
-                        bool oldPortraitMode)
+                        bool oldPortraitLayout)
 {
     const qsizetype size = qsizetype(bytes.size());
     quint8* b = bytes.data();
     if (size > geo::kPixelOffset)
-        rewriteNibbles(b + geo::kPixelOffset, size - geo::kPixelOffset, nibbleOf(spritePalette));
+        rewriteNibbles(b + geo::kPixelOffset, size - geo::kPixelOffset,
+                       paletteNibble(spritePalette));
 
     // The block, as far as it lies inside the document.
-    const quint8 portrait = nibbleOf(portraitPalette);
-    const qsizetype base = geo::portraitBase(oldPortraitMode);
+    const quint8 portrait = paletteNibble(portraitPalette);
+    const qsizetype base = geo::portraitBase(oldPortraitLayout);
     for (int row = 0; row < geo::kPortraitBlockRows; ++row) {
         const qsizetype start = base + geo::kRowStride * row;
         const qsizetype end = std::min<qsizetype>(start + geo::kPortraitBlockColumns, size);
         for (qsizetype i = start; i < end; ++i)
             b[i] = quint8((b[i] & 0x0F) | portrait);
     }
-}
-
-void paletteBankRewrite(SheetDocument& document, int spritePalette, int portraitPalette,
-                        bool oldPortraitMode)
-{
-    paletteBankRewrite(document.editableBytes(), spritePalette, portraitPalette, oldPortraitMode);
 }
 
 } // namespace huevane
