@@ -6,6 +6,7 @@
 // palette-bank rewrite in both portrait modes, the band commands and the
 // colour copies of the grid, through the same calls the window makes.
 
+#include "model/geometry.h"
 #include "model/huevane_error.h"
 #include "model/sheet_document.h"
 

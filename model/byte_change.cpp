@@ -6,29 +6,13 @@ namespace huevane {
 
 namespace {
 
-// The first i in [from, n) where a and b differ (or n), eight bytes at a time.
-qsizetype firstDifference(const quint8* a, const quint8* b, qsizetype from, qsizetype n)
-{
-    qsizetype i = from;
-    for (; i + 8 <= n; i += 8) {
-        quint64 x, y;
-        std::memcpy(&x, a + i, sizeof x);
-        std::memcpy(&y, b + i, sizeof y);
-        if (x != y)
-            break;
-    }
-    while (i < n && a[i] == b[i])
-        ++i;
-    return i;
-}
+constexpr quint64 kOnes = 0x0101010101010101ull;
+constexpr quint64 kHighs = 0x8080808080808080ull;
 
-// The first i in [from, n) where a and b agree (or n).
-qsizetype firstAgreement(const quint8* a, const quint8* b, qsizetype from, qsizetype n)
+// Whether no byte of word is zero.
+bool noZeroByte(quint64 word)
 {
-    qsizetype i = from;
-    while (i < n && a[i] != b[i])
-        ++i;
-    return i;
+    return ((word - kOnes) & ~word & kHighs) == 0;
 }
 
 } // namespace
@@ -45,24 +29,92 @@ qsizetype ByteChange::end() const
     return m_runs.empty() ? 0 : m_runs.back().offset + m_runs.back().length;
 }
 
+// Eight bytes at a time: a word with no change closes the open run, a word
+// changed in every byte extends it, and only words changed in part are looked
+// at byte by byte.
 void ByteChange::record(qsizetype offset, const quint8* before, const quint8* after, qsizetype n)
 {
-    qsizetype i = firstDifference(before, after, 0, n);
-    while (i < n) {
-        const qsizetype j = firstAgreement(before, after, i, n);
-        append(offset + i, before + i, after + i, j - i);
-        i = firstDifference(before, after, j, n);
+    // Room for every byte changing, cut to what did at the end.
+    const qsizetype at = m_before.size();
+    m_before.resize(at + n);
+    m_after.resize(at + n);
+    char* toBefore = m_before.data() + at;
+    char* toAfter = m_after.data() + at;
+    qsizetype out = 0;
+    bool open = false;
+    const auto openRun = [&](qsizetype i) {
+        open = true;
+        if (!m_runs.empty() && m_runs.back().offset + m_runs.back().length == offset + i)
+            return; // a change at the end of the last run extends it
+        m_runs.push_back({offset + i, 0, at + out});
+    };
+    const auto closeRun = [&] {
+        if (open)
+            m_runs.back().length = at + out - m_runs.back().at;
+        open = false;
+    };
+    const auto byteAt = [&](qsizetype i) {
+        if (before[i] == after[i]) {
+            closeRun();
+            return;
+        }
+        if (!open)
+            openRun(i);
+        toBefore[out] = char(before[i]);
+        toAfter[out] = char(after[i]);
+        ++out;
+    };
+
+    const auto word = [](const quint8* p) {
+        quint64 w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    qsizetype i = 0;
+    while (i + 8 <= n) {
+        const quint64 x = word(before + i);
+        const quint64 y = word(after + i);
+        if (x == y) {
+            closeRun();
+            for (i += 8; i + 8 <= n && word(before + i) == word(after + i);)
+                i += 8;
+            continue;
+        }
+        if (!noZeroByte(x ^ y)) {
+            for (const qsizetype end = i + 8; i < end; ++i)
+                byteAt(i);
+            continue;
+        }
+        // A stretch of words changed in every byte, copied whole.
+        if (!open)
+            openRun(i);
+        qsizetype end = i + 8;
+        while (end + 8 <= n && noZeroByte(word(before + end) ^ word(after + end)))
+            end += 8;
+        std::memcpy(toBefore + out, before + i, size_t(end - i));
+        std::memcpy(toAfter + out, after + i, size_t(end - i));
+        out += end - i;
+        i = end;
     }
+    for (; i < n; ++i)
+        byteAt(i);
+    closeRun();
+
+    m_before.resize(at + out);
+    m_after.resize(at + out);
 }
 
-void ByteChange::append(qsizetype offset, const quint8* before, const quint8* after, qsizetype n)
+void ByteChange::reserve(qsizetype n)
 {
-    if (!m_runs.empty() && m_runs.back().offset + m_runs.back().length == offset)
-        m_runs.back().length += n;
-    else
-        m_runs.push_back({offset, n, m_before.size()});
-    m_before.append(reinterpret_cast<const char*>(before), n);
-    m_after.append(reinterpret_cast<const char*>(after), n);
+    m_before.reserve(n);
+    m_after.reserve(n);
+}
+
+void ByteChange::squeeze()
+{
+    m_before.squeeze();
+    m_after.squeeze();
+    m_runs.shrink_to_fit();
 }
 
 void ByteChange::apply(std::span<quint8> bytes, Direction direction) const

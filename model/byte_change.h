@@ -38,6 +38,10 @@ public:
     // there after it, and records those that differ. Calls come in increasing
     // offset order; a change at the end of the last run extends it.
     void record(qsizetype offset, const quint8* before, const quint8* after, qsizetype n);
+    // Room for n changed bytes before recording, and giving back what the
+    // records did not use after it.
+    void reserve(qsizetype n);
+    void squeeze();
 
     // Writes the bytes of one side into bytes (index = file offset): the
     // before side going backward, the after side going forward.
@@ -52,8 +56,6 @@ private:
         qsizetype length;
         qsizetype at; // where its bytes begin in m_before and m_after
     };
-    void append(qsizetype offset, const quint8* before, const quint8* after, qsizetype n);
-
     std::vector<Extent> m_runs;
     QByteArray m_before;
     QByteArray m_after;

@@ -29,7 +29,6 @@ void SheetDocument::open(const QString& path)
 void SheetDocument::replace(QByteArray bytes, const SheetHeader& header, QString fileName)
 {
     m_SheetStream = std::move(bytes);
-    m_SheetStream.detach();
     m_header = header;
     m_SheetFileName = std::move(fileName);
 }
@@ -79,17 +78,19 @@ ByteChange SheetDocument::write(qsizetype offset, const quint8* data, qsizetype 
     return change;
 }
 
-template <class Edit> ByteChange SheetDocument::editFrom(qsizetype offset, Edit&& edit)
+// A chunk at a time, so that neither the bytes before nor those after are
+// ever held whole a second time beside the record.
+void SheetDocument::rewriteRecorded(ByteChange& change, qsizetype from, qsizetype to, quint8 nibble)
 {
-    ByteChange change;
-    if (size() <= offset)
-        return change;
-    const QByteArray before = m_SheetStream.mid(offset);
     quint8* bytes = writableBytes();
-    edit(std::span<quint8>(bytes, size_t(size())));
-    change.record(offset, reinterpret_cast<const quint8*>(before.constData()), bytes + offset,
-                  before.size());
-    return change;
+    std::array<quint8, 4096> chunk;
+    for (qsizetype at = from; at < to; at += qsizetype(chunk.size())) {
+        const qsizetype n = std::min(qsizetype(chunk.size()), to - at);
+        std::memcpy(chunk.data(), bytes + at, size_t(n));
+        rewriteNibbles(chunk.data(), n, nibble);
+        change.record(at, bytes + at, chunk.data(), n);
+        std::memcpy(bytes + at, chunk.data(), size_t(n));
+    }
 }
 
 ByteChange SheetDocument::setColor(int entry, ColorValue color)
@@ -142,9 +143,14 @@ ByteChange SheetDocument::importPalette(int row, const QList<ColorValue>& colors
 ByteChange SheetDocument::rewritePalettes(int spritePalette, int portraitPalette,
                                           bool oldPortraitLayout)
 {
-    return editFrom(geo::kPixelOffset, [&](std::span<quint8> bytes) {
-        paletteBankRewrite(bytes, spritePalette, portraitPalette, oldPortraitLayout);
-    });
+    ByteChange change;
+    change.reserve(std::max<qsizetype>(size() - geo::kPixelOffset, 0));
+    forEachPaletteRun(size(), spritePalette, portraitPalette, oldPortraitLayout,
+                      [&](qsizetype from, qsizetype to, quint8 nibble) {
+                          rewriteRecorded(change, from, to, nibble);
+                      });
+    change.squeeze();
+    return change;
 }
 
 ByteChange SheetDocument::previewRow(int row, bool oldPortraitLayout)
@@ -168,15 +174,29 @@ ByteChange SheetDocument::moveBand(bool toNewLayout, const char* command)
                 .arg(QString::fromLatin1(command), groupedNumber(geo::kBandDocumentMinimum),
                      groupedNumber(size())));
     }
-    return editFrom(geo::kPixelOffset, [&](std::span<quint8> bytes) {
-        // Rows 0..231 turn by one band: the band at one position comes to the
-        // other, and the 200 rows between slide over by 32 rows.
-        quint8* first = bytes.data() + geo::kPixelOffset;
-        quint8* last = first + geo::kBandRegionSize;
-        std::rotate(first, toNewLayout ? last - geo::kBandSize : first + geo::kBandSize, last);
-        // With both palettes 1 the portrait block's position plays no part.
-        paletteBankRewrite(bytes, 1, 1, false);
-    });
+    ByteChange change;
+    change.reserve(std::max<qsizetype>(size() - geo::kPixelOffset, 0));
+    // Rows 0..231 turn by one band: the band at one position comes to the
+    // other, and the 200 rows between slide over by 32 rows. Whole rows are
+    // moved, not single bytes. Then every pixel goes to palette 0: with both
+    // palettes 1 the portrait block's position plays no part.
+    struct Row
+    {
+        quint8 bytes[geo::kRowStride];
+    };
+    static_assert(sizeof(Row) == geo::kRowStride && alignof(Row) == 1);
+    constexpr int rows = int(geo::kBandRegionSize / geo::kRowStride);
+    const QByteArray before = m_SheetStream.mid(geo::kPixelOffset, geo::kBandRegionSize);
+    quint8* region = writableBytes() + geo::kPixelOffset;
+    Row* first = reinterpret_cast<Row*>(region);
+    Row* last = first + rows;
+    std::rotate(first, toNewLayout ? last - geo::kBandRows : first + geo::kBandRows, last);
+    rewriteNibbles(region, geo::kBandRegionSize, paletteNibble(1));
+    change.record(geo::kPixelOffset, reinterpret_cast<const quint8*>(before.constData()), region,
+                  geo::kBandRegionSize);
+    rewriteRecorded(change, geo::kBandDocumentMinimum, size(), paletteNibble(1));
+    change.squeeze();
+    return change;
 }
 
 ByteChange SheetDocument::convertToNewLayout()

@@ -79,9 +79,9 @@ private:
     // Records what writing n bytes from data at offset changes, then writes
     // them. data may lie inside the document.
     ByteChange write(qsizetype offset, const quint8* data, qsizetype n);
-    // Records what edit changes in the bytes from offset to the end: edit
-    // works in place on the document's bytes (index = file offset).
-    template <class Edit> ByteChange editFrom(qsizetype offset, Edit&& edit);
+    // Sets the palette nibble of the bytes from..to - 1 to nibble, adding what
+    // changes to change.
+    void rewriteRecorded(ByteChange& change, qsizetype from, qsizetype to, quint8 nibble);
     ByteChange rewritePalettes(int spritePalette, int portraitPalette, bool oldPortraitLayout);
     ByteChange moveBand(bool toNewLayout, const char* command);
 
