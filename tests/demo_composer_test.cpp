@@ -270,8 +270,8 @@ void DemoComposerTest::keyAndColorZero()
     QCOMPARE(r.picture.pixel(0, 0), blue); // palette 0: colour 0 is the key
     QCOMPARE(r.picture.pixel(1, 0), blue); // the key colour is skipped
     QCOMPARE(r.picture.pixel(2, 0), rgb(10, 20, 30));
-    QCOMPARE(r.picture.pixel(3, 0), rgb(50, 60, 70));  // palette 1: colour 0 drawn
-    QCOMPARE(r.picture.pixel(4, 0), blue);             // the key colour again
+    QCOMPARE(r.picture.pixel(3, 0), rgb(50, 60, 70)); // palette 1: colour 0 drawn
+    QCOMPARE(r.picture.pixel(4, 0), blue);            // the key colour again
     QCOMPARE(r.picture.pixel(5, 0), rgb(11, 21, 31));
 }
 
