@@ -4,6 +4,7 @@
 #include "editor/palette_editor.h"
 #include "editor/sheet_session.h"
 #include "model/demo_composer.h"
+#include "model/version.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -31,7 +32,7 @@ class TForm1 : public QMainWindow
 {
     Q_OBJECT
 public:
-    static constexpr const char* kCaption = "Huevane v1.31b";
+    static constexpr const char* kCaption = "Huevane v" HUEVANE_VERSION;
 
     explicit TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent = nullptr);
     ~TForm1() override;
@@ -176,6 +177,8 @@ private:
     huevane::SheetSession m_session;
     huevane::PaletteEditor m_palette{m_session};
     huevane::DemoComposer m_demoComposer;
+    // The composed picture, and the image that shows its pixels in Image7.
+    huevane::Picture m_composedPicture;
     QImage m_demoPicture;
     bool m_demoComposed = false;
     QString m_StartDir;

@@ -4,7 +4,6 @@
 #include "model/geometry.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace huevane {
 
@@ -96,7 +95,7 @@ void PaletteEditor::Image2MouseDown(int x, int y)
 void PaletteEditor::LoadPaletteColor(quint8 index)
 {
     SelectedIndex = index;
-    ShowColor(entryColor(m_session.document().PaletteTable(), index));
+    ShowColor(m_session.document().color(index));
     drawMarker(PreviousIndex, kMarkerWhite);
     drawMarker(SelectedIndex, kMarkerYellow);
     PreviousIndex = SelectedIndex;
@@ -163,9 +162,7 @@ void PaletteEditor::CustomPalette()
     paintPreview(makeColor(red, green, blue));
     if (!sheetOpen())
         return;
-    SheetDocument& document = m_session.document();
-    setEntryColor(document.PaletteTable(), SelectedIndex, red, green, blue);
-    document.writeBackPaletteTable();
+    m_session.document().setColor(SelectedIndex, makeColor(red, green, blue));
     if (m_writeObserver)
         m_writeObserver();
     m_session.Refresh();
@@ -228,30 +225,21 @@ void PaletteEditor::Image2MouseUp(int x, int y)
     if (EditMode == QLatin1String("none")) {
         if (over) {
             TargetIndex = quint8(cellIndex(x, y));
-            const int p = (TargetIndex / geo::kPaletteSize) % geo::kSpritePaletteCount;
-            m_session.changepalette(p + 1, p + 1 + geo::kSpritePaletteCount);
+            m_session.previewRow(TargetIndex / geo::kPaletteSize);
         }
         m_session.Refresh();
     }
     if (EditMode == QLatin1String("row")) {
         if (over) {
             TargetIndex = quint8(y / kCell);
-            const qsizetype from = geo::paletteRowOffset(SelectedIndex / geo::kPaletteSize);
-            const qsizetype to = geo::paletteRowOffset(TargetIndex);
-            document.wholeFileEdit([&](auto work, qsizetype) {
-                std::memmove(work.data() + to, work.data() + from, size_t(geo::kPaletteBytes));
-            });
+            document.copyPalette(SelectedIndex / geo::kPaletteSize, TargetIndex);
         }
         m_session.Refresh();
     }
     if (EditMode == QLatin1String("single")) {
         if (over) {
             TargetIndex = quint8(cellIndex(x, y));
-            const qsizetype from = geo::colorEntryOffset(SelectedIndex);
-            const qsizetype to = geo::colorEntryOffset(TargetIndex);
-            document.wholeFileEdit([&](auto work, qsizetype) {
-                std::memmove(work.data() + to, work.data() + from, size_t(geo::kEntrySize));
-            });
+            document.copyEntry(SelectedIndex, TargetIndex);
         }
         m_session.Refresh();
     }
@@ -260,7 +248,7 @@ void PaletteEditor::Image2MouseUp(int x, int y)
 void PaletteEditor::Button10Click()
 {
     m_session.requireOpen(QStringLiteral("Null palette"));
-    m_session.changepalette(1, 1);
+    m_session.nullPalette();
 }
 
 void PaletteEditor::Oldtarselportraitmode1Click()

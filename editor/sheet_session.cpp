@@ -1,8 +1,6 @@
 #include "editor/sheet_session.h"
 
-#include "model/band_conversion.h"
 #include "model/huevane_error.h"
-#include "model/palette_bank.h"
 
 namespace huevane {
 
@@ -22,29 +20,34 @@ void SheetSession::Refresh()
 {
     if (!m_document.isOpen())
         return;
-    m_document.reloadPaletteTable();
-    m_view.drawGrid(m_document.PaletteTable());
+    m_view.drawGrid(m_document);
     m_view.decodeSheet(m_document);
 }
 
-void SheetSession::changepalette(int spritePalette, int portraitPalette)
+void SheetSession::previewRow(int row)
 {
-    paletteBankRewrite(m_document, spritePalette, portraitPalette, m_oldTarselPortraitMode);
+    m_document.previewRow(row, m_oldTarselPortraitMode);
+    Refresh();
+}
+
+void SheetSession::nullPalette()
+{
+    m_document.nullPalette(m_oldTarselPortraitMode);
     Refresh();
 }
 
 void SheetSession::Converttonewtarsel1Click()
 {
     requireOpen(QStringLiteral("Convert to new tarsel"));
-    convertToNewTarsel(m_document);
-    changepalette(1, 1);
+    m_document.convertToNewLayout();
+    Refresh();
 }
 
 void SheetSession::Reverttooldtarsel1Click()
 {
     requireOpen(QStringLiteral("Revert to old tarsel"));
-    revertToOldTarsel(m_document);
-    changepalette(1, 1);
+    m_document.revertToOldLayout();
+    Refresh();
 }
 
 void SheetSession::requireOpen(const QString& command) const

@@ -30,9 +30,10 @@ public:
     // Rereads the colour table, repaints the grid and decodes the sheet again.
     void Refresh();
 
-    // The palette-bank rewrite of the document with 1-based palette numbers,
-    // then Refresh.
-    void changepalette(int spritePalette, int portraitPalette);
+    // The palette-bank preview of grid row (0..15), then Refresh.
+    void previewRow(int row);
+    // Every pixel back to palette 0, then Refresh.
+    void nullPalette();
 
     // Edit › "Convert to new tarsel": moves the portrait band from the old
     // position to the new one, then returns every pixel to palette 0 and

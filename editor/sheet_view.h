@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/palette_table.h"
+#include "model/geometry.h"
 
 #include <QImage>
 
@@ -26,7 +26,7 @@ public:
 
     // Paints every entry as a solid block inside its cell, leaving the lines
     // at multiples of 12 untouched.
-    void drawGrid(const PaletteTableBytes& table);
+    void drawGrid(const SheetDocument& document);
     // Decodes the document into the sheet picture.
     void decodeSheet(const SheetDocument& document);
     void clearSheet() { m_sheet = QImage(); }

@@ -4,6 +4,7 @@
 
 #include "app/image_view.h"
 #include "app/tform1.h"
+#include "editor/picture_image.h"
 #include "model/demo_composer.h"
 #include "model/demo_export.h"
 #include "model/script_parser.h"
@@ -152,8 +153,8 @@ void DemoWindowTest::pointerSelectionComposes()
     QVERIFY(m_log.messages.isEmpty());
     huevane::DemoComposer composer;
     const huevane::DemoResult expected =
-        composer.compose(sheet, huevane::parseScriptText(exampleScript()), false);
-    QCOMPARE(m_form->demoPicture(), expected.picture);
+        composer.compose(documentOf(sheet), huevane::parseScriptText(exampleScript()), false);
+    QCOMPARE(m_form->demoPicture(), huevane::pictureImage(expected.picture));
     QCOMPARE(m_form->Image7->picture(), &m_form->demoPicture());
 
     // The two entries named "small" run their own files, and so does the subfolder's.
@@ -178,14 +179,14 @@ void DemoWindowTest::oldPortraitModeReachesTheRun()
     openSheet(sheet);
     huevane::DemoComposer composer;
     const huevane::DemoScript script = huevane::parseScriptText(exampleScript());
-    const QImage oldMode = composer.compose(sheet, script, true).picture;
-    QVERIFY(oldMode != composer.compose(sheet, script, false).picture);
+    const huevane::Picture oldMode = composer.compose(documentOf(sheet), script, true).picture;
+    QVERIFY(oldMode != composer.compose(documentOf(sheet), script, false).picture);
 
     m_form->Oldtarselportraitmode1->trigger();
     QVERIFY(m_form->Oldtarselportraitmode1->isChecked());
     clickItem(QStringLiteral("example"));
     QVERIFY(m_log.messages.isEmpty());
-    QCOMPARE(m_form->demoPicture(), oldMode);
+    QCOMPARE(m_form->demoPicture(), huevane::pictureImage(oldMode));
 }
 
 void DemoWindowTest::arrowKeysRunEachScriptOnce()
@@ -353,7 +354,10 @@ void DemoWindowTest::saveReplacesFileWithPicture()
     m_log.saveAnswers.push_back(path);
     QTest::mouseClick(m_form->Button7, Qt::LeftButton);
     QCOMPARE(readFixture(path), written);
-    QCOMPARE(written, huevane::encodePicture(m_form->demoPicture(), "BMP"));
+    huevane::DemoComposer composer;
+    const huevane::DemoResult shown = composer.compose(
+        documentOf(characterSheet()), huevane::parseScriptText(exampleScript()), false);
+    QCOMPARE(written, huevane::encodePicture(shown.picture, huevane::PictureFormat::Bmp));
 }
 
 void DemoWindowTest::saveFailureReported()

@@ -149,7 +149,7 @@ void PaletteEditorTest::selectionWritesIntermediateMixturesInOrder()
     QCOMPARE(editor.SelectedIndex, quint8(77));
     QCOMPARE(writes, (QList<Rgb>{{0xF8, 0, 0}, {0xF8, 0x80, 0}, {0xF8, 0x80, 0x40}}));
     QCOMPARE(quint8(session.document().SheetStream()[54 + 4 * 77 + 3]), quint8(0x33));
-    QCOMPARE(entryColor(session.document().PaletteTable(), 77), makeColor(0xF8, 0x80, 0x40));
+    QCOMPARE(session.document().color(77), makeColor(0xF8, 0x80, 0x40));
 }
 
 void PaletteEditorTest::nothingIsWrittenWithoutASheet()
