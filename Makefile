@@ -6,7 +6,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench package sanitize fuzz format clean
+.PHONY: deps configure build run test test-core bench package sanitize fuzz format clean
 
 deps:
 	tools/install-deps
@@ -22,6 +22,13 @@ run: build
 
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The model, huevane-cli, their tests, the fuzzers and the benchmarks built
+# without the window (QtCore only), as a packager or a server would.
+test-core: deps
+	cmake -S . -B $(BUILD)-core -G Ninja -DHUEVANE_WERROR=ON -DHUEVANE_GUI=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-core -j $(JOBS)
+	ctest --test-dir $(BUILD)-core --output-on-failure -j $(JOBS)
 
 bench: build
 	$(BUILD)/bench/huevane_bench
@@ -59,4 +66,4 @@ format:
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz $(BUILD)-core

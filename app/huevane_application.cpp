@@ -1,6 +1,7 @@
 #include "app/huevane_application.h"
 
 #include "model/huevane_error.h"
+#include "model/version.h"
 
 #include <QImageReader>
 #include <QMessageBox>
@@ -8,7 +9,7 @@
 HuevaneApplication::HuevaneApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Huevane"));
-    setApplicationVersion(QStringLiteral("1.31b"));
+    setApplicationVersion(QStringLiteral(HUEVANE_VERSION));
     QImageReader::setAllocationLimit(64);
 }
 

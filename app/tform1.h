@@ -4,6 +4,7 @@
 #include "editor/palette_editor.h"
 #include "editor/sheet_session.h"
 #include "model/demo_composer.h"
+#include "model/version.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -33,7 +34,7 @@ class TForm1 : public QMainWindow
 {
     Q_OBJECT
 public:
-    static constexpr const char* kCaption = "Huevane v1.31b";
+    static constexpr const char* kCaption = "Huevane v" HUEVANE_VERSION;
 
     explicit TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent = nullptr);
     ~TForm1() override;
@@ -169,7 +170,9 @@ private:
     huevane::PaletteEditor m_palette{m_session};
     huevane::DemoComposer m_demoComposer;
     PanelDragger m_panelDragger;
-    // The picture Image7 shows: null until a run has composed one.
+    // The composed picture, and the image that shows its pixels in Image7
+    // (null until a run has composed one).
+    huevane::Picture m_composedPicture;
     QImage m_demoPicture;
     bool m_demoComposed = false;
     QString m_StartDir;

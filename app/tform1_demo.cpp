@@ -3,6 +3,7 @@
 #include "app/demo_panel_layout.h"
 #include "app/dialogs.h"
 #include "app/image_view.h"
+#include "editor/picture_image.h"
 #include "model/demo_export.h"
 #include "model/huevane_error.h"
 #include "model/safe_file.h"
@@ -73,12 +74,13 @@ void TForm1::ListBox2DblClick()
 
 void TForm1::DemoSpriteDraw(const QString& path)
 {
-    const huevane::SheetDocument& document = m_session.document();
-    huevane::DemoResult result = m_demoComposer.DemoSpriteDraw(
-        path, document.SheetStream(), document.PaletteTable(), m_session.oldTarselPortraitMode());
-    // Only a finished run changes the Demo panel.
+    huevane::DemoResult result =
+        m_demoComposer.runScript(path, m_session.document(), m_session.oldTarselPortraitMode());
+    // Only a finished run changes the Demo panel. The image shows the
+    // picture's pixels, which moving the picture keeps where they are.
     const huevane::DemoLayout& layout = result.layout;
-    m_demoPicture = std::move(result.picture);
+    m_demoPicture = huevane::pictureImage(result.picture);
+    m_composedPicture = std::move(result.picture);
     m_demoComposed = true;
     Image7->resize(layout.width, layout.height);
     if (layout.laidOut) {
@@ -98,7 +100,7 @@ void TForm1::Image5DblClick()
         throw huevane::HuevaneError(QStringLiteral(
             "There is no demo picture yet: choose a script in the Scripts panel first."));
     }
-    const QByteArray bmp = huevane::encodePicture(m_demoPicture, "BMP");
+    const QByteArray bmp = huevane::encodePicture(m_composedPicture, huevane::PictureFormat::Bmp);
     const std::optional<QString> path = m_dialogs->saveFile(
         this, QDir::currentPath(), {QStringLiteral("BMP file (*.bmp)")}, QStringLiteral("bmp"));
     if (!path)

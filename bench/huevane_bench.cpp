@@ -1,43 +1,20 @@
 // Speed of the core's hot paths on a standard 126,006-byte sheet built in
 // code, and the budgets that tie them to the cost of copying the document.
 
+#include "bench_sheet.h"
 #include "budget_reporter.h"
 
-#include "editor/palette_editor.h"
-#include "editor/sheet_session.h"
-#include "model/band_conversion.h"
 #include "model/demo_composer.h"
-#include "model/palette_bank.h"
+#include "model/demo_painter.h"
 #include "model/script_parser.h"
-#include "tests/support/sheet_builder.h"
+#include "model/sheet_document.h"
 #include "tests/support/worked_example.h"
 
-#include <QImage>
 #include <cstring>
 
 using namespace huevane;
 
 namespace {
-
-// A standard sheet whose 16 palettes all hold colours, so that every palette
-// counts as used.
-const QByteArray& standardSheet()
-{
-    static const QByteArray bytes = [] {
-        QByteArray b = testsupport::patternedSheet();
-        for (int p = 0; p < 16; ++p)
-            testsupport::setEntry(b, 16 * p, 0, 0, 0);
-        return b;
-    }();
-    return bytes;
-}
-
-void openStandard(SheetDocument& document)
-{
-    const QByteArray& bytes = standardSheet();
-    document.replace(bytes, checkSheet(bytes), QStringLiteral("bench.bmp"));
-    document.reloadPaletteTable();
-}
 
 void BM_CopyDocument(benchmark::State& state)
 {
@@ -53,57 +30,26 @@ BENCHMARK(BM_CopyDocument);
 
 void BM_FillFullCanvas(benchmark::State& state)
 {
-    QImage canvas(2048, 4096, QImage::Format_RGB32);
+    Picture canvas(2048, 4096, 0);
     for (auto _ : state) {
-        canvas.fill(QColor(48, 48, 48));
-        benchmark::DoNotOptimize(canvas.constBits());
+        fillPixels(canvas.bits(), canvas.pixelCount(), 0xFF303030u);
+        benchmark::DoNotOptimize(canvas.bits());
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_FillFullCanvas);
 
-void BM_Refresh(benchmark::State& state)
-{
-    SheetSession session;
-    SheetDocument document;
-    openStandard(document);
-    session.openDocument(std::move(document));
-    for (auto _ : state) {
-        session.refresh();
-        benchmark::DoNotOptimize(session.view().sheetPicture().constBits());
-    }
-}
-BENCHMARK(BM_Refresh);
-
-// One pointer report on the picker that moves all three sliders: white and
-// black in turn, so each report runs three change actions with a write-back
-// and a refresh each.
-void BM_PickerReport(benchmark::State& state)
-{
-    SheetSession session;
-    SheetDocument document;
-    openStandard(document);
-    session.openDocument(std::move(document));
-    PaletteEditor editor(session);
-    editor.selectEntry(37);
-    editor.pressPicker(0, 191);
-    bool white = true;
-    for (auto _ : state) {
-        editor.movePicker(0, white ? 0 : 191);
-        white = !white;
-        benchmark::DoNotOptimize(session.view().sheetPicture().constBits());
-    }
-}
-BENCHMARK(BM_PickerReport);
-
+// The preview of grid row r, r running through the rows, with the record of
+// the bytes it changed.
 void BM_PaletteRewrite(benchmark::State& state)
 {
     SheetDocument document;
     openStandard(document);
     int row = 0;
     for (auto _ : state) {
-        paletteBankRewrite(document, row % 8 + 1, row % 8 + 9, false);
+        const ByteChange change = document.previewRow(row % 8, false);
         ++row;
+        benchmark::DoNotOptimize(change.byteCount());
         benchmark::DoNotOptimize(document.SheetStream().constData());
     }
 }
@@ -114,8 +60,8 @@ void BM_BandConvert(benchmark::State& state)
     SheetDocument document;
     openStandard(document);
     for (auto _ : state) {
-        convertToNewTarsel(document);
-        paletteBankRewrite(document, 1, 1, false);
+        const ByteChange change = document.convertToNewLayout();
+        benchmark::DoNotOptimize(change.byteCount());
         benchmark::DoNotOptimize(document.SheetStream().constData());
     }
 }
@@ -145,12 +91,12 @@ BENCHMARK(BM_ParseScript2048);
 void BM_DemoExample8(benchmark::State& state)
 {
     const DemoScript script = parseScriptText(example8Script());
-    const QByteArray& sheet = standardSheet();
-    const PaletteTableBytes table = paletteTableOf(sheet);
+    SheetDocument document;
+    openStandard(document);
     DemoComposer composer;
     for (auto _ : state) {
-        const DemoResult result = composer.compose(sheet, table, script, false);
-        benchmark::DoNotOptimize(result.picture.constBits());
+        const DemoResult result = composer.compose(document, script, false);
+        benchmark::DoNotOptimize(result.picture.bits());
     }
 }
 BENCHMARK(BM_DemoExample8);
@@ -171,8 +117,9 @@ void BM_DemoBatch200(benchmark::State& state)
         const DemoScript script = parseScriptText(example8Script());
         qint64 pixels = 0;
         for (const QByteArray& sheet : sheets) {
-            checkSheet(sheet);
-            const DemoResult result = composer.compose(sheet, paletteTableOf(sheet), script, false);
+            SheetDocument document;
+            document.replace(sheet, checkSheet(sheet), QStringLiteral("bench.bmp"));
+            const DemoResult result = composer.compose(document, script, false);
             pixels += result.picture.width() * result.picture.height();
         }
         benchmark::DoNotOptimize(pixels);
@@ -191,8 +138,10 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const bool ok = reporter.printBudgets({
+#ifdef HUEVANE_BENCH_EDITOR
         {"BM_Refresh", "BM_CopyDocument", 10},
         {"BM_PickerReport", "BM_CopyDocument", 30},
+#endif
         {"BM_PaletteRewrite", "BM_CopyDocument", 4},
         {"BM_BandConvert", "BM_CopyDocument", 6},
         {"BM_DemoExample8", "BM_FillFullCanvas", 0.1},

@@ -1,14 +1,13 @@
 #include "cli/cli.h"
 
-#include "model/band_conversion.h"
 #include "model/demo_composer.h"
 #include "model/demo_export.h"
 #include "model/huevane_error.h"
-#include "model/palette_bank.h"
-#include "model/palette_file.h"
+#include "model/palette_format.h"
 #include "model/safe_file.h"
 #include "model/script_parser.h"
 #include "model/sheet_document.h"
+#include "model/version.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,7 +42,7 @@ const char* const kUsage =
     "  --help           this text\n"
     "  --version        the program's version\n";
 
-const char* const kVersion = "huevane-cli 1.31b";
+const char* const kVersion = "huevane-cli " HUEVANE_VERSION;
 
 // A usage error: exit status 2 with the usage text.
 struct UsageError
@@ -95,9 +94,10 @@ SheetDocument openSheet(const QString& path)
     return document;
 }
 
-const char* pictureFormatFor(const QString& out, bool png)
+PictureFormat pictureFormatFor(const QString& out, bool png)
 {
-    return png || out.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
+    return png || out.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? PictureFormat::Png
+                                                                            : PictureFormat::Bmp;
 }
 
 // demo: the picture that choosing SCRIPT in the Scripts panel shows with
@@ -108,8 +108,7 @@ int demoCommand(const Invocation& inv)
     allowOptions(inv, true, false);
     const SheetDocument document = openSheet(inv.args[0]);
     DemoComposer composer;
-    const DemoResult result = composer.DemoSpriteDraw(inv.args[1], document.SheetStream(),
-                                                      document.PaletteTable(), inv.oldPortrait);
+    const DemoResult result = composer.runScript(inv.args[1], document, inv.oldPortrait);
     writeFileSafely(inv.args[2],
                     encodePicture(result.picture, pictureFormatFor(inv.args[2], false)));
     return 0;
@@ -152,8 +151,7 @@ int demoBatchCommand(const Invocation& inv)
                                        .arg(sheet, clash->second));
             }
             const SheetDocument document = openSheet(sheet);
-            const DemoResult result = composer.compose(
-                document.SheetStream(), document.PaletteTable(), script, inv.oldPortrait);
+            const DemoResult result = composer.compose(document, script, inv.oldPortrait);
             writeFileSafely(out, encodePicture(result.picture, pictureFormatFor(out, inv.png)));
             written[QFileInfo(out).absoluteFilePath()] = sheet;
         } catch (const HuevaneError& e) {
@@ -171,7 +169,7 @@ int demoBatchCommand(const Invocation& inv)
     return failed > 0 ? 1 : 0;
 }
 
-// preview, null: the palette-bank rewrite as the window applies it.
+// preview, null: the palette-bank preview as the window applies it.
 int rewriteCommand(const Invocation& inv)
 {
     const bool preview = inv.command == QStringLiteral("preview");
@@ -179,12 +177,10 @@ int rewriteCommand(const Invocation& inv)
     allowOptions(inv, true, false);
     const int row = preview ? rowArgument(inv.args[1]) : 0;
     SheetDocument document = openSheet(inv.args[0]);
-    if (preview) {
-        const int p = row % geo::kSpritePaletteCount;
-        paletteBankRewrite(document, p + 1, p + 1 + geo::kSpritePaletteCount, inv.oldPortrait);
-    } else {
-        paletteBankRewrite(document, 1, 1, inv.oldPortrait);
-    }
+    if (preview)
+        document.previewRow(row, inv.oldPortrait);
+    else
+        document.nullPalette(inv.oldPortrait);
     writeFileSafely(inv.args.last(), document.SheetStream());
     return 0;
 }
@@ -196,10 +192,9 @@ int bandCommand(const Invocation& inv)
     allowOptions(inv, false, false);
     SheetDocument document = openSheet(inv.args[0]);
     if (inv.command == QStringLiteral("convert"))
-        convertToNewTarsel(document);
+        document.convertToNewLayout();
     else
-        revertToOldTarsel(document);
-    paletteBankRewrite(document, 1, 1, false);
+        document.revertToOldLayout();
     writeFileSafely(inv.args[1], document.SheetStream());
     return 0;
 }
@@ -223,17 +218,16 @@ int infoCommand(const Invocation& inv)
         for (int x = 0; x < h.width; ++x)
             ++pixels[size_t(line[x] >> 4)];
     }
-    const PaletteTableBytes& table = document.PaletteTable();
     for (int p = 0; p < geo::kPaletteCount; ++p) {
         out << "palette " << QStringLiteral("%1").arg(p, 2) << ':';
-        for (ColorValue c : paletteRow(document, p))
+        for (ColorValue c : document.palette(p))
             out << ' ' << rgbHex(c);
-        out << "  used: " << (paletteInUse(table, p % geo::kSpritePaletteCount) ? "yes" : "no");
+        out << "  used: " << (paletteInUse(document, p % geo::kSpritePaletteCount) ? "yes" : "no");
         out << "  pixels: " << pixels[size_t(p)] << '\n';
     }
     QStringList offGrid;
     for (int e = 0; e < geo::kColorCount; ++e) {
-        const ColorValue c = entryColor(table, e);
+        const ColorValue c = document.color(e);
         if (quantisedColor(c) != c)
             offGrid << QStringLiteral("%1 (%2)").arg(e).arg(rgbHex(c));
     }
@@ -251,21 +245,21 @@ int paletteCommand(const Invocation& inv)
         if (inv.args.size() != 4)
             throw UsageError{QStringLiteral("\"palette export\" takes SHEET ROW OUT.")};
         const int row = rowArgument(inv.args[2]);
-        const PaletteFileFormat format = paletteFormatFor(inv.args[3]);
+        const PaletteFormat& format = paletteFormatFor(inv.args[3]);
         const SheetDocument document = openSheet(inv.args[1]);
         const QString name =
             QStringLiteral("%1 palette %2").arg(QFileInfo(inv.args[1]).completeBaseName()).arg(row);
-        writeFileSafely(inv.args[3], writePaletteFile(format, paletteRow(document, row), name));
+        writeFileSafely(inv.args[3], format.write(document.palette(row), name));
         return 0;
     }
     if (verb == QStringLiteral("import")) {
         if (inv.args.size() != 5)
             throw UsageError{QStringLiteral("\"palette import\" takes SHEET ROW IN OUT.")};
         const int row = rowArgument(inv.args[2]);
-        const PaletteFileFormat format = paletteFormatFor(inv.args[3]);
+        const PaletteFormat& format = paletteFormatFor(inv.args[3]);
         SheetDocument document = openSheet(inv.args[1]);
         const QByteArray file = readWholeFile(inv.args[3], 1 << 20);
-        writePaletteRow(document, row, readPaletteFile(format, file));
+        document.importPalette(row, format.read(file));
         writeFileSafely(inv.args[4], document.SheetStream());
         return 0;
     }

@@ -1,7 +1,6 @@
 #include "cli/cli.h"
 
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QTextStream>
 #include <csignal>
 #include <cstdio>
@@ -13,7 +12,6 @@ int main(int argc, char* argv[])
     // the program being killed.
     std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
-    QImageReader::setAllocationLimit(64);
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList arguments = QCoreApplication::arguments();

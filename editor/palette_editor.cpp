@@ -58,7 +58,7 @@ void PaletteEditor::pressGrid(int x, int y)
 void PaletteEditor::selectEntry(int index)
 {
     m_selected = index;
-    showColor(entryColor(m_session.document().PaletteTable(), index));
+    showColor(m_session.document().color(index));
     m_session.moveMarker(m_framed, m_selected);
     m_framed = m_selected;
     Q_EMIT selectionChanged(m_selected);

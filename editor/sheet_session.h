@@ -42,7 +42,8 @@ public:
     // Rereads the colour table, repaints the grid and decodes the sheet again.
     void refresh();
 
-    // The edits. Each changes the document, then refreshes the pictures.
+    // The edits: the document's operations of the same names (the portrait
+    // block where the setting puts it), then a refresh of the pictures.
     // Colour-table entry index gets the colour's red, green and blue; its
     // reserved byte stays.
     void setColor(int index, ColorValue colour);
@@ -70,20 +71,17 @@ public:
 Q_SIGNALS:
     // Another document is open (its pictures are already drawn).
     void opened();
-    // An edit changed the document's bytes.
+    // An edit changed at least one byte of the document.
     void documentChanged();
     // The grid or the sheet picture was drawn again.
     void picturesChanged();
 
 private:
-    // The one place where the document changes: step names the change as the
-    // user knows it ("Copy Row").
-    void edit(const QString& step, const std::function<void(SheetDocument&)>& change);
-    void requireOpen(const QString& command) const;
-    // One of the band moves, then every pixel back to palette 0.
-    void moveBand(const QString& command, void (*move)(SheetDocument&));
-    // The palette-bank rewrite with 1-based palette numbers.
-    void rewritePalettes(SheetDocument& document, int spritePalette, int portraitPalette) const;
+    // The one place where the document changes: operation is one of the
+    // document's operations, step names it as the user knows it ("Copy Row").
+    void edit(const QString& step, const std::function<ByteChange(SheetDocument&)>& operation);
+    // A command of the Palette panel or the Edit menu that needs an open sheet.
+    void command(const QString& name, const std::function<ByteChange(SheetDocument&)>& operation);
 
     SheetDocument m_document;
     SheetView m_view;

@@ -1,5 +1,6 @@
 #include "editor/sheet_view.h"
 
+#include "editor/sheet_picture.h"
 #include "model/sheet_document.h"
 
 #include <algorithm>
@@ -28,14 +29,14 @@ SheetView::SheetView() : m_grid(kGridSize, kGridSize, QImage::Format_RGB32)
     m_grid.fill(Qt::white);
 }
 
-void SheetView::drawGrid(const PaletteTableBytes& table)
+void SheetView::drawGrid(const SheetDocument& document)
 {
     const qsizetype stride = m_grid.bytesPerLine() / qsizetype(sizeof(QRgb));
     auto* bits = reinterpret_cast<QRgb*>(m_grid.bits());
     for (int i = 0; i < geo::kColorCount; ++i) {
         const int col = i % geo::kPaletteSize;
         const int row = i / geo::kPaletteSize;
-        const QRgb rgb = toQRgb(entryColor(table, i));
+        const QRgb rgb = toQRgb(document.color(i));
         // Eleven pixels a line: five pairs and one, written as whole words.
         const quint64 pair = (quint64(rgb) << 32) | rgb;
         QRgb* line = bits + stride * (kCellSize * row + 1) + kCellSize * col + 1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/palette_table.h"
+#include "model/geometry.h"
 
 #include <QImage>
 
@@ -25,7 +25,7 @@ public:
 
     // Paints every entry as a solid block inside its cell, leaving the lines
     // at multiples of 12 untouched.
-    void drawGrid(const PaletteTableBytes& table);
+    void drawGrid(const SheetDocument& document);
     // Decodes the document into the sheet picture.
     void decodeSheet(const SheetDocument& document);
     // Wipes the frame of entry from (white, the grid's background), then

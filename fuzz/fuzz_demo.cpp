@@ -8,6 +8,7 @@
 #include "model/huevane_error.h"
 #include "model/script_parser.h"
 #include "support/reference_demo.h"
+#include "support/sheet_builder.h"
 #include "tools/sample_sheet.h"
 
 #include <QHashFunctions>
@@ -48,6 +49,7 @@ qint64 referenceWork(const DemoScript& s)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const QByteArray sheet = sample::makeSampleSheet();
+    static const SheetDocument document = testsupport::documentOf(sheet);
     static DemoComposer composer;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const bool oldMode = size % 2 == 1;
@@ -60,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     DemoResult result;
     QString error;
     try {
-        result = composer.compose(sheet, script, oldMode);
+        result = composer.compose(document, script, oldMode);
     } catch (const HuevaneError& e) {
         error = e.text();
     }
@@ -90,7 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(ref.width == layout.width && ref.height == layout.height);
     if (layout.laidOut)
         check(ref.origin == layout.CellOrigin);
-    check(ref.picture.convertToFormat(QImage::Format_RGB32) == result.picture ||
-          (ref.picture.isNull() && result.picture.isNull()));
+    check(ref.picture == result.picture || (ref.picture.isNull() && result.picture.isNull()));
     return 0;
 }

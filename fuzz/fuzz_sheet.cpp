@@ -1,29 +1,87 @@
-// Arbitrary bytes opened as a document: the open checks, the decode, the
-// palette-bank rewrite in both portrait modes, both band commands, and the
-// colour copies of the grid, all through the same calls the window makes.
+// Arbitrary bytes opened as a document: the open checks, then every document
+// operation with choices steered by the input, each one's record undone and
+// redone to exactly the bytes before and after it, and the band commands
+// refused only for a document too short for them. With the window's layers
+// built, the same bytes also go through the editor: the decode, the
+// palette-bank rewrite in both portrait modes, the band commands and the
+// colour copies of the grid, through the same calls the window makes.
 
+#include "model/geometry.h"
+#include "model/huevane_error.h"
+#include "model/sheet_document.h"
+
+#ifdef HUEVANE_FUZZ_EDITOR
 #include "editor/palette_editor.h"
 #include "editor/sheet_session.h"
-#include "model/huevane_error.h"
+#endif
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+namespace {
+
+using namespace huevane;
+
+void check(bool ok)
 {
-    using namespace huevane;
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    SheetHeader header;
-    try {
-        header = checkSheet(bytes);
-    } catch (const HuevaneError&) {
-        return 0;
-    }
-    // Choices taken from the last bytes of the colour table, so the fuzzer can
-    // steer them.
-    const std::uint8_t a = data[1076];
-    const std::uint8_t b = data[1077];
+    if (!ok)
+        __builtin_trap();
+}
 
+void operations(const QByteArray& bytes, const SheetHeader& header, std::uint8_t a, std::uint8_t b)
+{
+    SheetDocument document;
+    document.replace(bytes, header, QStringLiteral("fuzz.bmp"));
+    std::vector<ByteChange> changes;
+    std::vector<QByteArray> states{bytes};
+    const auto step = [&](auto&& operation) {
+        const QByteArray before = document.SheetStream();
+        ByteChange change;
+        try {
+            change = operation();
+        } catch (const HuevaneError&) {
+            check(document.SheetStream() == before);
+            return;
+        }
+        check(document.SheetStream().size() == before.size());
+        check(change.isEmpty() == (document.SheetStream() == before));
+        check(change.end() <= before.size());
+        const QByteArray after = document.SheetStream();
+        document.undo(change);
+        check(document.SheetStream() == before);
+        document.redo(change);
+        check(document.SheetStream() == after);
+        changes.push_back(change);
+        states.push_back(after);
+    };
+    const bool old = (a & 1) != 0;
+    step([&] { return document.setColor(a, makeColor(b, a ^ b, 255 - b)); });
+    step([&] { return document.copyEntry(a, b); });
+    step([&] { return document.copyPalette(a % 16, b % 16); });
+    step([&] { return document.importPalette(b % 16, document.palette(a % 16)); });
+    step([&] { return document.previewRow(b % 16, old); });
+    step([&] { return document.nullPalette(!old); });
+    bool refused = false;
+    step([&] {
+        try {
+            return (b & 1) != 0 ? document.convertToNewLayout() : document.revertToOldLayout();
+        } catch (const HuevaneError&) {
+            refused = true;
+            throw;
+        }
+    });
+    check(refused == (document.size() < geo::kBandDocumentMinimum));
+    // Back through every record to the opened bytes.
+    for (size_t i = changes.size(); i-- > 0;) {
+        document.undo(changes[i]);
+        check(document.SheetStream() == states[i]);
+    }
+}
+
+#ifdef HUEVANE_FUZZ_EDITOR
+void editor(const QByteArray& bytes, const SheetHeader& header, std::uint8_t a, std::uint8_t b)
+{
     SheetSession session;
     SheetDocument document;
     document.replace(bytes, header, QStringLiteral("fuzz.bmp"));
@@ -49,10 +107,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         session.convertToNewLayout();
         session.revertToOldLayout();
     } catch (const HuevaneError&) {
-        if (session.document().size() >= geo::kBandDocumentMinimum)
-            __builtin_trap();
+        check(session.document().size() < geo::kBandDocumentMinimum);
     }
-    if (session.document().size() != bytes.size())
-        __builtin_trap();
+    check(session.document().size() == bytes.size());
+}
+#endif
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    SheetHeader header;
+    try {
+        header = checkSheet(bytes);
+    } catch (const HuevaneError&) {
+        return 0;
+    }
+    // Choices taken from the last bytes of the colour table, so the fuzzer can
+    // steer them.
+    const std::uint8_t a = data[1076];
+    const std::uint8_t b = data[1077];
+    operations(bytes, header, a, b);
+#ifdef HUEVANE_FUZZ_EDITOR
+    editor(bytes, header, a, b);
+#endif
     return 0;
 }

@@ -3,8 +3,8 @@
 // Colour values as the system passes them around: a 32-bit number 0x00BBGGRR,
 // red in the low byte. A colour-table entry stores the same colour as the
 // bytes blue, green, red, reserved. A 5-bit channel value v stands for v * 8.
+// The bottom of the model: it depends on nothing but Qt's integer types.
 
-#include <QColor>
 #include <QtGlobal>
 
 namespace huevane {
@@ -50,15 +50,26 @@ constexpr ColorValue quantisedColor(ColorValue c)
     return makeColor(quantised(redOf(c)), quantised(greenOf(c)), quantised(blueOf(c)));
 }
 
-// Conversions to and from Qt's 0xAARRGGBB.
-constexpr QRgb toQRgb(ColorValue c)
+// A pixel of a picture: 0xFFRRGGBB, the layout of Qt's QRgb (a plain 32-bit
+// number), so that the window shows pictures without converting them.
+using PixelRgb = quint32;
+
+// Conversions to and from the pixel layout 0xAARRGGBB.
+constexpr PixelRgb toQRgb(ColorValue c)
 {
-    return 0xFF000000u | (QRgb(redOf(c)) << 16) | (QRgb(greenOf(c)) << 8) | QRgb(blueOf(c));
+    return 0xFF000000u | (PixelRgb(redOf(c)) << 16) | (PixelRgb(greenOf(c)) << 8) |
+           PixelRgb(blueOf(c));
 }
 
-constexpr ColorValue fromQRgb(QRgb rgb)
+constexpr ColorValue fromQRgb(PixelRgb rgb)
 {
     return makeColor(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
+}
+
+// The colour of a colour-table entry's bytes (blue, green, red, reserved).
+constexpr ColorValue entryColor(const quint8* entry)
+{
+    return makeColor(entry[2], entry[1], entry[0]);
 }
 
 static_assert(makeColor(48, 32, 16) == 0x00102030u);

@@ -4,7 +4,7 @@
 #include "model/demo_painter.h"
 #include "model/huevane_error.h"
 #include "model/script_parser.h"
-#include "model/sheet_format.h"
+#include "model/sheet_document.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,9 +16,8 @@ namespace huevane {
 
 namespace {
 
-int channelSum(const PaletteTableBytes& table, int entry)
+int channelSum(ColorValue c)
 {
-    const ColorValue c = entryColor(table, entry);
     return redOf(c) + greenOf(c) + blueOf(c);
 }
 
@@ -93,53 +92,30 @@ std::vector<ScriptCommand> drawnCommands(const DemoScript& script)
     return drawn;
 }
 
-QImage newPicture(int width, int height)
+Picture newPicture(int width, int height)
 {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.setDotsPerMeterX(kDemoDotsPerMeter);
-    picture.setDotsPerMeterY(kDemoDotsPerMeter);
-    if (picture.isNull()) {
+    try {
+        return Picture(width, height, kDemoDotsPerMeter);
+    } catch (const std::bad_alloc&) {
         throw HuevaneError(QStringLiteral("Not enough memory for a demo picture of %1 × %2 "
                                           "pixels.")
                                .arg(groupedNumber(width), groupedNumber(height)));
     }
-    return picture;
 }
 
 // The canvas colour where the picture shows the canvas, white beyond it.
-void fillPicture(QImage& picture, QSize visible, QRgb background)
+void fillPicture(Picture& picture, QSize visible, PixelRgb background)
 {
     if (visible == picture.size()) {
-        picture.fill(background);
+        fillPixels(picture.bits(), picture.pixelCount(), background);
         return;
     }
-    picture.fill(kDemoWhite);
+    fillPixels(picture.bits(), picture.pixelCount(), kDemoWhite);
     for (int y = 0; y < visible.height(); ++y)
-        fillPixels(reinterpret_cast<QRgb*>(picture.scanLine(y)), visible.width(), background);
+        fillPixels(picture.row(y), visible.width(), background);
 }
 
 } // namespace
-
-PaletteTableBytes paletteTableOf(const QByteArray& sheet)
-{
-    PaletteTableBytes table{};
-    const qsizetype n =
-        std::clamp<qsizetype>(sheet.size() - geo::kColorTableOffset, 0, geo::kColorTableSize);
-    std::memcpy(table.data(), sheet.constData() + geo::kColorTableOffset, size_t(n));
-    return table;
-}
-
-DemoPanelLayout demoPanelLayout(int width, int height)
-{
-    DemoPanelLayout p;
-    const int panelWidth = std::max(width + 5, 128);
-    p.panel = QSize(panelWidth, height + 40);
-    p.buttonWidth = (panelWidth - 7) / 2;
-    p.button7Left = p.buttonWidth + 4;
-    p.labelWidth = std::max(width, 124);
-    p.image = QSize(width, height);
-    return p;
-}
 
 namespace {
 
@@ -179,19 +155,19 @@ DemoComposer::DemoComposer() = default;
 
 DemoComposer::~DemoComposer() = default;
 
-DemoResult DemoComposer::DemoSpriteDraw(const QString& path, const QByteArray& sheet,
-                                        const PaletteTableBytes& PaletteTable, bool oldPortraitMode)
+DemoResult DemoComposer::runScript(const QString& path, const SheetDocument& document,
+                                   bool oldPortraitLayout)
 {
-    loadDemoStream(sheet, PaletteTable);
+    loadDemoStream(document);
     const DemoScript script = parseScript(path);
-    return composeLoaded(PaletteTable, script, oldPortraitMode);
+    return composeLoaded(document, script, oldPortraitLayout);
 }
 
-DemoResult DemoComposer::compose(const QByteArray& sheet, const PaletteTableBytes& PaletteTable,
-                                 const DemoScript& script, bool oldPortraitMode)
+DemoResult DemoComposer::compose(const SheetDocument& document, const DemoScript& script,
+                                 bool oldPortraitLayout)
 {
-    loadDemoStream(sheet, PaletteTable);
-    return composeLoaded(PaletteTable, script, oldPortraitMode);
+    loadDemoStream(document);
+    return composeLoaded(document, script, oldPortraitLayout);
 }
 
 QByteArray DemoComposer::DemoStream() const
@@ -201,28 +177,22 @@ QByteArray DemoComposer::DemoStream() const
     return demo;
 }
 
-DemoResult DemoComposer::compose(const QByteArray& sheet, const DemoScript& script,
-                                 bool oldPortraitMode)
+// DemoStream := the document; then colour 0 of each palette that is black
+// becomes the key in the copy's table, its reserved byte kept.
+void DemoComposer::loadDemoStream(const SheetDocument& document)
 {
-    return compose(sheet, paletteTableOf(sheet), script, oldPortraitMode);
-}
-
-// DemoStream := the document; then colour 0 of each palette that PaletteTable
-// has black becomes the key in the copy's table, its reserved byte kept.
-void DemoComposer::loadDemoStream(const QByteArray& sheet, const PaletteTableBytes& PaletteTable)
-{
-    if (sheet.size() > geo::kWorkBufferSize)
-        checkSheet(sheet); // says why such a file is no sheet
     // Only the headers and the colour table are copied: the key changes nothing
     // else, and the passes read the pixel bytes, all of them the document's,
     // straight from it.
+    const QByteArray& sheet = document.SheetStream();
     m_sheet = sheet;
     m_size = sheet.size();
+    m_head.fill(0);
     std::memcpy(m_head.data(), sheet.constData(), size_t(std::min(m_size, geo::kPixelOffset)));
     for (int i = 0; i < geo::kPaletteCount; ++i) {
         const int entry = geo::kPaletteSize * i;
         const qsizetype at = geo::colorEntryOffset(entry);
-        if (channelSum(PaletteTable, entry) == 0 && at + 3 <= m_size) {
+        if (channelSum(document.color(entry)) == 0 && at + 3 <= m_size) {
             m_head[size_t(at)] = quint8(blueOf(TransparentKey));
             m_head[size_t(at + 1)] = quint8(greenOf(TransparentKey));
             m_head[size_t(at + 2)] = quint8(redOf(TransparentKey));
@@ -230,18 +200,18 @@ void DemoComposer::loadDemoStream(const QByteArray& sheet, const PaletteTableByt
     }
 }
 
-bool paletteInUse(const PaletteTableBytes& PaletteTable, int p)
+bool paletteInUse(const SheetDocument& document, int p)
 {
     int sum = 0;
     for (int k = 0; k < geo::kPaletteSize; ++k) {
-        sum += channelSum(PaletteTable, geo::kPaletteSize * p + k);
-        sum += channelSum(PaletteTable, geo::kPaletteSize * (p + kMaxCells) + k);
+        sum += channelSum(document.color(geo::kPaletteSize * p + k));
+        sum += channelSum(document.color(geo::kPaletteSize * (p + kMaxCells) + k));
     }
     return sum > 0;
 }
 
-DemoResult DemoComposer::composeLoaded(const PaletteTableBytes& PaletteTable,
-                                       const DemoScript& script, bool oldPortraitMode)
+DemoResult DemoComposer::composeLoaded(const SheetDocument& document, const DemoScript& script,
+                                       bool oldPortraitLayout)
 {
     DemoResult result;
     DemoLayout& layout = result.layout;
@@ -249,22 +219,23 @@ DemoResult DemoComposer::composeLoaded(const PaletteTableBytes& PaletteTable,
     // A palette pair is in use when any of its 32 colours is not black.
     int found = 0;
     for (int p = 0; p < geo::kSpritePaletteCount; ++p) {
-        if (paletteInUse(PaletteTable, p))
+        if (paletteInUse(document, p))
             layout.UsedPalettes[size_t(found++)] = quint8(p);
     }
     layout.UsedCount = std::clamp(script.PaletteLimit, 0, found);
 
-    const QRgb background = toQRgb(script.BackgroundColor);
+    const PixelRgb background = toQRgb(script.BackgroundColor);
     if (layout.UsedCount == 0) {
         // No cell: the picture is the whole canvas.
         result.picture = newPicture(kCanvasWidth, kCanvasHeight);
-        result.picture.fill(background);
+        fillPixels(result.picture.bits(), result.picture.pixelCount(), background);
         layout.width = kCanvasWidth;
         layout.height = kCanvasHeight;
         return result;
     }
 
-    const SheetHeader header = checkSheet(m_sheet);
+    // The document was checked when it was opened.
+    const SheetHeader& header = document.header();
     prefetchSources(m_sheet, header, script);
     const Extents extents = commandExtents(script);
     layout.ExtentX = saturated(extents.x);
@@ -298,7 +269,6 @@ DemoResult DemoComposer::composeLoaded(const PaletteTableBytes& PaletteTable,
     layout.width = int(std::max<WideInt>(width, 0));
     layout.height = int(std::max<WideInt>(height, 0));
     layout.laidOut = true;
-    layout.panel = demoPanelLayout(layout.width, layout.height);
     if (layout.width == 0 || layout.height == 0)
         return result;
 
@@ -316,7 +286,7 @@ DemoResult DemoComposer::composeLoaded(const PaletteTableBytes& PaletteTable,
     // limit is refused at once.
     qint64 work = 0;
     {
-        QImage none;
+        Picture none;
         DemoPainter measure(none, visible, sheetBytes, header, colors);
         for (int PassIndex = 1; PassIndex <= layout.UsedCount; ++PassIndex) {
             measure.setCell(cellX[size_t(PassIndex - 1)], cellY[size_t(PassIndex - 1)]);
@@ -341,7 +311,7 @@ DemoResult DemoComposer::composeLoaded(const PaletteTableBytes& PaletteTable,
     DemoPainter painter(result.picture, visible, sheetBytes, header, colors);
     for (int PassIndex = 1; PassIndex <= layout.UsedCount; ++PassIndex) {
         const int p = layout.UsedPalettes[size_t(PassIndex - 1)];
-        painter.changedemopalette(p + 1, p + 9, oldPortraitMode);
+        painter.changedemopalette(p + 1, p + 9, oldPortraitLayout);
         painter.setCell(cellX[size_t(PassIndex - 1)], cellY[size_t(PassIndex - 1)]);
         for (const ScriptCommand& c : drawn) {
             const auto& v = c.values;

@@ -5,21 +5,17 @@
 // private copy of the document (DemoStream), never on the document itself:
 // colour 0 of every palette that is black becomes the transparent key, and
 // each pass sees the copy recoloured by the palette-bank rewrite with its
-// palettes and replays the script's commands into the next cell. The layout comes from the extents
-// of one cell's commands. The picture is cut to W × H, white where it reaches beyond the 2,048 ×
-// 4,096 canvas.
+// palettes and replays the script's commands into the next cell. The layout
+// comes from the extents of one cell's commands. The picture is cut to W × H,
+// white where it reaches beyond the 2,048 × 4,096 canvas.
 
 #include "model/demo_script.h"
 #include "model/geometry.h"
-#include "model/palette_table.h"
+#include "model/picture.h"
 
 #include <QByteArray>
-#include <QImage>
-#include <QSize>
 #include <QString>
 #include <array>
-#include <memory>
-#include <span>
 
 namespace huevane {
 
@@ -35,20 +31,6 @@ inline constexpr int kMaxCells = geo::kSpritePaletteCount;
 // Red 30, green 11, blue 176: pixels of this colour are not drawn.
 inline constexpr ColorValue TransparentKey = 0xB00B1E;
 
-// The Demo panel sized to a W × H picture.
-struct DemoPanelLayout
-{
-    QSize panel;         // Panel7: W + 5 (at least 128) by H + 40
-    int buttonWidth = 0; // Button6 and Button7: (P - 7) div 2, P the panel's width
-    int button7Left = 0; // Button7's left edge: b + 4
-    int labelWidth = 0;  // Label9: W, at least 124
-    QSize image;         // Image7: W × H
-
-    bool operator==(const DemoPanelLayout&) const = default;
-};
-
-DemoPanelLayout demoPanelLayout(int width, int height);
-
 struct DemoLayout
 {
     // The sprite palettes (0..7) that get a cell, ascending; the first
@@ -56,7 +38,7 @@ struct DemoLayout
     std::array<quint8, kMaxCells> UsedPalettes{};
     int UsedCount = 0;
     // False when no cell is drawn (no palette in use, or a limit of 0): the
-    // picture is then the whole canvas and the Demo panel keeps its sizes.
+    // picture is then the whole canvas, and the window keeps its sizes.
     bool laidOut = false;
     // One cell's content, measured from the cell's top-left corner.
     qint64 ExtentX = 0;
@@ -66,22 +48,20 @@ struct DemoLayout
     // The picture's size, W × H.
     int width = 0;
     int height = 0;
-    DemoPanelLayout panel;
 };
 
 struct DemoResult
 {
-    // RGB32, width × height of the layout (a null image when one of them is 0).
-    QImage picture;
+    // width × height of the layout (a null picture when one of them is 0).
+    Picture picture;
     DemoLayout layout;
 };
 
+class SheetDocument;
+
 // Whether the composer gives sprite palette p (0..7) a cell: any of its 16
 // colours or of its portrait partner p + 8 is not black.
-bool paletteInUse(const PaletteTableBytes& PaletteTable, int p);
-
-// The colour table of a document's bytes, as Refresh reads it.
-PaletteTableBytes paletteTableOf(const QByteArray& sheet);
+bool paletteInUse(const SheetDocument& document, int p);
 
 class DemoComposer
 {
@@ -91,18 +71,16 @@ public:
     DemoComposer(const DemoComposer&) = delete;
     DemoComposer& operator=(const DemoComposer&) = delete;
 
-    // One script run: the demo copy of sheet, the parse of the script file at
-    // path, the composition. PaletteTable is the colour table as the last
-    // Refresh read it; it decides the key colours and the palettes in use.
-    // Throws HuevaneError (nothing parsed or drawn is then kept).
-    DemoResult DemoSpriteDraw(const QString& path, const QByteArray& sheet,
-                              const PaletteTableBytes& PaletteTable, bool oldPortraitMode);
+    // One script run: the demo copy of the document, the parse of the script
+    // file at path, the composition. The document's colour table decides the
+    // key colours and the palettes in use; it need not be open (no palette is
+    // then in use). Throws HuevaneError (nothing parsed or drawn is then kept).
+    DemoResult runScript(const QString& path, const SheetDocument& document,
+                         bool oldPortraitLayout);
 
     // The same with a parsed script.
-    DemoResult compose(const QByteArray& sheet, const PaletteTableBytes& PaletteTable,
-                       const DemoScript& script, bool oldPortraitMode);
-    // The same with the colour table read from sheet itself.
-    DemoResult compose(const QByteArray& sheet, const DemoScript& script, bool oldPortraitMode);
+    DemoResult compose(const SheetDocument& document, const DemoScript& script,
+                       bool oldPortraitLayout);
 
     // The demo copy of the document as the last run made it: the document's
     // bytes with the key colours in its table. Each pass reads its pixel bytes
@@ -110,9 +88,9 @@ public:
     QByteArray DemoStream() const;
 
 private:
-    void loadDemoStream(const QByteArray& sheet, const PaletteTableBytes& PaletteTable);
-    DemoResult composeLoaded(const PaletteTableBytes& PaletteTable, const DemoScript& script,
-                             bool oldPortraitMode);
+    void loadDemoStream(const SheetDocument& document);
+    DemoResult composeLoaded(const SheetDocument& document, const DemoScript& script,
+                             bool oldPortraitLayout);
 
     // The document of the last run, and in m_head its headers and colour table
     // with the key colours: together they are DemoStream.

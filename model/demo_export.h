@@ -1,9 +1,11 @@
 #pragma once
 
-// Demo pictures as files.
+// Demo pictures as files: BMP or PNG, encoded by the model's own writers.
+
+#include "model/byte_sink.h"
+#include "model/picture.h"
 
 #include <QByteArray>
-#include <QImage>
 
 namespace huevane {
 
@@ -11,8 +13,13 @@ namespace huevane {
 // gives the same file in the window and on the command line.
 inline constexpr int kDemoDotsPerMeter = 2835;
 
-// The picture encoded in format ("BMP", "PNG"), ready for writeFileSafely.
-// Throws HuevaneError when the picture has no pixels or cannot be encoded.
-QByteArray encodePicture(const QImage& picture, const char* format);
+enum class PictureFormat { Bmp, Png };
+
+// Writes picture in format to sink. Throws HuevaneError when the picture has
+// no pixels or cannot be encoded.
+void writePicture(const Picture& picture, PictureFormat format, ByteSink& sink);
+
+// The picture encoded in format, ready for writeFileSafely.
+QByteArray encodePicture(const Picture& picture, PictureFormat format);
 
 } // namespace huevane

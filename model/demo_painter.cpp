@@ -1,6 +1,7 @@
 #include "model/demo_painter.h"
 
 #include "model/geometry.h"
+#include "model/palette_bank.h"
 
 #include <algorithm>
 #include <cstring>
@@ -23,11 +24,6 @@ WideInt ceilDiv(WideInt a, WideInt b)
     return -floorDiv(-a, b);
 }
 
-quint8 paletteNibble(int paletteNumber)
-{
-    return quint8(((paletteNumber - 1) & 0x0F) << 4);
-}
-
 constexpr qsizetype kBlockSpan =
     geo::kRowStride * (geo::kPortraitBlockRows - 1) + geo::kPortraitBlockColumns;
 
@@ -38,20 +34,20 @@ namespace {
 // Four pixels at a time, as one vector of the compiler's vector extension.
 typedef quint32 FourPixels __attribute__((vector_size(16)));
 
-FourPixels loadFour(const QRgb* p)
+FourPixels loadFour(const PixelRgb* p)
 {
     FourPixels v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
 
-void storeFour(QRgb* p, FourPixels v)
+void storeFour(PixelRgb* p, FourPixels v)
 {
     std::memcpy(p, &v, sizeof v);
 }
 
 // Copies the colours of source over target except where source is 0.
-void overlayPixels(QRgb* target, const QRgb* source, qint64 n)
+void overlayPixels(PixelRgb* target, const PixelRgb* source, qint64 n)
 {
     qint64 x = 0;
     for (; x + 4 <= n; x += 4) {
@@ -65,7 +61,7 @@ void overlayPixels(QRgb* target, const QRgb* source, qint64 n)
 
 } // namespace
 
-void fillPixels(QRgb* pixels, qint64 n, QRgb color)
+void fillPixels(PixelRgb* pixels, qint64 n, PixelRgb color)
 {
     const FourPixels four = {color, color, color, color};
     qint64 x = 0;
@@ -75,19 +71,19 @@ void fillPixels(QRgb* pixels, qint64 n, QRgb color)
         pixels[x] = color;
 }
 
-DemoPainter::DemoPainter(QImage& picture, QSize visible, const quint8* demoBytes,
+DemoPainter::DemoPainter(Picture& picture, QSize visible, const quint8* demoBytes,
                          const SheetHeader& header, const DemoColors& colors)
-    : m_bits(picture.isNull() ? nullptr : reinterpret_cast<QRgb*>(picture.bits())),
-      m_stride(picture.bytesPerLine() / qsizetype(sizeof(QRgb))), m_visibleWidth(visible.width()),
-      m_visibleHeight(visible.height()), m_bytes(demoBytes), m_header(header), m_colors(colors),
-      m_rowColors(size_t(header.width)), m_expanded(size_t(visible.width()))
+    : m_bits(picture.isNull() ? nullptr : picture.bits()), m_stride(picture.width()),
+      m_visibleWidth(visible.width()), m_visibleHeight(visible.height()), m_bytes(demoBytes),
+      m_header(header), m_colors(colors), m_rowColors(size_t(header.width)),
+      m_expanded(size_t(visible.width()))
 {}
 
-void DemoPainter::changedemopalette(int spritePalette, int portraitPalette, bool oldPortraitMode)
+void DemoPainter::changedemopalette(int spritePalette, int portraitPalette, bool oldPortraitLayout)
 {
     m_spriteNibble = paletteNibble(spritePalette);
     m_portraitNibble = paletteNibble(portraitPalette);
-    m_blockBase = geo::portraitBase(oldPortraitMode);
+    m_blockBase = geo::portraitBase(oldPortraitLayout);
 }
 
 void DemoPainter::setCell(WideInt x, WideInt y)
@@ -116,7 +112,7 @@ qsizetype DemoPainter::rowOffset(qint64 y) const
 
 // The bytes in runs: before the portrait block, in one of its rows, between
 // its rows, after it; each run in one palette.
-void DemoPainter::readColors(qsizetype offset, qint64 n, QRgb* colors) const
+void DemoPainter::readColors(qsizetype offset, qint64 n, PixelRgb* colors) const
 {
     const qsizetype end = offset + n;
     while (offset < end) {
@@ -139,12 +135,12 @@ void DemoPainter::readColors(qsizetype offset, qint64 n, QRgb* colors) const
     }
 }
 
-QRgb* DemoPainter::pictureRow(qint64 y) const
+PixelRgb* DemoPainter::pictureRow(qint64 y) const
 {
     return m_bits + m_stride * y;
 }
 
-void DemoPainter::drawBlockRow(const QRgb* colors, qint64 top, qint64 scale, const Span& cols)
+void DemoPainter::drawBlockRow(const PixelRgb* colors, qint64 top, qint64 scale, const Span& cols)
 {
     const qint64 fromY = std::max<qint64>(top, 0);
     const qint64 toY = std::min<qint64>(top + scale, m_visibleHeight);
@@ -154,9 +150,9 @@ void DemoPainter::drawBlockRow(const QRgb* colors, qint64 top, qint64 scale, con
     if (fromY >= toY || fromX >= toX)
         return;
     // One picture row of the blocks, each colour repeated scale times.
-    const QRgb* row = colors;
+    const PixelRgb* row = colors;
     if (scale > 1) {
-        QRgb* wide = m_expanded.data();
+        PixelRgb* wide = m_expanded.data();
         qint64 left = cols.start - fromX;
         const qint64 width = toX - fromX;
         for (qint64 j = 0; j < cols.last - cols.first; ++j, left += scale) {
@@ -219,7 +215,7 @@ void DemoPainter::CopySprite(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Heig
     const Blocks b = copyBlocks(SrcX, SrcY, Width, Height, DestX, DestY, Scale);
     if (b.empty())
         return;
-    QRgb* colors = m_rowColors.data();
+    PixelRgb* colors = m_rowColors.data();
     for (qint64 i = b.rows.first; i < b.rows.last; ++i) {
         readColors(rowOffset(SrcY + i) + SrcX + b.cols.first, b.cols.last - b.cols.first, colors);
         drawBlockRow(colors, b.rows.start + (i - b.rows.first) * b.scale, b.scale, b.cols);
@@ -236,11 +232,11 @@ void DemoPainter::Portrait(qint32 DestX, qint32 DestY, qint32 Scale)
 
     // The scratch picture starts white on every call: scratch (x, y) is sheet
     // (127 - y, 456 + x), key-coloured pixels and pixels outside the sheet left white.
-    std::array<QRgb, w * h> scratch;
+    std::array<PixelRgb, w * h> scratch;
     scratch.fill(kDemoWhite);
     constexpr int rightmost = geo::kPortraitBlockX + geo::kPortraitBlockColumns - 1;
     const int columns = std::clamp(m_header.width - geo::kPortraitBlockX, 0, h);
-    std::array<QRgb, h> block;
+    std::array<PixelRgb, h> block;
     for (int x = 0; x < w; ++x) {
         const int sy = geo::kNewPortraitTopY + x;
         if (sy >= m_header.height)

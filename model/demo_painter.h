@@ -10,9 +10,10 @@
 // from the top-left corner), so the work of a command is bounded by the sheet
 // and that part whatever its values.
 
+#include "model/picture.h"
 #include "model/sheet_format.h"
 
-#include <QImage>
+#include <QSize>
 #include <array>
 #include <vector>
 
@@ -22,26 +23,26 @@ namespace huevane {
 // plus sums of them never overflow it.
 __extension__ typedef __int128 WideInt;
 
-inline constexpr QRgb kDemoWhite = 0xFFFFFFFFu;
+inline constexpr PixelRgb kDemoWhite = 0xFFFFFFFFu;
 
 // Sets n pixels to color.
-void fillPixels(QRgb* pixels, qint64 n, QRgb color);
+void fillPixels(PixelRgb* pixels, qint64 n, PixelRgb color);
 
 // Colours of the 256 byte values; 0 marks the transparent key.
-using DemoColors = std::array<QRgb, 256>;
+using DemoColors = std::array<PixelRgb, 256>;
 
 class DemoPainter
 {
 public:
     // demoBytes: the demo copy of the document, checked as a sheet by header.
     // visible: the top-left part of picture that shows the canvas.
-    DemoPainter(QImage& picture, QSize visible, const quint8* demoBytes, const SheetHeader& header,
+    DemoPainter(Picture& picture, QSize visible, const quint8* demoBytes, const SheetHeader& header,
                 const DemoColors& colors);
 
     // Starts a pass: the demo copy is read in sprite palette spritePalette and
-    // its portrait block (new layout, or old when oldPortraitMode) in
+    // its portrait block (new layout, or old when oldPortraitLayout) in
     // portraitPalette, both 1-based as in the palette-bank rewrite.
-    void changedemopalette(int spritePalette, int portraitPalette, bool oldPortraitMode);
+    void changedemopalette(int spritePalette, int portraitPalette, bool oldPortraitLayout);
     // The top-left corner of the current pass's cell on the canvas.
     void setCell(WideInt x, WideInt y);
 
@@ -92,21 +93,21 @@ private:
     // File offset of the first pixel byte of sheet row y (top-down).
     qsizetype rowOffset(qint64 y) const;
     // The colours of the n pixel bytes from offset on, as the pass recolours them.
-    void readColors(qsizetype offset, qint64 n, QRgb* colors) const;
-    QRgb* pictureRow(qint64 y) const;
+    void readColors(qsizetype offset, qint64 n, PixelRgb* colors) const;
+    PixelRgb* pictureRow(qint64 y) const;
     // Draws blocks cols.first .. cols.last - 1 of one block row whose top is at
     // top, block j in colors[j - cols.first]; colour 0 is skipped.
-    void drawBlockRow(const QRgb* colors, qint64 top, qint64 scale, const Span& cols);
+    void drawBlockRow(const PixelRgb* colors, qint64 top, qint64 scale, const Span& cols);
 
-    QRgb* m_bits;
+    PixelRgb* m_bits;
     qsizetype m_stride;
     int m_visibleWidth;
     int m_visibleHeight;
     const quint8* m_bytes;
     SheetHeader m_header;
     const DemoColors& m_colors;
-    std::vector<QRgb> m_rowColors; // one source row's colours
-    std::vector<QRgb> m_expanded;  // one picture row of enlarged blocks
+    std::vector<PixelRgb> m_rowColors; // one source row's colours
+    std::vector<PixelRgb> m_expanded;  // one picture row of enlarged blocks
     quint8 m_spriteNibble = 0;
     quint8 m_portraitNibble = 0;
     qsizetype m_blockBase = 0;

@@ -21,8 +21,8 @@ inline constexpr int kSheetWidth = 256;
 inline constexpr int kSheetHeight = 488;
 inline constexpr qsizetype kStandardSheetSize = 126006;
 
-// Whole-file edits copy the document here; no document may be larger.
-inline constexpr qsizetype kWorkBufferSize = 262144;
+// No document may be larger.
+inline constexpr qsizetype kMaxDocumentSize = 262144;
 
 // Palettes: 16 of 16 colours. 0..7 colour the sprites, 8..15 the portrait.
 inline constexpr int kPaletteCount = 16;
@@ -38,6 +38,8 @@ inline constexpr qsizetype kNewBandOffset = kPixelOffset;                     //
 inline constexpr qsizetype kOldBandOffset = kPixelOffset + 200 * kRowStride;  // rows 200..231
 inline constexpr qsizetype kBetweenRowsSize = 200 * kRowStride;               // 51,200
 inline constexpr qsizetype kBandDocumentMinimum = kOldBandOffset + kBandSize; // 60,470
+// Rows 0..231: the band at either position and the 200 rows between.
+inline constexpr qsizetype kBandRegionSize = kBandDocumentMinimum - kPixelOffset; // 59,392
 
 // The portrait block inside the band: 48 columns (x 80..127) by 32 rows.
 inline constexpr int kPortraitBlockX = 80;
@@ -84,6 +86,7 @@ static_assert(pixelOffset(255, 487) == 1333);
 static_assert(portraitElementOffset(kNewPortraitBase, 0) == 1158);
 static_assert(portraitElementOffset(kNewPortraitBase, 1535) == 9141);
 static_assert(kOldPortraitBase == 52358);
+static_assert(kBandRegionSize == kBandSize + kBetweenRowsSize);
 static_assert(kPixelOffset + kSheetHeight * kRowStride == kStandardSheetSize);
 
 } // namespace huevane::geo

@@ -1,9 +1,5 @@
 #include "model/palette_bank.h"
 
-#include "model/geometry.h"
-#include "model/sheet_document.h"
-
-#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -12,14 +8,7 @@
 
 namespace huevane {
 
-namespace {
-quint8 nibbleOf(int paletteNumber)
-{
-    return quint8(((paletteNumber - 1) & 0x0F) << 4);
-}
-
-// Sets the high nibble of n bytes to nibble (already shifted), sixteen or
-// eight at a time.
+// Sixteen or eight bytes at a time.
 void rewriteNibbles(quint8* bytes, qsizetype n, quint8 nibble)
 {
     qsizetype i = 0;
@@ -42,31 +31,14 @@ void rewriteNibbles(quint8* bytes, qsizetype n, quint8 nibble)
     for (; i < n; ++i)
         bytes[i] = quint8((bytes[i] & 0x0F) | nibble);
 }
-} // namespace
 
 void paletteBankRewrite(std::span<quint8> bytes, int spritePalette, int portraitPalette,
-                        bool oldPortraitMode)
+                        bool oldPortraitLayout)
 {
-    const qsizetype size = qsizetype(bytes.size());
-    quint8* b = bytes.data();
-    if (size > geo::kPixelOffset)
-        rewriteNibbles(b + geo::kPixelOffset, size - geo::kPixelOffset, nibbleOf(spritePalette));
-
-    // The block, as far as it lies inside the document.
-    const quint8 portrait = nibbleOf(portraitPalette);
-    const qsizetype base = geo::portraitBase(oldPortraitMode);
-    for (int row = 0; row < geo::kPortraitBlockRows; ++row) {
-        const qsizetype start = base + geo::kRowStride * row;
-        const qsizetype end = std::min<qsizetype>(start + geo::kPortraitBlockColumns, size);
-        for (qsizetype i = start; i < end; ++i)
-            b[i] = quint8((b[i] & 0x0F) | portrait);
-    }
-}
-
-void paletteBankRewrite(SheetDocument& document, int spritePalette, int portraitPalette,
-                        bool oldPortraitMode)
-{
-    paletteBankRewrite(document.editableBytes(), spritePalette, portraitPalette, oldPortraitMode);
+    forEachPaletteRun(qsizetype(bytes.size()), spritePalette, portraitPalette, oldPortraitLayout,
+                      [&](qsizetype from, qsizetype to, quint8 nibble) {
+                          rewriteNibbles(bytes.data() + from, to - from, nibble);
+                      });
 }
 
 } // namespace huevane

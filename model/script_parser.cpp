@@ -115,7 +115,7 @@ void ScriptParser::parseLine()
                                         groupedNumber(kCommandTableSize)));
         }
         m_script.CommandTable[index].kind = portrait ? kPortraitCommand : kCopyCommand;
-        GetValues(index, portrait ? 3 : 7);
+        GetValues(index);
         m_script.commandCount = index + 1;
     } else if (begins("Col(")) {
         m_script.ColumnCount = quint8(GetNumber() & 0xFF);
@@ -180,7 +180,7 @@ qint64 ScriptParser::readNumber(int base, qint64 limit, const QString& prefix)
     missingParenthesis();
 }
 
-void ScriptParser::GetValues(int index, [[maybe_unused]] int count)
+void ScriptParser::GetValues(int index)
 {
     QString digits;
     int field = 1;

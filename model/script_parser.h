@@ -46,8 +46,8 @@ private:
     qint32 GetHexNumber();
     // Stores the comma-separated values of a command line into fields 1, 2, 3,
     // ... of record index; within a value only the digits count. Values beyond
-    // the seventh are checked but not stored; count is what the command uses.
-    void GetValues(int index, int count);
+    // the seventh are checked but not stored.
+    void GetValues(int index);
 
     qint64 readNumber(int base, qint64 limit, const QString& prefix);
     void storeValue(int index, int field, const QString& digits);

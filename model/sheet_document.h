@@ -1,29 +1,24 @@
 #pragma once
 
-#include "model/geometry.h"
-#include "model/palette_table.h"
+#include "model/byte_change.h"
+#include "model/color_value.h"
 #include "model/sheet_format.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
-#include <array>
-#include <cstring>
-#include <memory>
-#include <span>
 
 namespace huevane {
 
 // The open sheet: the whole file, byte for byte, and the only copy of the
-// document. Every edit changes these bytes in place; the views are derived
-// from them. Holds the colour table as it was last read (PaletteTable) and the
-// fixed work area that whole-file edits go through (WorkBuffer).
+// document. Every edit is one of the operations below, which change these
+// bytes in place and return a record of exactly the bytes they changed; the
+// colour table, the views and the demo are all read from the bytes.
 class SheetDocument
 {
 public:
-    SheetDocument();
-
-    // Reads and checks path, then makes it the document with its colour table
-    // read. On failure the document stays exactly as it was.
+    // Reads and checks path, then makes it the document. On failure the
+    // document stays exactly as it was.
     void open(const QString& path);
 
     // Replaces the document with checked bytes that came from fileName.
@@ -35,44 +30,64 @@ public:
     const QString& SheetFileName() const { return m_SheetFileName; }
     const SheetHeader& header() const { return m_header; }
 
-    // The colour table as the last reload read it.
-    const PaletteTableBytes& PaletteTable() const { return m_PaletteTable; }
-    PaletteTableBytes& PaletteTable() { return m_PaletteTable; }
-    void reloadPaletteTable();
-    // Writes all 1,024 bytes of PaletteTable at file offset 54.
-    void writeBackPaletteTable();
-
-    // Copies the document into WorkBuffer (index = file offset), lets edit
-    // change it, and writes the document's size in bytes back. edit receives the
-    // whole 262,144-byte buffer and the document size.
-    template <class Edit> void wholeFileEdit(Edit&& edit)
-    {
-        const qsizetype n = m_SheetStream.size();
-        quint8* buffer = m_WorkBuffer->data();
-        std::memcpy(buffer, m_SheetStream.constData(), size_t(n));
-        edit(std::span<quint8, geo::kWorkBufferSize>(*m_WorkBuffer), n);
-        std::memcpy(m_SheetStream.data(), buffer, size_t(n));
-    }
-
-    // The document's bytes for an edit in place (index = file offset).
-    std::span<quint8> editableBytes()
-    {
-        return {reinterpret_cast<quint8*>(m_SheetStream.data()), size_t(m_SheetStream.size())};
-    }
-
-    // The band conversion's scratch area, apart from the document's bytes.
-    std::span<quint8, geo::kBandSize> bandScratch() { return *m_bandScratch; }
-
     // Writes the document unchanged to SheetFileName.
     void save() const;
 
+    // Colour-table entry (0..255); black where the document has no table.
+    ColorValue color(int entry) const;
+    // The 16 colours of palette row (0..15).
+    QList<ColorValue> palette(int row) const;
+
+    // The colour-table operations. Each throws HuevaneError, changing
+    // nothing, when the document has no colour table.
+    //
+    // Writes blue, green and red of entry; the reserved byte is kept.
+    ByteChange setColor(int entry, ColorValue color);
+    // Entry from onto entry to, all four bytes.
+    ByteChange copyEntry(int from, int to);
+    // Palette row fromRow (16 entries, 64 bytes) onto row toRow.
+    ByteChange copyPalette(int fromRow, int toRow);
+    // Writes colors (at most 16) into palette row from its first entry, each
+    // channel quantised to the 5-bit grid as the sliders write it; reserved
+    // bytes and the row's further entries are kept.
+    ByteChange importPalette(int row, const QList<ColorValue>& colors);
+
+    // The palette-bank preview of grid row (0..15): every pixel byte gets
+    // sprite palette row mod 8, the portrait block (at the old layout's
+    // position when oldPortraitLayout) portrait palette 8 + row mod 8.
+    ByteChange previewRow(int row, bool oldPortraitLayout);
+    // Every pixel byte back to palette 0, the portrait block too.
+    ByteChange nullPalette(bool oldPortraitLayout);
+
+    // Moves the 32-row portrait band from the old position (bottom-up rows
+    // 200..231) to the new one (rows 0..31), sliding rows 0..199 up to
+    // 32..231, then returns every pixel to palette 0. Throws HuevaneError,
+    // changing nothing, when the document is too short to hold both band
+    // positions.
+    ByteChange convertToNewLayout();
+    // The inverse move, then every pixel to palette 0.
+    ByteChange revertToOldLayout();
+
+    // Applies a change that an operation on this document returned:
+    // backward to the bytes before it, forward to the bytes after it.
+    void undo(const ByteChange& change);
+    void redo(const ByteChange& change);
+
 private:
+    quint8* writableBytes();
+    void requireColorTable() const;
+    // Records what writing n bytes from data at offset changes, then writes
+    // them. data may lie inside the document.
+    ByteChange write(qsizetype offset, const quint8* data, qsizetype n);
+    // Sets the palette nibble of the bytes from..to - 1 to nibble, adding what
+    // changes to change.
+    void rewriteRecorded(ByteChange& change, qsizetype from, qsizetype to, quint8 nibble);
+    ByteChange rewritePalettes(int spritePalette, int portraitPalette, bool oldPortraitLayout);
+    ByteChange moveBand(bool toNewLayout, const char* command);
+
     QByteArray m_SheetStream;
     QString m_SheetFileName;
     SheetHeader m_header;
-    PaletteTableBytes m_PaletteTable{};
-    std::unique_ptr<std::array<quint8, geo::kWorkBufferSize>> m_WorkBuffer;
-    std::unique_ptr<std::array<quint8, geo::kBandSize>> m_bandScratch;
 };
 
 } // namespace huevane

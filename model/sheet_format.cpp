@@ -4,7 +4,6 @@
 #include "model/huevane_error.h"
 
 #include <QLocale>
-#include <cstring>
 #include <limits>
 
 namespace huevane {
@@ -45,10 +44,10 @@ SheetHeader checkSheet(const QByteArray& bytes)
                            "needs at least %2 (its headers and 256-colour table).")
                 .arg(groupedNumber(size), groupedNumber(geo::kPixelOffset)));
     };
-    if (size > geo::kWorkBufferSize) {
+    if (size > geo::kMaxDocumentSize) {
         throw HuevaneError(QStringLiteral("The file is too large to be a sheet: it has %1 bytes, "
                                           "and a sheet can have at most %2.")
-                               .arg(groupedNumber(size), groupedNumber(geo::kWorkBufferSize)));
+                               .arg(groupedNumber(size), groupedNumber(geo::kMaxDocumentSize)));
     }
     if (size < geo::kColorTableOffset)
         tooShort();
@@ -107,24 +106,6 @@ SheetHeader checkSheet(const QByteArray& bytes)
                       .arg(groupedNumber(needed), groupedNumber(size - geo::kPixelOffset)));
     }
     return h;
-}
-
-void decodeSheetPicture(const QByteArray& bytes, const SheetHeader& h, QImage& picture)
-{
-    if (picture.width() != h.width || picture.height() != h.height ||
-        picture.format() != QImage::Format_Indexed8 || !picture.isDetached()) {
-        picture = QImage(h.width, h.height, QImage::Format_Indexed8);
-        picture.setColorCount(geo::kColorCount);
-    }
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    const uchar* table = data + geo::kColorTableOffset;
-    for (int i = 0; i < geo::kColorCount; ++i, table += geo::kEntrySize)
-        picture.setColor(i, qRgb(table[2], table[1], table[0]));
-    const uchar* pixels = data + geo::kPixelOffset;
-    for (int y = 0; y < h.height; ++y) {
-        const int fileRow = h.topDown ? y : h.height - 1 - y;
-        std::memcpy(picture.scanLine(y), pixels + h.stride * fileRow, size_t(h.width));
-    }
 }
 
 } // namespace huevane

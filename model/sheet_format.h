@@ -1,13 +1,11 @@
 #pragma once
 
-// What makes a file a sheet, and the decode of a sheet's pixel bytes into a
-// picture. Only 8-bit uncompressed BMPs with the 40-byte information header,
-// the 256-colour table at 54 and the pixel bytes at 1,078 are sheets: every
-// edit addresses the document by those fixed offsets, so any other layout
-// would be damaged by the first edit.
+// What makes a file a sheet. Only 8-bit uncompressed BMPs with the 40-byte
+// information header, the 256-colour table at 54 and the pixel bytes at 1,078
+// are sheets: every edit addresses the document by those fixed offsets, so
+// any other layout would be damaged by the first edit.
 
 #include <QByteArray>
-#include <QImage>
 #include <QString>
 
 namespace huevane {
@@ -23,10 +21,6 @@ struct SheetHeader
 // Checks size, header and pixel area of a document. Throws HuevaneError with
 // a text that says what is wrong.
 SheetHeader checkSheet(const QByteArray& bytes);
-
-// Decodes the document into an 8-bit picture with the document's colour table.
-// Reuses picture's storage when it has the right size and is not shared.
-void decodeSheetPicture(const QByteArray& bytes, const SheetHeader& header, QImage& picture);
 
 // Number with thousands separators, as messages write sizes ("1,078").
 QString groupedNumber(qint64 n);

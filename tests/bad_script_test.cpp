@@ -7,6 +7,7 @@
 
 #include "app/image_view.h"
 #include "app/tform1.h"
+#include "editor/picture_image.h"
 #include "model/demo_composer.h"
 #include "model/demo_export.h"
 #include "model/script_parser.h"
@@ -295,12 +296,12 @@ void BadScriptTest::oddScripts()
     const QByteArray sheet = characterSheet();
     huevane::DemoComposer composer;
     const huevane::DemoResult expected =
-        composer.compose(sheet, huevane::parseScriptText(plain), false);
+        composer.compose(documentOf(sheet), huevane::parseScriptText(plain), false);
 
     writeFixture(m_scriptPath, script);
     choose(QStringLiteral("case"));
     QCOMPARE(m_log.messages, QStringList());
-    QCOMPARE(demoPicture(), expected.picture);
+    QCOMPARE(demoPicture(), huevane::pictureImage(expected.picture));
     QCOMPARE(component<ImageView>(*m_form, "Image7")->size(),
              QSize(expected.layout.width, expected.layout.height));
     QCOMPARE(m_form->session().document().SheetStream(), sheet);
@@ -317,7 +318,8 @@ void BadScriptTest::oddScripts()
     }
     QCOMPARE(status, 0);
     QCOMPARE(err, QString());
-    QCOMPARE(readFixture(out), huevane::encodePicture(expected.picture, "BMP"));
+    QCOMPARE(readFixture(out),
+             huevane::encodePicture(expected.picture, huevane::PictureFormat::Bmp));
 }
 
 void BadScriptTest::scriptIsFolderThroughCli()

@@ -1,15 +1,16 @@
-// huevane-cli run as a process on fixture sheets: outputs compared byte for
-// byte with the core's own results, exact error texts, and OUT never created
-// or changed when a command fails.
+// huevane-cli run as a process on fixture sheets: outputs compared with
+// bytes worked out in the test from the rules, and with golden pictures and
+// file digests taken from the program's earlier outputs; exact error texts,
+// and OUT never created or changed when a command fails.
 
-#include "model/band_conversion.h"
-#include "model/demo_composer.h"
-#include "model/demo_export.h"
-#include "model/palette_bank.h"
-#include "model/sheet_document.h"
+#include "model/geometry.h"
+#include "support/expected_bytes.h"
 #include "support/fixture_files.h"
+#include "support/picture_file.h"
 #include "support/sheet_builder.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -45,16 +46,9 @@ QByteArray fixtureSheet()
     return b;
 }
 
-// The core's own result for a document edit applied to fixture bytes.
-template <class Edit>
-QByteArray coreResult(const QTemporaryDir& dir, const QByteArray& bytes, Edit&& edit)
+QString golden(const char* name)
 {
-    const QString path = dir.filePath(QStringLiteral("core-input.bmp"));
-    writeFixture(path, bytes);
-    SheetDocument document;
-    document.open(path);
-    edit(document);
-    return document.SheetStream();
+    return QStringLiteral(HUEVANE_SOURCE_DIR "/tests/golden/") + QString::fromLatin1(name);
 }
 
 } // namespace
@@ -101,7 +95,7 @@ void CliTest::init()
 void CliTest::documentCommands_data()
 {
     QTest::addColumn<QStringList>("words");
-    QTest::addColumn<int>("sprite"); // 0: no rewrite of its own
+    QTest::addColumn<int>("sprite"); // 1-based palette numbers
     QTest::addColumn<int>("portrait");
     QTest::addColumn<bool>("oldMode");
     QTest::addColumn<int>("band"); // 1 convert, -1 revert, 0 none
@@ -131,13 +125,9 @@ void CliTest::documentCommands()
     const Result r = runCli(words);
     QCOMPARE(r.err, QString());
     QCOMPARE(r.status, 0);
-    const QByteArray expected = coreResult(*m_dir, m_bytes, [&](SheetDocument& d) {
-        if (band > 0)
-            convertToNewTarsel(d);
-        if (band < 0)
-            revertToOldTarsel(d);
-        paletteBankRewrite(d, sprite, portrait, oldMode);
-    });
+    const QByteArray expected =
+        band != 0 ? withBandMoved(m_bytes, band > 0)
+                  : withNibbles(m_bytes, sprite - 1, portrait - 1, oldMode ? 52358 : 1158);
     QCOMPARE(readFixture(out), expected);
     QCOMPARE(readFixture(m_sheet), m_bytes);
 }
@@ -146,10 +136,8 @@ void CliTest::outMayBeSheet()
 {
     const Result r = runCli({QStringLiteral("null"), m_sheet, m_sheet});
     QCOMPARE(r.status, 0);
-    const QByteArray expected =
-        coreResult(*m_dir, m_bytes, [](SheetDocument& d) { paletteBankRewrite(d, 1, 1, false); });
-    QCOMPARE(readFixture(m_sheet), expected);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 2); // sheet + core input
+    QCOMPARE(readFixture(m_sheet), withNibbles(m_bytes, 0, 0, 1158));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("sheet.bmp")});
 }
 
 void CliTest::errors_data()
@@ -180,6 +168,10 @@ void CliTest::errors_data()
     QTest::newRow("too many colours")
         << QStringList{"palette", "import", "SHEET", "3", "INPUT.hex", "OUT"}
         << QByteArray("000000\n").repeated(17) << "has 17 colours; a palette holds at most 16";
+    QTest::newRow("JASC palette whose count disagrees")
+        << QStringList{"palette", "import", "SHEET", "3", "INPUT.pal", "OUT"}
+        << QByteArray("JASC-PAL\r\n0100\r\n3\r\n255 0 7\r\n16 32 48\r\n")
+        << "The JASC palette says it has 3 colours but lists 2.";
     QTest::newRow("out is a folder")
         << QStringList{"null", "SHEET", "FOLDER"} << QByteArray() << "it is a folder";
 }
@@ -194,8 +186,8 @@ void CliTest::errors()
     writeFixture(out, previous);
     QString inputPath = path("input.bmp");
     for (QString& w : words) {
-        if (w == QStringLiteral("INPUT.hex")) {
-            inputPath = path("input.hex");
+        if (w.startsWith(QStringLiteral("INPUT."))) {
+            inputPath = m_dir->filePath(w.toLower());
             w = inputPath;
         }
     }
@@ -370,18 +362,19 @@ namespace {
 const char* const kScript = "// test\nCol(3)\nBackground(102030)\nCopy(0,0,32,40,0,0,2)\n"
                             "Portrait(64,0,1)\n";
 
-// The picture the core composes for sheet bytes and the script, as the
-// window would after opening the sheet.
-QImage corePicture(const QTemporaryDir& dir, const QByteArray& bytes, const QString& script,
-                   bool oldMode)
+// The digests of the BMP files that huevane-cli wrote for the fixture sheet and
+// kScript before the model had a BMP writer of its own.
+const char* const kDemoBmpDigest =
+    "a359f798ee3f20fc97fddd345517220fb06cb012870caf65af9a990ec14d0610";
+const char* const kDemoBmpOldPortraitDigest =
+    "2e2c0f06f59a860134e0adefa71451f540ff6537eab4868a339186b1f6d72607";
+
+QString differenceFromGolden(const QByteArray& png, const char* name)
 {
-    const QString path = dir.filePath(QStringLiteral("core-input.bmp"));
-    writeFixture(path, bytes);
-    SheetDocument document;
-    document.open(path);
-    DemoComposer composer;
-    return composer.DemoSpriteDraw(script, document.SheetStream(), document.PaletteTable(), oldMode)
-        .picture;
+    const huevane::Picture expected = readPng(golden(name));
+    if (expected.isNull())
+        return QStringLiteral("cannot read %1").arg(golden(name));
+    return pictureDifference(decodePng(png), expected);
 }
 
 } // namespace
@@ -391,10 +384,16 @@ void CliTest::demoMatchesComposer_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<bool>("oldMode");
     QTest::addColumn<QByteArray>("magic");
-    QTest::newRow("bmp") << "demo.bmp" << false << QByteArray("BM");
-    QTest::newRow("png") << "demo.png" << false << QByteArray("\x89PNG");
-    QTest::newRow("PNG upper case, old portrait") << "demo.PNG" << true << QByteArray("\x89PNG");
-    QTest::newRow("other extension is BMP") << "demo.pic" << false << QByteArray("BM");
+    QTest::addColumn<QByteArray>("expected"); // the BMP file's digest or the PNG's golden picture
+    QTest::newRow("bmp") << "demo.bmp" << false << QByteArray("BM") << QByteArray(kDemoBmpDigest);
+    QTest::newRow("bmp, old portrait")
+        << "demo.bmp" << true << QByteArray("BM") << QByteArray(kDemoBmpOldPortraitDigest);
+    QTest::newRow("png") << "demo.png" << false << QByteArray("\x89PNG")
+                         << QByteArray("cli_demo.png");
+    QTest::newRow("PNG upper case, old portrait")
+        << "demo.PNG" << true << QByteArray("\x89PNG") << QByteArray("cli_demo_old_portrait.png");
+    QTest::newRow("other extension is BMP")
+        << "demo.pic" << false << QByteArray("BM") << QByteArray(kDemoBmpDigest);
 }
 
 void CliTest::demoMatchesComposer()
@@ -402,6 +401,7 @@ void CliTest::demoMatchesComposer()
     QFETCH(QString, out);
     QFETCH(bool, oldMode);
     QFETCH(QByteArray, magic);
+    QFETCH(QByteArray, expected);
     const QString script = path("s.script");
     writeFixture(script, kScript);
     const QString target = m_dir->filePath(out);
@@ -413,14 +413,12 @@ void CliTest::demoMatchesComposer()
     QCOMPARE(r.status, 0);
     const QByteArray written = readFixture(target);
     QVERIFY(written.startsWith(magic));
-    const QImage expected = corePicture(*m_dir, m_bytes, script, oldMode);
-    QVERIFY(!expected.isNull());
-    if (magic == "BM")
-        QCOMPARE(written, encodePicture(expected, "BMP"));
-    QImage shown;
-    QVERIFY(shown.loadFromData(written));
-    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
-             expected.convertToFormat(QImage::Format_RGB32));
+    if (magic == "BM") {
+        QCOMPARE(QCryptographicHash::hash(written, QCryptographicHash::Sha256).toHex(), expected);
+    } else {
+        const QString difference = differenceFromGolden(written, expected.constData());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
 }
 
 void CliTest::demoErrors_data()
@@ -484,12 +482,11 @@ void CliTest::demoBatchSkipsBadSheet()
              qPrintable(r.err));
     QCOMPARE(QDir(outDir).entryList(QDir::Files),
              (QStringList{QStringLiteral("second.png"), QStringLiteral("sheet.png")}));
-    for (const auto& [name, bytes] : {std::pair{QStringLiteral("sheet.png"), m_bytes},
-                                      std::pair{QStringLiteral("second.png"), second}}) {
-        QImage shown;
-        QVERIFY(shown.load(outDir + QLatin1Char('/') + name));
-        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
-                 corePicture(*m_dir, bytes, script, false).convertToFormat(QImage::Format_RGB32));
+    for (const auto& [name, goldenName] :
+         {std::pair{"sheet.png", "cli_demo.png"}, std::pair{"second.png", "cli_demo_second.png"}}) {
+        const QString difference = differenceFromGolden(
+            readFixture(outDir + QLatin1Char('/') + QLatin1String(name)), goldenName);
+        QVERIFY2(difference.isEmpty(), qPrintable(name + QStringLiteral(": ") + difference));
     }
 }
 

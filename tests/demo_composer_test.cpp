@@ -1,14 +1,17 @@
 // The demo composer: used palettes, the key colour, Copy and Portrait, the
 // layout after the first pass, the Demo panel's sizes, the picture cut to
-// W × H, the mended faults, and a golden picture of a sample script.
+// W × H, the mended faults, and a golden picture of a sample script. (The Demo
+// panel's sizes for a picture are the window's: demo_panel_layout_test.)
 
 #include "model/demo_composer.h"
+#include "model/demo_export.h"
 #include "model/huevane_error.h"
-#include "model/palette_bank.h"
 #include "model/script_parser.h"
 #include "model/sheet_format.h"
 #include "support/demo_sheet.h"
 #include "support/error_text.h"
+#include "support/fixture_files.h"
+#include "support/picture_file.h"
 #include "support/reference_demo.h"
 #include "support/sheet_builder.h"
 #include "support/worked_example.h"
@@ -20,12 +23,18 @@ using namespace testsupport;
 
 namespace {
 
-constexpr QRgb kWhite = 0xFFFFFFFFu;
+constexpr PixelRgb kWhite = 0xFFFFFFFFu;
 
 DemoResult composeText(const QByteArray& sheet, const QByteArray& script, bool oldMode = false)
 {
     DemoComposer composer;
-    return composer.compose(sheet, parseScriptText(script), oldMode);
+    return composer.compose(documentOf(sheet), parseScriptText(script), oldMode);
+}
+
+// The colour of entry e of sheet's table, as a picture shows it.
+PixelRgb entryPixel(const QByteArray& sheet, int e)
+{
+    return toQRgb(documentOf(sheet).color(e));
 }
 
 QString composeError(const QByteArray& sheet, const QByteArray& script)
@@ -173,15 +182,9 @@ void DemoComposerTest::matchesStepByStepComposition()
     QCOMPARE(result.layout.height, ref.height);
     QCOMPARE(result.layout.CellOrigin, ref.origin);
     QCOMPARE(result.picture.size(), QSize(ref.width, ref.height));
-    QCOMPARE(result.picture.format(), QImage::Format_RGB32);
-    for (int y = 0; y < ref.height; ++y)
-        for (int x = 0; x < ref.width; ++x)
-            if (result.picture.pixel(x, y) != ref.picture.pixel(x, y))
-                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): %3, expected %4")
-                                     .arg(x)
-                                     .arg(y)
-                                     .arg(result.picture.pixel(x, y), 8, 16)
-                                     .arg(ref.picture.pixel(x, y), 8, 16)));
+    QCOMPARE(result.picture.dotsPerMeter(), kDemoDotsPerMeter);
+    const QString difference = pictureDifference(result.picture, ref.picture);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void DemoComposerTest::workedExampleLayout()
@@ -197,15 +200,10 @@ void DemoComposerTest::workedExampleLayout()
     QCOMPARE(l.width, 664);
     QCOMPARE(l.height, 162);
     QVERIFY(l.laidOut);
-    QCOMPARE(l.panel.panel, QSize(669, 202));
-    QCOMPARE(l.panel.buttonWidth, 331);
-    QCOMPARE(l.panel.button7Left, 335);
-    QCOMPARE(l.panel.labelWidth, 664);
-    QCOMPARE(l.panel.image, QSize(664, 162));
     QCOMPARE(r.picture.size(), QSize(664, 162));
     // Dark grey between the cells, and where the cells leave room.
-    QCOMPARE(r.picture.pixel(163, 10), qRgb(0x30, 0x30, 0x30));
-    QCOMPARE(r.picture.pixel(600, 120), qRgb(0x30, 0x30, 0x30));
+    QCOMPARE(r.picture.pixel(163, 10), rgb(0x30, 0x30, 0x30));
+    QCOMPARE(r.picture.pixel(600, 120), rgb(0x30, 0x30, 0x30));
 }
 
 void DemoComposerTest::onePaletteMinimumWidths()
@@ -214,11 +212,7 @@ void DemoComposerTest::onePaletteMinimumWidths()
     QCOMPARE(r.layout.UsedCount, 1);
     QCOMPARE(r.layout.width, 32);
     QCOMPARE(r.layout.height, 40);
-    QCOMPARE(r.layout.panel.panel, QSize(128, 80));
-    QCOMPARE(r.layout.panel.buttonWidth, 60);
-    QCOMPARE(r.layout.panel.button7Left, 64);
-    QCOMPARE(r.layout.panel.labelWidth, 124);
-    QCOMPARE(r.layout.panel.image, QSize(32, 40));
+    QCOMPARE(r.picture.size(), QSize(32, 40));
 }
 
 void DemoComposerTest::tenColumnsThreePalettes()
@@ -237,8 +231,7 @@ void DemoComposerTest::tenColumnsThreePalettes()
         QCOMPARE(r.layout.CellOrigin[size_t(8 + k)], 0);
         QCOMPARE(r.layout.UsedPalettes[size_t(k)], quint8(k));
         // Cell k shows the shirt colour of palette k.
-        QCOMPARE(r.picture.pixel(35 * k + 1 + 15, 20),
-                 toQRgb(entryColor(paletteTableOf(sheet), 16 * k + 3)));
+        QCOMPARE(r.picture.pixel(35 * k + 1 + 15, 20), entryPixel(sheet, 16 * k + 3));
     }
 }
 
@@ -273,13 +266,13 @@ void DemoComposerTest::keyAndColorZero()
     setPixel(sheet, 2, 0, 0x01); // a colour
     const DemoResult r =
         composeText(sheet, "Col(2)\nXPadding(0)\nBackground(0000FF)\nCopy(0,0,3,1,0,0,1)");
-    const QRgb blue = qRgb(0, 0, 255);
+    const PixelRgb blue = rgb(0, 0, 255);
     QCOMPARE(r.picture.pixel(0, 0), blue); // palette 0: colour 0 is the key
     QCOMPARE(r.picture.pixel(1, 0), blue); // the key colour is skipped
-    QCOMPARE(r.picture.pixel(2, 0), qRgb(10, 20, 30));
-    QCOMPARE(r.picture.pixel(3, 0), qRgb(50, 60, 70)); // palette 1: colour 0 drawn
-    QCOMPARE(r.picture.pixel(4, 0), blue);             // the key colour again
-    QCOMPARE(r.picture.pixel(5, 0), qRgb(11, 21, 31));
+    QCOMPARE(r.picture.pixel(2, 0), rgb(10, 20, 30));
+    QCOMPARE(r.picture.pixel(3, 0), rgb(50, 60, 70)); // palette 1: colour 0 drawn
+    QCOMPARE(r.picture.pixel(4, 0), blue);            // the key colour again
+    QCOMPARE(r.picture.pixel(5, 0), rgb(11, 21, 31));
 }
 
 void DemoComposerTest::scaleThreeAndZero()
@@ -294,11 +287,11 @@ void DemoComposerTest::scaleThreeAndZero()
     QCOMPARE(r.layout.ExtentY, 40);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 30; ++x) {
-            QRgb expected = qRgb(0, 0, 0);
+            PixelRgb expected = rgb(0, 0, 0);
             if (y >= 1 && y < 4 && x >= 1 && x < 4)
-                expected = qRgb(10, 20, 30);
+                expected = rgb(10, 20, 30);
             else if (y >= 1 && y < 4 && x >= 4 && x < 7)
-                expected = qRgb(1, 2, 3);
+                expected = rgb(1, 2, 3);
             QCOMPARE(r.picture.pixel(x, y), expected);
         }
 }
@@ -315,15 +308,14 @@ void DemoComposerTest::portraitScaleTwoRotation()
     const DemoResult r = composeText(sheet, "Portrait(4,6,2)");
     QCOMPARE(r.layout.width, 4 + 64);
     QCOMPARE(r.layout.height, 6 + 96);
-    const PaletteTableBytes table = paletteTableOf(sheet);
     for (int y = 0; y < 96; ++y)
         for (int x = 0; x < 64; ++x) {
             const int k = (x / 2 + 3 * (y / 2)) % 16;
-            const QRgb expected = k == 0 ? kWhite : toQRgb(entryColor(table, 128 + k));
+            const PixelRgb expected = k == 0 ? kWhite : entryPixel(sheet, 128 + k);
             QCOMPARE(r.picture.pixel(4 + x, 6 + y), expected);
         }
-    QCOMPARE(r.picture.pixel(3, 6), qRgb(0, 0, 0));
-    QCOMPARE(r.picture.pixel(4, 5), qRgb(0, 0, 0));
+    QCOMPARE(r.picture.pixel(3, 6), rgb(0, 0, 0));
+    QCOMPARE(r.picture.pixel(4, 5), rgb(0, 0, 0));
 }
 
 void DemoComposerTest::oldPortraitMode()
@@ -335,10 +327,10 @@ void DemoComposerTest::oldPortraitMode()
         for (int px = 0; px < 32; ++px)
             setPortraitPixel(sheet, px, py, 4);
     const QByteArray script = "Portrait(0,0,1)";
-    QCOMPARE(composeText(sheet, script, false).picture.pixel(5, 5), qRgb(200, 0, 0));
+    QCOMPARE(composeText(sheet, script, false).picture.pixel(5, 5), rgb(200, 0, 0));
     // The old-layout block gets the portrait palette; the new-layout block that
     // the portrait is read from keeps the sprite palette.
-    QCOMPARE(composeText(sheet, script, true).picture.pixel(5, 5), qRgb(1, 1, 1));
+    QCOMPARE(composeText(sheet, script, true).picture.pixel(5, 5), rgb(1, 1, 1));
 }
 
 void DemoComposerTest::noUsedPaletteGivesWholeCanvas()
@@ -347,13 +339,13 @@ void DemoComposerTest::noUsedPaletteGivesWholeCanvas()
     QVERIFY(!r.layout.laidOut);
     QCOMPARE(r.layout.UsedCount, 0);
     QCOMPARE(r.picture.size(), QSize(2048, 4096));
-    QImage expected(2048, 4096, QImage::Format_RGB32);
-    expected.fill(qRgb(0, 255, 0));
+    Picture expected(2048, 4096, kDemoDotsPerMeter);
+    expected.fill(rgb(0, 255, 0));
     QCOMPARE(r.picture, expected);
     // Without any document too, as before the first sheet is opened.
     DemoComposer composer;
-    const DemoResult empty = composer.compose(QByteArray(), PaletteTableBytes{},
-                                              parseScriptText("Copy(0,0,1,1,0,0,1)"), false);
+    const DemoResult empty =
+        composer.compose(SheetDocument(), parseScriptText("Copy(0,0,1,1,0,0,1)"), false);
     QCOMPARE(empty.picture.size(), QSize(2048, 4096));
 }
 
@@ -371,8 +363,7 @@ void DemoComposerTest::widePictureIsWhiteBeyondCanvas()
     // The fourth cell, palette 3, shows up to the canvas's edge: column 2047 is
     // its column 241, sheet column 80.
     const int byte = quint8(sheet[geo::pixelOffset(80, 16)]);
-    QCOMPARE(r.picture.pixel(2047, 50),
-             toQRgb(entryColor(paletteTableOf(sheet), 0x30 | (byte & 0x0F))));
+    QCOMPARE(r.picture.pixel(2047, 50), entryPixel(sheet, 0x30 | (byte & 0x0F)));
 }
 
 void DemoComposerTest::zeroColumnsRefused()
@@ -453,7 +444,7 @@ void DemoComposerTest::outsideSheetSkipped()
     QCOMPARE(r.picture.size(), QSize(6, 4));
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 6; ++x)
-            QCOMPARE(r.picture.pixel(x, y), x < 2 && y < 2 ? qRgb(10, 20, 30) : qRgb(0, 0, 255));
+            QCOMPARE(r.picture.pixel(x, y), x < 2 && y < 2 ? rgb(10, 20, 30) : rgb(0, 0, 255));
 }
 
 void DemoComposerTest::portraitScratchStartsWhite()
@@ -466,15 +457,15 @@ void DemoComposerTest::portraitScratchStartsWhite()
             setPortraitPixel(sheet, px, py, 0);
     DemoComposer composer;
     const DemoScript script = parseScriptText("Col(2)\nXPadding(0)\nPortrait(0,0,1)");
-    const DemoResult first = composer.compose(sheet, script, false);
-    QCOMPARE(first.picture.pixel(3, 3), qRgb(70, 80, 90));
+    const DemoResult first = composer.compose(documentOf(sheet), script, false);
+    QCOMPARE(first.picture.pixel(3, 3), rgb(70, 80, 90));
     QCOMPARE(first.picture.pixel(32 + 3, 3), kWhite); // not palette 8's colour left behind
     // A later run on a sheet whose portrait is all key colour shows white too.
     QByteArray other = sheetUsing({1});
     for (int py = 0; py < 48; ++py)
         for (int px = 0; px < 32; ++px)
             setPortraitPixel(other, px, py, 0);
-    const DemoResult second = composer.compose(other, script, false);
+    const DemoResult second = composer.compose(documentOf(other), script, false);
     QCOMPARE(second.picture.pixel(3, 3), kWhite);
 }
 
@@ -484,7 +475,8 @@ void DemoComposerTest::demoStreamKeepsDocumentApart()
     setEntry(sheet, 16 * 3, 0, 0, 0, 77);
     const QByteArray before = sheet;
     DemoComposer composer;
-    const DemoResult r = composer.compose(sheet, parseScriptText("Copy(0,0,8,8,0,0,1)"), true);
+    const DemoResult r =
+        composer.compose(documentOf(sheet), parseScriptText("Copy(0,0,8,8,0,0,1)"), true);
     QCOMPARE(sheet, before);
     QCOMPARE(r.layout.UsedCount, 6);
     const QByteArray demo = composer.DemoStream();
@@ -508,13 +500,14 @@ void DemoComposerTest::goldenPicture()
     const DemoScript script =
         parseScript(QStringLiteral(HUEVANE_SOURCE_DIR "/samples/scripts/example.script"));
     DemoComposer composer;
-    const DemoResult r = composer.compose(characterSheet(), script, false);
+    const DemoResult r = composer.compose(documentOf(characterSheet()), script, false);
     if (qEnvironmentVariableIsSet("HUEVANE_WRITE_GOLDEN"))
-        QVERIFY(r.picture.save(goldenPath(), "PNG"));
-    const QImage golden = QImage(goldenPath()).convertToFormat(QImage::Format_RGB32);
+        writeFixture(goldenPath(), encodePicture(r.picture, PictureFormat::Png));
+    const Picture golden = readPng(goldenPath());
     QVERIFY2(!golden.isNull(), qPrintable(goldenPath()));
     QCOMPARE(r.picture.size(), QSize(664, 162));
-    QCOMPARE(r.picture, golden);
+    const QString difference = pictureDifference(r.picture, golden);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_GUILESS_MAIN(DemoComposerTest)

@@ -47,5 +47,5 @@ void DemoPanelLayoutTest::sizes()
     QCOMPARE(layout.titleWidth, titleWidth);
 }
 
-QTEST_MAIN(DemoPanelLayoutTest)
+QTEST_GUILESS_MAIN(DemoPanelLayoutTest)
 #include "demo_panel_layout_test.moc"

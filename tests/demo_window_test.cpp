@@ -4,6 +4,7 @@
 
 #include "app/image_view.h"
 #include "app/tform1.h"
+#include "editor/picture_image.h"
 #include "model/demo_composer.h"
 #include "model/demo_export.h"
 #include "model/script_parser.h"
@@ -160,8 +161,8 @@ void DemoWindowTest::pointerSelectionComposes()
     QVERIFY(m_log.messages.isEmpty());
     huevane::DemoComposer composer;
     const huevane::DemoResult expected =
-        composer.compose(sheet, huevane::parseScriptText(exampleScript()), false);
-    QCOMPARE(demoPicture(), expected.picture);
+        composer.compose(documentOf(sheet), huevane::parseScriptText(exampleScript()), false);
+    QCOMPARE(demoPicture(), huevane::pictureImage(expected.picture));
     QCOMPARE(component<ImageView>(*m_form, "Image7")->size(), demoPicture().size());
 
     // The two entries named "small" run their own files, and so does the subfolder's.
@@ -186,14 +187,14 @@ void DemoWindowTest::oldPortraitModeReachesTheRun()
     openSheet(sheet);
     huevane::DemoComposer composer;
     const huevane::DemoScript script = huevane::parseScriptText(exampleScript());
-    const QImage oldMode = composer.compose(sheet, script, true).picture;
-    QVERIFY(oldMode != composer.compose(sheet, script, false).picture);
+    const huevane::Picture oldMode = composer.compose(documentOf(sheet), script, true).picture;
+    QVERIFY(oldMode != composer.compose(documentOf(sheet), script, false).picture);
 
     component<QAction>(*m_form, "Oldtarselportraitmode1")->trigger();
     QVERIFY(component<QAction>(*m_form, "Oldtarselportraitmode1")->isChecked());
     clickItem(QStringLiteral("example"));
     QVERIFY(m_log.messages.isEmpty());
-    QCOMPARE(demoPicture(), oldMode);
+    QCOMPARE(demoPicture(), huevane::pictureImage(oldMode));
 }
 
 void DemoWindowTest::arrowKeysRunEachScriptOnce()
@@ -361,7 +362,10 @@ void DemoWindowTest::saveReplacesFileWithPicture()
     m_log.saveAnswers.push_back(path);
     QTest::mouseClick(component<QPushButton>(*m_form, "Button7"), Qt::LeftButton);
     QCOMPARE(readFixture(path), written);
-    QCOMPARE(written, huevane::encodePicture(demoPicture(), "BMP"));
+    huevane::DemoComposer composer;
+    const huevane::DemoResult shown = composer.compose(
+        documentOf(characterSheet()), huevane::parseScriptText(exampleScript()), false);
+    QCOMPARE(written, huevane::encodePicture(shown.picture, huevane::PictureFormat::Bmp));
 }
 
 void DemoWindowTest::saveFailureReported()

@@ -1,9 +1,10 @@
 // The palette-bank rewrite: the palette nibble of every pixel byte to the
 // sprite palette, then the portrait block (where the setting puts it) to the
-// portrait palette; low nibbles, headers and the colour table untouched.
+// portrait palette; low nibbles, headers and the colour table untouched. The
+// document's preview of a grid row and "Null palette" are this rewrite.
 
-#include "editor/sheet_session.h"
 #include "model/palette_bank.h"
+#include "model/sheet_document.h"
 #include "support/sheet_builder.h"
 
 #include <QtTest>
@@ -20,11 +21,23 @@ bool inBlock(qsizetype offset, qsizetype base)
     return d >= 0 && d < 32 * 256 && d % 256 < 48;
 }
 
-SheetDocument documentOf(const QByteArray& bytes)
+// What the rewrite with sprite and portrait palettes makes of bytes: the
+// document's operation for row (0..15), "Null palette" for -1, or the
+// rewrite itself for -2.
+QByteArray rewritten(const QByteArray& bytes, int row, int sprite, int portrait, bool oldMode)
 {
-    SheetDocument document;
-    document.replace(bytes, checkSheet(bytes), QStringLiteral("sheet.bmp"));
-    return document;
+    if (row == -2) {
+        QByteArray b = bytes;
+        paletteBankRewrite(std::span<quint8>(reinterpret_cast<quint8*>(b.data()), size_t(b.size())),
+                           sprite, portrait, oldMode);
+        return b;
+    }
+    SheetDocument document = documentOf(bytes);
+    if (row >= 0)
+        document.previewRow(row, oldMode);
+    else
+        document.nullPalette(oldMode);
+    return document.SheetStream();
 }
 
 } // namespace
@@ -43,6 +56,7 @@ private Q_SLOTS:
 void PaletteBankTest::rewritesEveryPixelByte_data()
 {
     QTest::addColumn<bool>("oldMode");
+    QTest::addColumn<int>("row");
     QTest::addColumn<int>("sprite");
     QTest::addColumn<int>("portrait");
     // Grid row r previews sprite palette r mod 8 with portrait palette
@@ -51,27 +65,25 @@ void PaletteBankTest::rewritesEveryPixelByte_data()
     for (bool oldMode : {false, true}) {
         const char* setting = oldMode ? "old" : "new";
         for (int r : rows) {
-            QTest::addRow("%s layout, row %d", setting, r) << oldMode << (r % 8) + 1 << (r % 8) + 9;
+            QTest::addRow("%s layout, row %d", setting, r)
+                << oldMode << r << (r % 8) + 1 << (r % 8) + 9;
         }
-        QTest::addRow("%s layout, null palette", setting) << oldMode << 1 << 1;
-        QTest::addRow("%s layout, 16 and 16", setting) << oldMode << 16 << 16;
+        QTest::addRow("%s layout, null palette", setting) << oldMode << -1 << 1 << 1;
+        QTest::addRow("%s layout, 16 and 16", setting) << oldMode << -2 << 16 << 16;
     }
 }
 
 void PaletteBankTest::rewritesEveryPixelByte()
 {
     QFETCH(bool, oldMode);
+    QFETCH(int, row);
     QFETCH(int, sprite);
     QFETCH(int, portrait);
 
     // Bytes after the pixel rows are rewritten too, whatever the header says.
     const QByteArray before = patternedSheet() + QByteArray(777, char(0xB6));
-    SheetDocument document = documentOf(before);
-    paletteBankRewrite(document, sprite, portrait, oldMode);
-    SheetSession session;
-    session.openDocument(std::move(document));
+    const QByteArray after = rewritten(before, row, sprite, portrait, oldMode);
 
-    const QByteArray& after = session.document().SheetStream();
     QCOMPARE(after.size(), before.size());
     QCOMPARE(after.left(1078), before.left(1078));
     const qsizetype base = oldMode ? 52358 : 1158;
@@ -89,18 +101,15 @@ void PaletteBankTest::rewritesEveryPixelByte()
     // The block of the other layout is ordinary sprite area.
     QCOMPARE(quint8(after[otherBase]) >> 4, sprite - 1);
     QCOMPARE(quint8(after[otherBase + 31 * 256 + 47]) >> 4, sprite - 1);
-    // The view shows the rewritten document.
-    QCOMPARE(session.view().sheetPicture().pixelIndex(80, 487), int(quint8(after[1158])));
 }
 
 void PaletteBankTest::twiceEqualsOnce()
 {
-    SheetSession session;
-    session.openDocument(documentOf(patternedSheet()));
-    session.previewRow(2);
-    const QByteArray once = session.document().SheetStream();
-    session.previewRow(2);
-    QCOMPARE(session.document().SheetStream(), once);
+    SheetDocument document = documentOf(patternedSheet());
+    QVERIFY(!document.previewRow(2, false).isEmpty());
+    const QByteArray once = document.SheetStream();
+    QVERIFY(document.previewRow(10, false).isEmpty());
+    QCOMPARE(document.SheetStream(), once);
 }
 
 void PaletteBankTest::shortDocuments_data()
@@ -122,7 +131,7 @@ void PaletteBankTest::shortDocuments()
     const QByteArray before = patternedSheet().left(size);
     SheetDocument document;
     document.replace(before, SheetHeader{}, QStringLiteral("short.bmp"));
-    paletteBankRewrite(document, 5, 13, oldMode);
+    document.previewRow(4, oldMode); // sprite palette 4, portrait palette 12
     const QByteArray& after = document.SheetStream();
     QCOMPARE(after.size(), before.size());
     QCOMPARE(after.left(1078), before.left(1078));
@@ -133,5 +142,5 @@ void PaletteBankTest::shortDocuments()
     }
 }
 
-QTEST_MAIN(PaletteBankTest)
+QTEST_GUILESS_MAIN(PaletteBankTest)
 #include "palette_bank_test.moc"

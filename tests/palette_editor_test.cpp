@@ -29,13 +29,6 @@ Rgb entryOf(const QByteArray& document, int e)
     return {quint8(document[at + 2]), quint8(document[at + 1]), quint8(document[at])};
 }
 
-SheetDocument documentOf(const QByteArray& bytes)
-{
-    SheetDocument document;
-    document.replace(bytes, checkSheet(bytes), QStringLiteral("s.bmp"));
-    return document;
-}
-
 } // namespace
 
 class PaletteEditorTest : public QObject
@@ -161,7 +154,7 @@ void PaletteEditorTest::selectionWritesIntermediateMixturesInOrder()
     QCOMPARE(editor.selectedIndex(), 77);
     QCOMPARE(writes, (QList<Rgb>{{0xF8, 0, 0}, {0xF8, 0x80, 0}, {0xF8, 0x80, 0x40}}));
     QCOMPARE(quint8(session.document().SheetStream()[54 + 4 * 77 + 3]), quint8(0x33));
-    QCOMPARE(entryColor(session.document().PaletteTable(), 77), makeColor(0xF8, 0x80, 0x40));
+    QCOMPARE(session.document().color(77), makeColor(0xF8, 0x80, 0x40));
 }
 
 void PaletteEditorTest::openingSelectsEntryZero()

@@ -446,9 +446,7 @@ void PaletteWindowTest::selectionQuantisesEntryThroughSliders()
           component<QLabel>(*m_form, "Label8")})
         QCOMPARE(label->geometry().right() + 1, 94);
     QCOMPARE(previewPixel(), qRgb(0xF8, 0x80, 0x00));
-    const auto& table = m_form->session().document().PaletteTable();
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(table.data()) + 72, 4),
-             QByteArray("\x00\x80\xF8\x00", 4));
+    QCOMPARE(m_form->session().document().color(18), huevane::makeColor(0xF8, 0x80, 0x00));
     QCOMPARE(document().mid(54 + 4 * 18, 4), QByteArray("\x00\x80\xF8\x00", 4));
     QCOMPARE(differences(before, document()), (QList<qsizetype>{126, 128}));
     QCOMPARE(gridPixel(30, 18), qRgb(0xF8, 0x80, 0x00));
@@ -518,9 +516,7 @@ void PaletteWindowTest::sliderMoveWritesSelectedEntry()
     QCOMPARE(component<QLabel>(*m_form, "Label6")->text(), QStringLiteral("20"));
     QCOMPARE(component<QLabel>(*m_form, "Label6")->geometry().right() + 1, 94);
     QCOMPARE(document().mid(54 + 4 * 18, 4), QByteArray("\xF8\x50\xA0\x5A", 4));
-    const auto& table = m_form->session().document().PaletteTable();
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(table.data()) + 72, 4),
-             QByteArray("\xF8\x50\xA0\x5A", 4));
+    QCOMPARE(m_form->session().document().color(18), huevane::makeColor(0xA0, 0x50, 0xF8));
     QCOMPARE(differences(before, document()), (QList<qsizetype>{128}));
     QCOMPARE(previewPixel(), qRgb(160, 80, 248));
     QCOMPARE(gridPixel(30, 18), qRgb(160, 80, 248));

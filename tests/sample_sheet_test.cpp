@@ -1,8 +1,8 @@
 // The sample sheet in samples/: it is exactly what the generator draws, it
 // opens as a sheet, and it holds what the palette tools and demos rely on.
 
-#include "editor/sheet_session.h"
 #include "model/geometry.h"
+#include "model/sheet_document.h"
 #include "support/fixture_files.h"
 #include "tools/sample_sheet.h"
 
@@ -51,11 +51,12 @@ void SampleSheetTest::committedFileIsGeneratorOutput()
 
 void SampleSheetTest::opensAsSheet()
 {
-    huevane::SheetSession session;
-    session.openSheet(kSample);
-    QCOMPARE(session.document().size(), geo::kStandardSheetSize);
-    QCOMPARE(session.view().sheetPicture().size(), QSize(geo::kSheetWidth, geo::kSheetHeight));
-    QCOMPARE(session.document().header().topDown, false);
+    huevane::SheetDocument document;
+    document.open(kSample);
+    QCOMPARE(document.size(), geo::kStandardSheetSize);
+    QCOMPARE(QSize(document.header().width, document.header().height),
+             QSize(geo::kSheetWidth, geo::kSheetHeight));
+    QCOMPARE(document.header().topDown, false);
 }
 
 void SampleSheetTest::colourTable()

@@ -8,6 +8,7 @@
 #include "support/demo_sheet.h"
 #include "support/fixture_files.h"
 #include "support/script_tree.h"
+#include "support/sheet_builder.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,11 +122,11 @@ void ScriptCatalogueTest::entriesRunTheirOwnFile()
     QCOMPARE(names(entries), (QStringList{"a", "a", "Walk", "walk"}));
     QByteArray sheet = testsupport::blankSheet();
     testsupport::setEntry(sheet, 1, 255, 0, 0);
+    const SheetDocument document = testsupport::documentOf(sheet);
     DemoComposer composer;
     QList<int> widths;
     for (const ScriptEntry& e : entries)
-        widths << composer.DemoSpriteDraw(e.filePath, sheet, paletteTableOf(sheet), false)
-                      .layout.width;
+        widths << composer.runScript(e.filePath, document, false).layout.width;
     QCOMPARE(widths, (QList<int>{3, 5, 9, 7}));
 }
 

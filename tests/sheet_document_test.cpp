@@ -1,4 +1,6 @@
-// The document: the open checks, Refresh's grid and sheet decode, and saving.
+// The session's document: a refused file keeps the previous one, Refresh's
+// grid and sheet decode, and saving. (The open checks themselves:
+// document_test.)
 
 #include "editor/sheet_session.h"
 #include "model/huevane_error.h"
@@ -36,8 +38,6 @@ class SheetDocumentTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void refusedFiles_data();
-    void refusedFiles();
     void refusedFileKeepsPreviousDocument();
     void acceptsOtherSizesAndTrailingBytes_data();
     void acceptsOtherSizesAndTrailingBytes();
@@ -45,62 +45,11 @@ private Q_SLOTS:
     void gridIgnoresReservedByte();
     void refreshTwiceGivesSameViews();
     void decodeFollowsPixelBytes();
+    void viewShowsPreview();
     void saveWritesDocumentBytes();
     void saveFailureLeavesFileAndDocument();
     void saveWithoutSheetSaysSo();
 };
-
-void SheetDocumentTest::refusedFiles_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("expected");
-
-    const QByteArray good = blankSheet();
-    QTest::newRow("empty") << QByteArray() << "too short to be a sheet: it has 0 bytes";
-    QTest::newRow("1,077 bytes") << good.left(1077) << "it has 1,077 bytes";
-    QTest::newRow("262,145 bytes") << QByteArray(262145, 'B') << "262,145 bytes";
-    QByteArray notBmp = good;
-    notBmp[0] = 'P';
-    QTest::newRow("not BM") << notBmp << "does not begin with \"BM\"";
-    QByteArray v5 = good;
-    putU32(v5, 14, 124);
-    QTest::newRow("V5 header") << v5 << "information header has 124 bytes";
-    QByteArray bits24 = good;
-    putU16(bits24, 28, 24);
-    QTest::newRow("24 bits") << bits24 << "it has 24 bits per pixel";
-    QByteArray rle = good;
-    putU32(rle, 30, 1);
-    QTest::newRow("RLE8") << rle << "compressed";
-    QByteArray offset = good;
-    putU32(offset, 10, 2000);
-    QTest::newRow("pixel offset") << offset << "pixel bytes start at offset 2,000";
-    QByteArray colors = good;
-    putU32(colors, 46, 1000);
-    QTest::newRow("colour count") << colors << "1000 colours";
-    QByteArray tall = good;
-    putU32(tall, 22, 489);
-    QTest::newRow("height past end") << tall << "256 × 489 pixels";
-    QByteArray wide = good;
-    putU32(wide, 18, 0x7FFFFFFF);
-    QTest::newRow("huge width") << wide << "which need";
-    QByteArray zeroWidth = good;
-    putU32(zeroWidth, 18, 0);
-    QTest::newRow("zero width") << zeroWidth << "width of 0";
-}
-
-void SheetDocumentTest::refusedFiles()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, expected);
-    QTemporaryDir dir;
-    SheetSession session;
-    const QString path = writeFile(dir, QStringLiteral("bad.bmp"), bytes);
-    const QString error = openError(session, path);
-    QVERIFY2(error.contains(expected), qPrintable(error));
-    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
-    QVERIFY(!session.document().isOpen());
-    QCOMPARE(readFixture(path), bytes);
-}
 
 void SheetDocumentTest::refusedFileKeepsPreviousDocument()
 {
@@ -233,6 +182,20 @@ void SheetDocumentTest::decodeFollowsPixelBytes()
     writeFile(dir, QStringLiteral("s.bmp"), bytes);
     session.openSheet(path);
     QCOMPARE(session.view().sheetPicture().pixelIndex(10, 20), 53);
+}
+
+void SheetDocumentTest::viewShowsPreview()
+{
+    QTemporaryDir dir;
+    SheetSession session;
+    session.openSheet(writeFile(dir, QStringLiteral("s.bmp"), patternedSheet()));
+    session.previewRow(10);
+    const QByteArray& bytes = session.document().SheetStream();
+    QCOMPARE(quint8(bytes[1158]) >> 4, 10);
+    QCOMPARE(session.view().sheetPicture().pixelIndex(80, 487), int(quint8(bytes[1158])));
+    session.nullPalette();
+    QVERIFY(quint8(bytes[1158]) < 16);
+    QCOMPARE(session.view().sheetPicture().pixelIndex(80, 487), int(quint8(bytes[1158])));
 }
 
 void SheetDocumentTest::saveWritesDocumentBytes()

@@ -4,9 +4,9 @@
 // differs from its neighbours in both nibbles, so a byte that lands at the
 // wrong offset, or a region moved by the wrong amount, shows.
 
+#include "support/fixture_files.h"
 #include "support/sheet_builder.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 
 namespace testsupport {
@@ -27,14 +27,6 @@ inline QByteArray paletteZero(QByteArray b)
     for (qsizetype i = huevane::geo::kPixelOffset; i < b.size(); ++i)
         b[i] = char(b[i] & 0x0F);
     return b;
-}
-
-inline QString writeFixture(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write fixture %s", qPrintable(path));
-    return path;
 }
 
 } // namespace testsupport

@@ -1,19 +1,22 @@
 #pragma once
 
 // The demo composition step by step on a full 2,048 × 4,096 canvas, without
-// any shortcut: the palette-bank rewrite of a copy of the document for every
-// pass, the decoded picture read pixel by pixel, every Copy pixel drawn as its
-// square and the portrait through a white 32 × 48 scratch picture, the layout
+// any shortcut and without the composer's code: for every pass each sheet
+// pixel is read as the palette-bank rewrite of a copy of the document leaves
+// it (the pass's palette nibble over the byte's colour index, the portrait
+// block in the portrait palette), every Copy pixel is drawn as its square and
+// the portrait through a white 32 × 48 scratch picture, and the layout is
 // measured after the first pass. The oracle that the composer's pictures are
 // compared with.
 
 #include "model/demo_composer.h"
-#include "model/palette_bank.h"
-#include "model/sheet_format.h"
+#include "model/demo_export.h"
+#include "model/demo_script.h"
+#include "model/picture.h"
+#include "support/picture_file.h"
+#include "support/sheet_builder.h"
 
-#include <QImage>
 #include <QString>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -21,7 +24,7 @@ namespace testsupport {
 
 struct Reference
 {
-    QImage picture;
+    huevane::Picture picture;
     int width = 0;
     int height = 0;
     std::array<qint64, 16> origin{};
@@ -32,30 +35,39 @@ inline Reference referenceDemo(const QByteArray& document, const huevane::DemoSc
                                bool oldMode)
 {
     using namespace huevane;
-    const QRgb white = 0xFFFFFFFFu;
-    const QRgb key = toQRgb(TransparentKey);
-    const PaletteTableBytes table = paletteTableOf(document);
+    const PixelRgb white = rgb(255, 255, 255);
+    const auto entry = [&](const QByteArray& b, int e) {
+        const qsizetype at = 54 + 4 * e;
+        return std::array<int, 3>{quint8(b[at + 2]), quint8(b[at + 1]), quint8(b[at])};
+    };
+    const auto black = [&](const QByteArray& b, int e) {
+        const auto c = entry(b, e);
+        return c[0] + c[1] + c[2] == 0;
+    };
     Reference ref;
-    QImage canvas(kCanvasWidth, kCanvasHeight, QImage::Format_RGB32);
-    canvas.fill(toQRgb(s.BackgroundColor));
+    Picture canvas(kCanvasWidth, kCanvasHeight, kDemoDotsPerMeter);
+    canvas.fill(rgb(s.BackgroundColor & 0xFF, (s.BackgroundColor >> 8) & 0xFF,
+                    (s.BackgroundColor >> 16) & 0xFF));
+    // The key: colour 0 of every palette that is black, as red 30, green 11, blue 176.
     QByteArray demo = document;
+    std::array<bool, 256> isKey{};
     for (int i = 0; i < 16; ++i) {
-        const ColorValue c = entryColor(table, 16 * i);
-        if (redOf(c) + greenOf(c) + blueOf(c) == 0) {
+        if (black(document, 16 * i)) {
             demo[54 + 64 * i] = char(176);
             demo[55 + 64 * i] = char(11);
             demo[56 + 64 * i] = char(30);
         }
     }
+    for (int e = 0; e < 256; ++e) {
+        const auto c = entry(demo, e);
+        isKey[size_t(e)] = c[0] == 30 && c[1] == 11 && c[2] == 176;
+    }
     std::vector<int> used;
     for (int p = 0; p < 8; ++p) {
-        int sum = 0;
-        for (int e : {16 * p, 16 * (p + 8)})
-            for (int k = 0; k < 16; ++k) {
-                const ColorValue c = entryColor(table, e + k);
-                sum += redOf(c) + greenOf(c) + blueOf(c);
-            }
-        if (sum > 0)
+        bool any = false;
+        for (int k = 0; k < 16; ++k)
+            any = any || !black(document, 16 * p + k) || !black(document, 16 * (p + 8) + k);
+        if (any)
             used.push_back(p);
     }
     const int count = std::min<int>(int(used.size()), s.PaletteLimit);
@@ -65,22 +77,33 @@ inline Reference referenceDemo(const QByteArray& document, const huevane::DemoSc
         ref.height = kCanvasHeight;
         return ref;
     }
-    auto set = [&](qint64 x, qint64 y, QRgb c) {
+    const qint64 width = qint32(getU32(document, 18));
+    const qint32 rawHeight = qint32(getU32(document, 22));
+    const qint64 height = rawHeight < 0 ? -qint64(rawHeight) : rawHeight;
+    const qint64 stride = (width + 3) & ~3;
+    const qint64 blockBase = oldMode ? 52358 : 1158;
+    const auto set = [&](qint64 x, qint64 y, PixelRgb c) {
         if (x >= 0 && y >= 0 && x < kCanvasWidth && y < kCanvasHeight)
             canvas.setPixel(int(x), int(y), c);
     };
     qint64 extentX = 0, extentY = 0, W = 0, H = 0;
     for (int pass = 1; pass <= count; ++pass) {
         const int p = used[size_t(pass - 1)];
-        paletteBankRewrite(
-            std::span<quint8>(reinterpret_cast<quint8*>(demo.data()), size_t(demo.size())), p + 1,
-            p + 9, oldMode);
-        QImage image8;
-        decodeSheetPicture(demo, checkSheet(demo), image8);
-        auto colorAt = [&](qint64 x, qint64 y) -> std::optional<QRgb> {
-            if (x < 0 || y < 0 || x >= image8.width() || y >= image8.height())
+        // The colour of sheet pixel (x, y) as the pass's rewrite leaves it;
+        // nothing outside the sheet or for the key.
+        const auto colorAt = [&](qint64 x, qint64 y) -> std::optional<PixelRgb> {
+            if (x < 0 || y < 0 || x >= width || y >= height)
                 return std::nullopt;
-            return image8.pixel(int(x), int(y));
+            const qint64 fileRow = rawHeight < 0 ? y : height - 1 - y;
+            const qint64 offset = 1078 + stride * fileRow + x;
+            const qint64 d = offset - blockBase;
+            const bool inBlock = d >= 0 && d < 32 * 256 && d % 256 < 48;
+            const int palette = inBlock ? p + 8 : p;
+            const int e = 16 * palette + (quint8(demo[offset]) & 0x0F);
+            if (isKey[size_t(e)])
+                return std::nullopt;
+            const auto c = entry(demo, e);
+            return rgb(c[0], c[1], c[2]);
         };
         const qint64 ox = ref.origin[size_t(pass - 1)], oy = ref.origin[size_t(8 + pass - 1)];
         for (const ScriptCommand& c : s.CommandTable) {
@@ -94,7 +117,7 @@ inline Reference referenceDemo(const QByteArray& document, const huevane::DemoSc
                 for (qint64 i = 0; i < v[3]; ++i)
                     for (qint64 j = 0; j < v[2]; ++j) {
                         const auto col = colorAt(v[0] + j, v[1] + i);
-                        if (!col || *col == key)
+                        if (!col)
                             continue;
                         for (qint64 k = 0; k < S; ++k)
                             for (qint64 l = 0; l < S; ++l)
@@ -102,12 +125,12 @@ inline Reference referenceDemo(const QByteArray& document, const huevane::DemoSc
                     }
             } else if (c.kind == 2) {
                 const qint64 X0 = ox + v[0], Y0 = oy + v[1], S = v[2];
-                QImage scratch(32, 48, QImage::Format_RGB32);
+                Picture scratch(32, 48, 0);
                 scratch.fill(white);
                 for (int i = 0; i < 48; ++i)
                     for (int j = 0; j < 32; ++j) {
                         const auto col = colorAt(127 - i, 456 + j);
-                        if (col && *col != key && S >= 1)
+                        if (col && S >= 1)
                             scratch.setPixel(j, i, *col);
                     }
                 extentX = std::max(extentX, X0 + 32 * S);
@@ -133,7 +156,7 @@ inline Reference referenceDemo(const QByteArray& document, const huevane::DemoSc
     }
     ref.width = int(W);
     ref.height = int(H);
-    ref.picture = QImage(ref.width, ref.height, QImage::Format_RGB32);
+    ref.picture = Picture(ref.width, ref.height, kDemoDotsPerMeter);
     for (int y = 0; y < ref.height; ++y)
         for (int x = 0; x < ref.width; ++x)
             ref.picture.setPixel(

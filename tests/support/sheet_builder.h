@@ -4,6 +4,7 @@
 // table and pixel bytes, all of which a test can then change byte by byte.
 
 #include "model/geometry.h"
+#include "model/sheet_document.h"
 
 #include <QByteArray>
 #include <QString>
@@ -79,6 +80,15 @@ inline QByteArray patternedSheet()
     for (qsizetype i = huevane::geo::kPixelOffset; i < b.size(); ++i)
         b[i] = char((i * 7 + i / 256) & 0xFF);
     return b;
+}
+
+// A document holding bytes, checked as opening a file would check them.
+inline huevane::SheetDocument documentOf(const QByteArray& bytes,
+                                         const QString& name = QStringLiteral("sheet.bmp"))
+{
+    huevane::SheetDocument document;
+    document.replace(bytes, huevane::checkSheet(bytes), name);
+    return document;
 }
 
 } // namespace testsupport

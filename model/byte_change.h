@@ -1,0 +1,64 @@
+#pragma once
+
+// What one edit did to a document: the runs of bytes it changed, each with
+// its file offset and its bytes before and after the edit. Only bytes that
+// really changed are kept, and neighbouring changed bytes form one run. The
+// document applies a change backwards (undo) and forwards (redo); an undo
+// history keeps nothing but these records.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QtGlobal>
+#include <span>
+#include <vector>
+
+namespace huevane {
+
+class ByteChange
+{
+public:
+    struct Run
+    {
+        qsizetype offset = 0;
+        QByteArrayView before;
+        QByteArrayView after;
+    };
+
+    enum class Direction { Backward, Forward };
+
+    bool isEmpty() const { return m_runs.empty(); }
+    qsizetype runCount() const { return qsizetype(m_runs.size()); }
+    Run run(qsizetype i) const;
+    // How many bytes changed, over all runs.
+    qsizetype byteCount() const { return m_before.size(); }
+    // One past the last changed byte: the document must be at least this long.
+    qsizetype end() const;
+
+    // Compares n bytes that stood at offset before an edit with what stands
+    // there after it, and records those that differ. Calls come in increasing
+    // offset order; a change at the end of the last run extends it.
+    void record(qsizetype offset, const quint8* before, const quint8* after, qsizetype n);
+    // Room for n changed bytes before recording, and giving back what the
+    // records did not use after it.
+    void reserve(qsizetype n);
+    void squeeze();
+
+    // Writes the bytes of one side into bytes (index = file offset): the
+    // before side going backward, the after side going forward.
+    void apply(std::span<quint8> bytes, Direction direction) const;
+
+    bool operator==(const ByteChange& other) const;
+
+private:
+    struct Extent
+    {
+        qsizetype offset;
+        qsizetype length;
+        qsizetype at; // where its bytes begin in m_before and m_after
+    };
+    std::vector<Extent> m_runs;
+    QByteArray m_before;
+    QByteArray m_after;
+};
+
+} // namespace huevane

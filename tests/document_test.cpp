@@ -1,0 +1,405 @@
+// The document on its own: the open checks, the colours read from its bytes,
+// every operation checked against bytes worked out here by hand, the record
+// of exactly the bytes each one changed, undo and redo of that record, the
+// refusals that change nothing, and a save that keeps the file's permissions.
+
+#include "model/geometry.h"
+#include "model/huevane_error.h"
+#include "model/sheet_document.h"
+#include "support/error_text.h"
+#include "support/expected_bytes.h"
+#include "support/fixture_files.h"
+#include "support/noise_sheet.h"
+#include "support/sheet_builder.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace huevane;
+using namespace testsupport;
+
+namespace {
+
+// The patterned sheet with a reserved byte in every entry, so that keeping
+// them shows.
+QByteArray fixture()
+{
+    QByteArray b = patternedSheet();
+    for (int e = 0; e < 256; ++e)
+        b[54 + 4 * e + 3] = char(e ^ 0x5A);
+    return b;
+}
+
+enum Operation {
+    SetColor,
+    SetSameColor,
+    CopyEntry,
+    CopyEntryOntoItself,
+    CopyPalette,
+    CopyPaletteOntoItself,
+    ImportPalette,
+    PreviewRow,
+    PreviewRowOldLayout,
+    NullPalette,
+    ConvertToNewLayout,
+    RevertToOldLayout,
+};
+
+ByteChange run(SheetDocument& d, Operation op)
+{
+    switch (op) {
+    case SetColor:
+        return d.setColor(77, makeColor(0xF8, 0x80, 0x40));
+    case SetSameColor:
+        return d.setColor(77, d.color(77));
+    case CopyEntry:
+        return d.copyEntry(5, 200);
+    case CopyEntryOntoItself:
+        return d.copyEntry(9, 9);
+    case CopyPalette:
+        return d.copyPalette(2, 10);
+    case CopyPaletteOntoItself:
+        return d.copyPalette(4, 4);
+    case ImportPalette:
+        return d.importPalette(4, {makeColor(255, 0, 7), makeColor(16, 32, 48)});
+    case PreviewRow:
+        return d.previewRow(10, false);
+    case PreviewRowOldLayout:
+        return d.previewRow(3, true);
+    case NullPalette:
+        return d.nullPalette(false);
+    case ConvertToNewLayout:
+        return d.convertToNewLayout();
+    case RevertToOldLayout:
+        return d.revertToOldLayout();
+    }
+    return {};
+}
+
+void putEntry(QByteArray& b, int e, int red, int green, int blue)
+{
+    b[54 + 4 * e] = char(blue);
+    b[55 + 4 * e] = char(green);
+    b[56 + 4 * e] = char(red);
+}
+
+// What the operation must leave, worked out from before.
+QByteArray expectedAfter(const QByteArray& before, Operation op)
+{
+    QByteArray b = before;
+    switch (op) {
+    case SetColor:
+        putEntry(b, 77, 0xF8, 0x80, 0x40);
+        break;
+    case CopyEntry:
+        b.replace(854, 4, before.mid(74, 4));
+        break;
+    case CopyPalette:
+        b.replace(694, 64, before.mid(182, 64));
+        break;
+    case ImportPalette:
+        putEntry(b, 64, 248, 0, 0); // 255 and 7 quantised
+        putEntry(b, 65, 16, 32, 48);
+        break;
+    case PreviewRow:
+        b = withNibbles(b, 2, 10, 1158);
+        break;
+    case PreviewRowOldLayout:
+        b = withNibbles(b, 3, 11, 52358);
+        break;
+    case NullPalette:
+        b = withNibbles(b, 0, 0, 1158);
+        break;
+    case ConvertToNewLayout:
+        b = withBandMoved(b, true);
+        break;
+    case RevertToOldLayout:
+        b = withBandMoved(b, false);
+        break;
+    case SetSameColor:
+    case CopyEntryOntoItself:
+    case CopyPaletteOntoItself:
+        break;
+    }
+    return b;
+}
+
+struct Run
+{
+    qsizetype offset;
+    QByteArray before;
+    QByteArray after;
+
+    bool operator==(const Run&) const = default;
+};
+
+// The maximal runs of bytes in which a and b differ.
+QList<Run> differences(const QByteArray& a, const QByteArray& b)
+{
+    QList<Run> runs;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i])
+            continue;
+        qsizetype j = i;
+        while (j < a.size() && a[j] != b[j])
+            ++j;
+        runs.append({i, a.mid(i, j - i), b.mid(i, j - i)});
+        i = j;
+    }
+    return runs;
+}
+
+QList<Run> runsOf(const ByteChange& change)
+{
+    QList<Run> runs;
+    for (qsizetype i = 0; i < change.runCount(); ++i) {
+        const ByteChange::Run r = change.run(i);
+        runs.append({r.offset, r.before.toByteArray(), r.after.toByteArray()});
+    }
+    return runs;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Operation)
+
+class DocumentTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void refusedFiles_data();
+    void refusedFiles();
+    void colorsAreReadFromTheBytes();
+    void operations_data();
+    void operations();
+    void undoAndRedoInTurn();
+    void bandRefusedOnShortDocument_data();
+    void bandRefusedOnShortDocument();
+    void colorTableOperationsRefused();
+    void saveKeepsPermissionBits();
+};
+
+void DocumentTest::refusedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray good = blankSheet();
+    QTest::newRow("empty") << QByteArray() << "too short to be a sheet: it has 0 bytes";
+    QTest::newRow("1,077 bytes") << good.left(1077) << "it has 1,077 bytes";
+    QTest::newRow("262,145 bytes") << QByteArray(262145, 'B') << "262,145 bytes";
+    QByteArray notBmp = good;
+    notBmp[0] = 'P';
+    QTest::newRow("not BM") << notBmp << "does not begin with \"BM\"";
+    QByteArray v5 = good;
+    putU32(v5, 14, 124);
+    QTest::newRow("V5 header") << v5 << "information header has 124 bytes";
+    QByteArray bits24 = good;
+    putU16(bits24, 28, 24);
+    QTest::newRow("24 bits") << bits24 << "it has 24 bits per pixel";
+    QByteArray rle = good;
+    putU32(rle, 30, 1);
+    QTest::newRow("RLE8") << rle << "compressed";
+    for (int planes : {0, 2}) {
+        QByteArray b = good;
+        putU16(b, 26, quint16(planes));
+        QTest::addRow("%d planes", planes)
+            << b << QStringLiteral("its header gives %1 planes instead of 1").arg(planes);
+    }
+    QByteArray offset = good;
+    putU32(offset, 10, 2000);
+    QTest::newRow("pixel offset") << offset << "pixel bytes start at offset 2,000";
+    QByteArray colors = good;
+    putU32(colors, 46, 1000);
+    QTest::newRow("colour count") << colors << "1000 colours";
+    QByteArray tall = good;
+    putU32(tall, 22, 489);
+    QTest::newRow("height past end") << tall << "256 × 489 pixels";
+    QByteArray wide = good;
+    putU32(wide, 18, 0x7FFFFFFF);
+    QTest::newRow("huge width") << wide << "which need";
+    QByteArray zeroWidth = good;
+    putU32(zeroWidth, 18, 0);
+    QTest::newRow("zero width") << zeroWidth << "width of 0";
+}
+
+void DocumentTest::refusedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    SheetDocument document;
+    const QString path = writeFixture(dir.filePath(QStringLiteral("bad.bmp")), bytes);
+    const QString error = errorOf([&] { document.open(path); });
+    QVERIFY2(error.contains(expected), qPrintable(error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    QVERIFY(!document.isOpen());
+    QVERIFY(document.SheetStream().isEmpty());
+    QCOMPARE(readFixture(path), bytes);
+}
+
+void DocumentTest::colorsAreReadFromTheBytes()
+{
+    QByteArray bytes = blankSheet();
+    setEntry(bytes, 0, 48, 32, 16, 0xAB); // the reserved byte plays no part
+    setEntry(bytes, 16 * 7 + 15, 1, 2, 3);
+    SheetDocument document = documentOf(bytes);
+    QCOMPARE(document.color(0), 0x00102030u);
+    QCOMPARE(document.palette(7).size(), 16);
+    QCOMPARE(document.palette(7).last(), makeColor(1, 2, 3));
+    QCOMPARE(document.palette(7).first(), 0u);
+    // After an edit, the colour is the bytes' new colour.
+    document.copyEntry(127, 0);
+    QCOMPARE(document.color(0), makeColor(1, 2, 3));
+    QCOMPARE(quint8(document.SheetStream()[57]), quint8(0)); // and entry 127's reserved byte
+    QCOMPARE(SheetDocument().color(5), 0u);
+}
+
+void DocumentTest::operations_data()
+{
+    QTest::addColumn<Operation>("op");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("changes");
+    const QByteArray b = fixture();
+    QTest::newRow("setColor") << SetColor << b << true;
+    QTest::newRow("setColor, the same colour") << SetSameColor << b << false;
+    QTest::newRow("copyEntry 5 onto 200") << CopyEntry << b << true;
+    QTest::newRow("copyEntry onto itself") << CopyEntryOntoItself << b << false;
+    QTest::newRow("copyPalette 2 onto 10") << CopyPalette << b << true;
+    QTest::newRow("copyPalette onto itself") << CopyPaletteOntoItself << b << false;
+    QTest::newRow("importPalette") << ImportPalette << b << true;
+    QTest::newRow("previewRow 10") << PreviewRow << b << true;
+    QTest::newRow("previewRow 3, old layout") << PreviewRowOldLayout << b << true;
+    QTest::newRow("nullPalette") << NullPalette << b << true;
+    QTest::newRow("nullPalette, already null")
+        << NullPalette << withNibbles(b, 0, 0, 1158) << false;
+    QTest::newRow("convertToNewLayout") << ConvertToNewLayout << b << true;
+    QTest::newRow("revertToOldLayout") << RevertToOldLayout << b << true;
+    QTest::newRow("convertToNewLayout, noise with trailing bytes")
+        << ConvertToNewLayout << noiseSheet(488, 300) << true;
+    QTest::newRow("revertToOldLayout, shortest sheet")
+        << RevertToOldLayout << noiseSheet(232) << true;
+}
+
+void DocumentTest::operations()
+{
+    QFETCH(Operation, op);
+    QFETCH(QByteArray, before);
+    QFETCH(bool, changes);
+    SheetDocument document = documentOf(before);
+    const ByteChange change = run(document, op);
+    const QByteArray after = document.SheetStream();
+    QCOMPARE(after.size(), before.size());
+    const QByteArray expected = expectedAfter(before, op);
+    const QList<Run> expectedRuns = differences(before, expected);
+    if (after != expected)
+        QFAIL(qPrintable(QStringLiteral("the bytes differ first at offset %1")
+                             .arg(differences(after, expected).first().offset)));
+    // The record holds exactly the bytes that changed, in maximal runs.
+    QCOMPARE(change.isEmpty(), !changes);
+    QCOMPARE(expectedRuns.isEmpty(), !changes);
+    QCOMPARE(change.runCount(), expectedRuns.size());
+    QVERIFY(runsOf(change) == expectedRuns);
+    qsizetype changed = 0;
+    for (const Run& r : expectedRuns)
+        changed += r.before.size();
+    QCOMPARE(change.byteCount(), changed);
+
+    document.undo(change);
+    QCOMPARE(document.SheetStream(), before);
+    document.redo(change);
+    QCOMPARE(document.SheetStream(), expected);
+}
+
+void DocumentTest::undoAndRedoInTurn()
+{
+    // A sequence of edits taken back in reverse order and done again in order.
+    const QByteArray original = fixture();
+    SheetDocument document = documentOf(original);
+    QList<ByteChange> changes;
+    QList<QByteArray> states{original};
+    for (Operation op : {PreviewRow, CopyPalette, ConvertToNewLayout, SetColor, ImportPalette,
+                         PreviewRowOldLayout, RevertToOldLayout, CopyEntry}) {
+        changes << run(document, op);
+        states << document.SheetStream();
+    }
+    for (qsizetype i = changes.size() - 1; i >= 0; --i) {
+        document.undo(changes[i]);
+        QCOMPARE(document.SheetStream(), states[i]);
+    }
+    for (qsizetype i = 0; i < changes.size(); ++i) {
+        document.redo(changes[i]);
+        QCOMPARE(document.SheetStream(), states[i + 1]);
+    }
+}
+
+void DocumentTest::bandRefusedOnShortDocument_data()
+{
+    QTest::addColumn<bool>("convert");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("convert") << true << "Convert to new tarsel";
+    QTest::newRow("revert") << false << "Revert to old tarsel";
+}
+
+void DocumentTest::bandRefusedOnShortDocument()
+{
+    QFETCH(bool, convert);
+    QFETCH(QString, command);
+    QByteArray bytes = blankSheet(256, 232);
+    bytes.chop(1);
+    putU32(bytes, 22, 231);
+    for (qsizetype i = 1078; i < bytes.size(); ++i)
+        bytes[i] = char(0x90 | (i & 0x0F));
+    SheetDocument document = documentOf(bytes);
+    const QString error =
+        errorOf([&] { convert ? document.convertToNewLayout() : document.revertToOldLayout(); });
+    QCOMPARE(error, QStringLiteral("%1 needs a sheet of at least 60,470 bytes, so that both "
+                                   "positions of the portrait band lie inside it; this one has "
+                                   "60,469 bytes and was not changed.")
+                        .arg(command));
+    QCOMPARE(document.SheetStream(), bytes);
+}
+
+void DocumentTest::colorTableOperationsRefused()
+{
+    SheetDocument document = documentOf(fixture());
+    QList<ColorValue> seventeen(17, makeColor(8, 8, 8));
+    QCOMPARE(errorOf([&] { document.importPalette(3, seventeen); }),
+             QStringLiteral("The palette file has 17 colours; a palette holds at most 16."));
+    QCOMPARE(document.SheetStream(), fixture());
+    // Without a document there is no table to change.
+    SheetDocument none;
+    const QString noTable =
+        QStringLiteral("No sheet is open, so there is no colour table to change.");
+    QCOMPARE(errorOf([&] { none.setColor(1, 0); }), noTable);
+    QCOMPARE(errorOf([&] { none.copyEntry(1, 2); }), noTable);
+    QCOMPARE(errorOf([&] { none.copyPalette(1, 2); }), noTable);
+    QCOMPARE(errorOf([&] { none.importPalette(1, {0}); }), noTable);
+    QVERIFY(none.previewRow(2, false).isEmpty());
+    QVERIFY(none.SheetStream().isEmpty());
+}
+
+void DocumentTest::saveKeepsPermissionBits()
+{
+    QTemporaryDir dir;
+    const QString path = writeFixture(dir.filePath(QStringLiteral("s.bmp")), fixture());
+    const QByteArray encoded = QFile::encodeName(path);
+    // Bits that no new file gets by default.
+    QCOMPARE(::chmod(encoded.constData(), 0751), 0);
+    SheetDocument document;
+    document.open(path);
+    document.setColor(3, makeColor(8, 16, 24));
+    document.save();
+    QCOMPARE(readFixture(path), document.SheetStream());
+    struct stat st
+    {
+    };
+    QCOMPARE(::stat(encoded.constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0751));
+}
+
+QTEST_GUILESS_MAIN(DocumentTest)
+#include "document_test.moc"

@@ -1,0 +1,223 @@
+// The picture writers: BMP files byte for byte as the window and huevane-cli
+// wrote them before the model had a writer of its own (the bytes of those
+// files are pinned here by their SHA-256 and by a small golden file), the
+// layout of a BMP written by hand, PNG files that decode to exactly the
+// picture's pixels, indexed or RGB, and failures that say what went wrong.
+
+#include "model/demo_composer.h"
+#include "model/demo_export.h"
+#include "model/huevane_error.h"
+#include "model/script_parser.h"
+#include "support/demo_sheet.h"
+#include "support/error_text.h"
+#include "support/fixture_files.h"
+#include "support/picture_file.h"
+#include "support/sheet_builder.h"
+#include "support/worked_example.h"
+
+#include <QCryptographicHash>
+#include <QtTest>
+
+using namespace huevane;
+using namespace testsupport;
+
+namespace {
+
+Picture composed(const QByteArray& sheet, const QByteArray& script)
+{
+    DemoComposer composer;
+    return composer.compose(documentOf(sheet), parseScriptText(script), false).picture;
+}
+
+QByteArray sha256(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// A picture of n distinct colours (n up to 2^24), in a pattern that repeats.
+Picture manyColours(int width, int height, int n)
+{
+    Picture p(width, height, kDemoDotsPerMeter);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int k = (x * 7 + y * 13) % n;
+            p.setPixel(x, y, rgb(k & 0xFF, (k >> 8) * 16 + 3, 255 - (k & 0x7F)));
+        }
+    return p;
+}
+
+// Throws once more than limit bytes have been written.
+class FailingSink : public ByteSink
+{
+public:
+    explicit FailingSink(qsizetype limit) : m_limit(limit) {}
+    void write(const char*, qsizetype n) override
+    {
+        m_written += n;
+        if (m_written > m_limit)
+            throw HuevaneError(QStringLiteral("Cannot save: the disk is full."));
+    }
+
+private:
+    qsizetype m_limit;
+    qsizetype m_written = 0;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(huevane::Picture)
+Q_DECLARE_METATYPE(huevane::PictureFormat)
+
+class PictureWriterTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void bmpAsBefore_data();
+    void bmpAsBefore();
+    void bmpGoldenFile();
+    void bmpLayout();
+    void pngDecodesToThePixels_data();
+    void pngDecodesToThePixels();
+    void emptyPictureRefused();
+    void sinkFailurePassesThrough_data();
+    void sinkFailurePassesThrough();
+};
+
+void PictureWriterTest::bmpAsBefore_data()
+{
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QByteArray>("digest");
+    const QByteArray character = characterSheet();
+    QTest::newRow("worked example")
+        << character << QByteArray(kWorkedExampleScript)
+        << QByteArray("8be6713d68682a183a75c737a7cfce5b0e982d04843e4d7766518ace51aca859");
+    QTest::newRow("cells and portraits")
+        << character
+        << QByteArray("Col(3)\nBackground(123456)\nCopy(10,2,5,6,0,0,1)\nPortrait(5,0,1)")
+        << QByteArray("5e0a915d0c99284a9ce9dc67581502252dc7ee55d9091b67985f0afb2fe46d17");
+    QTest::newRow("whole sheet, every palette")
+        << patternedSheet() << QByteArray("Col(3)\nCopy(0,0,256,488,0,0,1)")
+        << QByteArray("3e7e28826504fe20801a5852a4679c8cfd9ea536428e8338371d87f1979629eb");
+    // Widths 1 to 4: rows of 3, 6, 9 and 12 bytes filled to 4, 8, 12 and 12.
+    const char* const narrow[] = {
+        "a349af88a31cedaa095571a72895b7c37b332802f4184643b2d2c904e075938b",
+        "e82ee598910904e00dd1f74a711c590c9553bae63ab09adcfc1a8873b87a6c38",
+        "4d1cfceba7d4e83f2108c1c58efdad97f75e9e654aa082d2ad4e6bf5c6bdac5f",
+        "508c4d0cd6903eb67f8aafda318f40d1593e0e54469fbddee8c9ee62daa4220f",
+    };
+    for (int w = 1; w <= 4; ++w) {
+        QTest::addRow("%d pixels wide", w)
+            << character << QStringLiteral("Palettes(1)\nCopy(10,5,%1,2,0,0,1)").arg(w).toLatin1()
+            << QByteArray(narrow[w - 1]);
+    }
+}
+
+void PictureWriterTest::bmpAsBefore()
+{
+    QFETCH(QByteArray, sheet);
+    QFETCH(QByteArray, script);
+    QFETCH(QByteArray, digest);
+    QCOMPARE(sha256(encodePicture(composed(sheet, script), PictureFormat::Bmp)), digest);
+}
+
+void PictureWriterTest::bmpGoldenFile()
+{
+    const QByteArray golden =
+        readFixture(QStringLiteral(HUEVANE_SOURCE_DIR "/tests/golden/small_demo.bmp"));
+    QCOMPARE(golden.size(), 174);
+    const Picture p =
+        composed(characterSheet(), "Palettes(1)\nBackground(102030)\nCopy(12,3,7,5,0,0,1)");
+    QCOMPARE(encodePicture(p, PictureFormat::Bmp), golden);
+}
+
+void PictureWriterTest::bmpLayout()
+{
+    Picture p(3, 2, 3000);
+    p.setPixel(0, 0, rgb(1, 2, 3));
+    p.setPixel(1, 0, rgb(4, 5, 6));
+    p.setPixel(2, 0, rgb(7, 8, 9));
+    p.setPixel(0, 1, rgb(10, 11, 12));
+    p.setPixel(1, 1, rgb(13, 14, 15));
+    p.setPixel(2, 1, rgb(16, 17, 18));
+    const QByteArray expected = QByteArray::fromHex(
+        // file header: "BM", 78 bytes, reserved, pixels at 54
+        "424d4e000000"
+        "00000000"
+        "36000000"
+        // information header: 40 bytes, 3 × 2, 1 plane, 24 bits, no compression,
+        // 24 bytes of rows, 3,000 × 3,000 dots per metre, no colour table
+        "28000000"
+        "03000000"
+        "02000000"
+        "0100"
+        "1800"
+        "00000000"
+        "18000000"
+        "b80b0000"
+        "b80b0000"
+        "00000000"
+        "00000000"
+        // the bottom row first, blue, green, red, filled to 12 bytes
+        "0c0b0a0f0e0d121110000000"
+        "030201060504090807000000");
+    QCOMPARE(encodePicture(p, PictureFormat::Bmp), expected);
+}
+
+void PictureWriterTest::pngDecodesToThePixels_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<int>("colorType"); // 3 indexed, 2 RGB
+    QTest::newRow("worked example") << composed(characterSheet(), kWorkedExampleScript) << 3;
+    QTest::newRow("one pixel") << composed(characterSheet(), "Palettes(1)\nCopy(10,5,1,1,0,0,1)")
+                               << 3;
+    QTest::newRow("256 colours") << manyColours(40, 30, 256) << 3;
+    QTest::newRow("257 colours") << manyColours(40, 30, 257) << 2;
+    QTest::newRow("whole sheet, every palette")
+        << composed(patternedSheet(), "Col(3)\nCopy(0,0,256,488,0,0,1)") << 2;
+}
+
+void PictureWriterTest::pngDecodesToThePixels()
+{
+    QFETCH(Picture, picture);
+    QFETCH(int, colorType);
+    const QByteArray png = encodePicture(picture, PictureFormat::Png);
+    QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
+    QCOMPARE(int(png[25]), colorType); // the colour type of the IHDR chunk
+    const Picture decoded = decodePng(png);
+    QCOMPARE(decoded.dotsPerMeter(), kDemoDotsPerMeter);
+    const QString difference = pictureDifference(decoded, picture);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void PictureWriterTest::emptyPictureRefused()
+{
+    for (PictureFormat format : {PictureFormat::Bmp, PictureFormat::Png}) {
+        QCOMPARE(errorOf([&] { encodePicture(Picture(0, 5, kDemoDotsPerMeter), format); }),
+                 QStringLiteral("The demo picture has no pixels (its width or height is 0), so "
+                                "there is nothing to save."));
+    }
+}
+
+void PictureWriterTest::sinkFailurePassesThrough_data()
+{
+    QTest::addColumn<PictureFormat>("format");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("BMP, in the headers") << PictureFormat::Bmp << 10;
+    QTest::newRow("BMP, in the rows") << PictureFormat::Bmp << 5000;
+    QTest::newRow("PNG, in the signature") << PictureFormat::Png << 3;
+    QTest::newRow("PNG, in the pixels") << PictureFormat::Png << 2000;
+}
+
+void PictureWriterTest::sinkFailurePassesThrough()
+{
+    QFETCH(PictureFormat, format);
+    QFETCH(int, limit);
+    const Picture p = manyColours(300, 200, 1000);
+    FailingSink sink(limit);
+    QCOMPARE(errorOf([&] { writePicture(p, format, sink); }),
+             QStringLiteral("Cannot save: the disk is full."));
+}
+
+QTEST_GUILESS_MAIN(PictureWriterTest)
+#include "picture_writer_test.moc"
