@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-DemoPanelLayout demoPanelLayout(int width, int height)
+DemoPanelLayout demoPanelLayout(QSize picture)
 {
-    DemoPanelLayout p;
-    const int panelWidth = std::max(width + 5, 128);
-    p.panel = QSize(panelWidth, height + 40);
-    p.buttonWidth = (panelWidth - 7) / 2;
-    p.button7Left = p.buttonWidth + 4;
-    p.labelWidth = std::max(width, 124);
-    p.image = QSize(width, height);
-    return p;
+    constexpr int kMinimumPanelWidth = 128;
+    constexpr int kMinimumTitleWidth = 124;
+    DemoPanelLayout layout;
+    const int panelWidth = std::max(picture.width() + 5, kMinimumPanelWidth);
+    layout.panel = QSize(panelWidth, picture.height() + 40);
+    layout.buttonWidth = (panelWidth - 7) / 2;
+    layout.saveButtonLeft = layout.buttonWidth + 4;
+    layout.titleWidth = std::max(picture.width(), kMinimumTitleWidth);
+    return layout;
 }

@@ -2,17 +2,18 @@
 
 #include <QSize>
 
-// The Demo panel sized to a W × H demo picture: the panel, its two buttons,
-// its title and the picture's view.
+// The Demo panel sized to a W × H demo picture: Panel7 is W + 5 wide (at
+// least 128, its minimum width) and H + 40 high; its two buttons share the
+// panel's resulting width P, each (P - 7) div 2 wide with Button7 ("Save") at
+// left b + 4; the title Label9 is W wide, at least 124.
 struct DemoPanelLayout
 {
-    QSize panel;         // Panel7: W + 5 (at least 128) by H + 40
-    int buttonWidth = 0; // Button6 and Button7: (P - 7) div 2, P the panel's width
-    int button7Left = 0; // Button7's left edge: b + 4
-    int labelWidth = 0;  // Label9: W, at least 124
-    QSize image;         // Image7: W × H
+    QSize panel;
+    int buttonWidth = 0;
+    int saveButtonLeft = 0;
+    int titleWidth = 0;
 
     bool operator==(const DemoPanelLayout&) const = default;
 };
 
-DemoPanelLayout demoPanelLayout(int width, int height);
+DemoPanelLayout demoPanelLayout(QSize picture);

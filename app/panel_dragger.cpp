@@ -1,44 +1,34 @@
 #include "app/panel_dragger.h"
 
+#include "app/pointer_relay.h"
+
 #include <QWidget>
 
-void PanelDragger::addPanel(const QString& identifier, QWidget* panel)
+void PanelDragger::attach(QWidget* title, QWidget* panel)
 {
-    m_panels.push_back({identifier, panel});
+    auto* relay = new PointerRelay(title);
+    connect(relay, &PointerRelay::down, this,
+            [this, panel](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+                press(panel, QPoint(x, y));
+            });
+    connect(relay, &PointerRelay::move, this,
+            [this, panel](Qt::KeyboardModifiers, int x, int y) { move(panel, QPoint(x, y)); });
+    connect(relay, &PointerRelay::up, this, [this] { m_dragging = false; });
 }
 
-QWidget* PanelDragger::panelOf(const QString& identifier) const
+void PanelDragger::press(QWidget* panel, QPoint at)
 {
-    for (const Entry& e : m_panels) {
-        if (e.identifier == identifier)
-            return e.panel;
-    }
-    return nullptr;
+    m_dragging = true;
+    m_panel = panel;
+    m_start = at;
+    panel->raise();
 }
 
-void PanelDragger::press(const QString& identifier, int x, int y)
+void PanelDragger::move(QWidget* panel, QPoint at)
 {
-    m_Dragging = true;
-    m_DragPanel = identifier;
-    m_DragStartX = x;
-    m_DragStartY = y;
-    if (QWidget* panel = panelOf(identifier))
-        panel->raise();
-}
-
-void PanelDragger::move(const QString& identifier, int x, int y)
-{
-    if (!m_Dragging || m_DragPanel != identifier)
-        return;
-    QWidget* panel = panelOf(identifier);
-    if (panel == nullptr)
+    if (!m_dragging || m_panel != panel)
         return;
     // Left first, then Top, as two separate moves.
-    panel->move(panel->x() - m_DragStartX + x, panel->y());
-    panel->move(panel->x(), panel->y() - m_DragStartY + y);
-}
-
-void PanelDragger::release()
-{
-    m_Dragging = false;
+    panel->move(panel->x() - m_start.x() + at.x(), panel->y());
+    panel->move(panel->x(), panel->y() - m_start.y() + at.y());
 }

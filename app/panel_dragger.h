@@ -1,44 +1,34 @@
 #pragma once
 
-#include <QString>
-#include <vector>
+#include <QObject>
+#include <QPoint>
 
 class QWidget;
 
 // Moves the floating panels by their title labels. One drag state serves the
-// whole window: a press on a title raises its panel and starts a drag of that
-// panel; moves reported by that same title move it so that the pressed point
-// stays under the pointer; a release ends the drag. Moves reported by any
-// other title, or while no drag runs, change nothing. Nothing limits where a
+// whole window: a press on a title (any button) raises its panel and starts a
+// drag of that panel; moves that the same title reports move the panel by the
+// pointer's travel, Left first and then Top, so that the pressed point stays
+// under the pointer; a release ends the drag. Moves reported by any other
+// title, or while no drag runs, change nothing, and nothing limits where a
 // panel goes.
-class PanelDragger
+class PanelDragger : public QObject
 {
+    Q_OBJECT
 public:
-    // Registers panel under its identifier ("spritesheet", "palette", ...).
-    void addPanel(const QString& identifier, QWidget* panel);
+    using QObject::QObject;
 
-    // x, y: the pointer in the coordinates of the title label, which moves
-    // with its panel; they may lie outside the label, negative included.
-    void press(const QString& identifier, int x, int y);
-    void move(const QString& identifier, int x, int y);
-    void release();
-
-    bool Dragging() const { return m_Dragging; }
-    const QString& DragPanel() const { return m_DragPanel; }
-    int DragStartX() const { return m_DragStartX; }
-    int DragStartY() const { return m_DragStartY; }
+    // Lets title drag panel. The title receives the pointer while a button is
+    // held after a press on it (pointer capture), in its own coordinates, which
+    // move with the panel.
+    void attach(QWidget* title, QWidget* panel);
 
 private:
-    QWidget* panelOf(const QString& identifier) const;
+    void press(QWidget* panel, QPoint at);
+    void move(QWidget* panel, QPoint at);
 
-    struct Entry
-    {
-        QString identifier;
-        QWidget* panel;
-    };
-    std::vector<Entry> m_panels;
-    bool m_Dragging = false;
-    QString m_DragPanel;
-    int m_DragStartX = 0;
-    int m_DragStartY = 0;
+    bool m_dragging = false;
+    // The panel whose title was pressed last, and where.
+    QWidget* m_panel = nullptr;
+    QPoint m_start;
 };

@@ -3,7 +3,6 @@
 #include "app/about.h"
 #include "app/dialogs.h"
 #include "app/image_view.h"
-#include "app/pointer_relay.h"
 #include "app/track_bar_widget.h"
 
 #include <QAction>
@@ -88,9 +87,9 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     setWindowTitle(QString::fromLatin1(kCaption));
     buildMenu();
     buildWindow();
+    wireShell();
     wirePalette();
     wireDemo();
-    wirePanels();
     FormCreate();
 }
 
@@ -134,7 +133,6 @@ void TForm1::buildPalettePanel()
 {
     Image2 = makeImage(Panel2, "Image2", 2, 18, 193, 193);
     Image2->setCursor(Qt::PointingHandCursor);
-    Image2->setPicture(&m_session.view().gridPicture());
     Button1 = makeButton(Panel2, "Button1", QStringLiteral("Color Edit"), 2, 212, 71, 21);
     Button2 = makeButton(Panel2, "Button2", QStringLiteral("Copy Single"), 2, 233, 71, 21);
     Button4 = makeButton(Panel2, "Button4", QStringLiteral("Copy Row"), 2, 254, 71, 21);
@@ -163,7 +161,6 @@ void TForm1::buildPalettePanel()
         *sliders[i] = slider;
     }
     Image4 = makeImage(Panel2, "Image4", 162, 274, 32, 32);
-    Image4->setPicture(&m_palette.previewPicture());
     Image3 = makeImage(Panel2, "Image3", 2, 308, 192, 192);
     Image3->setCursor(Qt::CrossCursor);
 }
@@ -222,22 +219,32 @@ void TForm1::buildMenu()
 
     About1 = MainMenu1->addAction(QStringLiteral("About"));
     About1->setObjectName(QStringLiteral("About1"));
+}
 
-    connect(Open1, &QAction::triggered, this, [this] { Open1Click(); });
-    connect(Save, &QAction::triggered, this, [this] { guarded([this] { SaveClick(); }); });
-    connect(Exit1, &QAction::triggered, this, [this] { guarded([this] { Exit1Click(); }); });
-    connect(Spritesheet1, &QAction::triggered, this,
-            [this] { guarded([this] { Spritesheet1Click(); }); });
-    connect(Palette9, &QAction::triggered, this, [this] { guarded([this] { Palette9Click(); }); });
-    // "Scripts" has no action: its check mark stays as it is.
-    connect(Scripts1, &QAction::triggered, this,
-            [this] { Scripts1->setChecked(!Scripts1->isChecked()); });
-    connect(About1, &QAction::triggered, this, [this] { guarded([this] { About1Click(); }); });
+void TForm1::wireShell()
+{
+    on(Open1, &QAction::triggered, &TForm1::Open1Click);
+    on(Save, &QAction::triggered, &TForm1::SaveClick);
+    on(Exit1, &QAction::triggered, &TForm1::Exit1Click);
+    on(Converttonewtarsel1, &QAction::triggered, &TForm1::Converttonewtarsel1Click);
+    on(Reverttooldtarsel1, &QAction::triggered, &TForm1::Reverttooldtarsel1Click);
+    on(Spritesheet1, &QAction::triggered, &TForm1::Spritesheet1Click);
+    on(Palette9, &QAction::triggered, &TForm1::Palette9Click);
+    on(Scripts1, &QAction::triggered, &TForm1::Scripts1Click);
+    on(About1, &QAction::triggered, &TForm1::About1Click);
+
+    m_panelDragger.attach(Label1, Panel1);
+    m_panelDragger.attach(Label2, Panel2);
+    m_panelDragger.attach(Label5, Panel6);
+    m_panelDragger.attach(Label9, Panel7);
+
+    Image1->setPicture(&m_session.view().sheetPicture());
+    connect(&m_session, &huevane::SheetSession::picturesChanged, this, &TForm1::showPictures);
+    connect(&m_session, &huevane::SheetSession::opened, this, &TForm1::showSheetSize);
 }
 
 void TForm1::FormCreate()
 {
-    m_palette.FormCreate();
     Spritesheet1->setChecked(!Panel1->isHidden());
     Palette9->setChecked(!Panel2->isHidden());
     Scripts1->setChecked(!Panel6->isHidden());
@@ -251,7 +258,6 @@ void TForm1::FormCreate()
         sliders[i]->setPalette(pal);
     }
     m_StartDir = QDir::currentPath();
-    syncView();
     RefreshDemoList();
 }
 
@@ -264,14 +270,14 @@ void TForm1::FormResize()
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    FormResize();
+    handle(&TForm1::FormResize);
 }
 
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!event->spontaneous())
-        guarded([this] { FormShow(); });
+        handle(&TForm1::FormShow);
 }
 
 bool TForm1::event(QEvent* event)
@@ -280,36 +286,42 @@ bool TForm1::event(QEvent* event)
     // activations (after a dialog or message box closes) do nothing.
     if (event->type() == QEvent::WindowActivate && !m_activatedOnce) {
         m_activatedOnce = true;
-        QTimer::singleShot(0, this, [this] { FormActivate(); });
+        QTimer::singleShot(0, this, [this] { handle(&TForm1::FormActivate); });
     }
     return QMainWindow::event(event);
 }
 
 void TForm1::FormShow()
 {
-    if (m_session.document().isOpen())
-        m_session.Refresh();
+    m_session.refresh();
 }
 
 void TForm1::FormActivate()
 {
-    m_StartupOpen = true;
-    guarded([this] { OpenRequest(); });
-    m_StartupOpen = false;
+    OpenRequest(true);
 }
 
 void TForm1::Spritesheet1Click()
 {
-    const bool visible = !Panel1->isHidden();
-    Spritesheet1->setChecked(!visible);
-    Panel1->setVisible(!visible);
+    togglePanel(Spritesheet1, Panel1);
 }
 
 void TForm1::Palette9Click()
 {
-    const bool visible = !Panel2->isHidden();
-    Palette9->setChecked(!visible);
-    Panel2->setVisible(!visible);
+    togglePanel(Palette9, Panel2);
+}
+
+void TForm1::togglePanel(QAction* item, QWidget* panel)
+{
+    const bool visible = !panel->isHidden();
+    item->setChecked(!visible);
+    panel->setVisible(!visible);
+}
+
+void TForm1::Scripts1Click()
+{
+    // "Scripts" has no action: the check mark that Qt flipped goes back.
+    Scripts1->setChecked(!Scripts1->isChecked());
 }
 
 void TForm1::Exit1Click()
@@ -324,27 +336,20 @@ void TForm1::About1Click()
 
 void TForm1::Open1Click()
 {
-    guarded([this] { OpenRequest(); });
+    OpenRequest(false);
 }
 
-void TForm1::OpenRequest()
+void TForm1::OpenRequest(bool startup)
 {
     const QStringList filters = {QStringLiteral("All (*.bmp *.ico *.emf *.wmf)"),
                                  QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Icons (*.ico)"),
                                  QStringLiteral("Enhanced Metafiles (*.emf)"),
                                  QStringLiteral("Metafiles (*.wmf)")};
     const std::optional<QString> chosen = m_dialogs->openFile(this, QDir::currentPath(), filters);
-    if (!chosen) {
-        if (m_StartupOpen)
-            close();
-        return;
-    }
-    m_session.openSheet(*chosen);
-    const QImage& picture = m_session.view().sheetPicture();
-    Image1->resize(picture.width(), picture.height());
-    Panel1->resize(Image1->width() + 5, Image1->height() + 22);
-    Label1->resize(Image1->width(), Label1->height());
-    m_palette.LoadPaletteColor(0);
+    if (chosen)
+        m_session.openSheet(*chosen);
+    else if (startup)
+        close();
 }
 
 void TForm1::SaveClick()
@@ -352,26 +357,31 @@ void TForm1::SaveClick()
     m_session.save();
 }
 
+void TForm1::Converttonewtarsel1Click()
+{
+    m_session.convertToNewLayout();
+}
+
+void TForm1::Reverttooldtarsel1Click()
+{
+    m_session.revertToOldLayout();
+}
+
 void TForm1::reportError(const QString& text)
 {
     m_dialogs->message(this, text);
 }
 
-void TForm1::syncView()
+void TForm1::showPictures()
 {
-    Image1->setPicture(&m_session.view().sheetPicture());
+    Image1->update();
     Image2->update();
-    Image4->update();
-    syncModeCaptions();
-    TrackBarWidget* sliders[3] = {TrackBar1, TrackBar2, TrackBar3};
-    QLabel* labels[3] = {Label6, Label7, Label8};
-    for (int i = 0; i < 3; ++i) {
-        sliders[i]->showPosition(m_palette.trackBarPosition(i));
-        QLabel* label = labels[i];
-        if (label->text() != m_palette.labelText(i)) {
-            label->setText(m_palette.labelText(i));
-            const int width = label->sizeHint().width();
-            label->setGeometry(94 - width, label->y(), width, 13);
-        }
-    }
+}
+
+void TForm1::showSheetSize()
+{
+    const QImage& picture = m_session.view().sheetPicture();
+    Image1->resize(picture.width(), picture.height());
+    Panel1->resize(Image1->width() + 5, Image1->height() + 22);
+    Label1->resize(Image1->width(), Label1->height());
 }

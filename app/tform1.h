@@ -13,7 +13,6 @@
 
 class Dialogs;
 class ImageView;
-class PointerRelay;
 class TrackBarWidget;
 class QAction;
 class QFrame;
@@ -23,11 +22,14 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 
-// The main window. It holds every control of the tool and turns pointer, menu
-// and button events into calls on the core (the document session, the colour
-// editor, the demo composer); after each it shows what the core produced.
-// Every handler runs through one error boundary: a failure is shown in a
-// message box and the event loop goes on.
+// The main window. Its components carry the names of the window's design as
+// object names, and its handlers keep the design's names too; each handler is
+// one call into the editor (the session and the colour editor) or the demo
+// composer. What the editor changes reaches the components through its
+// signals.
+//
+// Every handler is entered through one error boundary (handle): a failure is
+// shown in a message box and the event loop goes on.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -37,10 +39,83 @@ public:
     explicit TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    huevane::SheetSession& session() { return m_session; }
-    huevane::PaletteEditor& paletteEditor() { return m_palette; }
-    const QString& StartDir() const { return m_StartDir; }
-    bool StartupOpen() const { return m_StartupOpen; }
+    // The editing session, for tests and measurements that read the document.
+    const huevane::SheetSession& session() const { return m_session; }
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Runs handler with args; a failure is reported in a message box and
+    // goes no further.
+    template <class... Params, class... Args>
+    void handle(void (TForm1::*handler)(Params...), Args&&... args);
+    // Connects signal of sender to handler, entered through handle. The
+    // handler takes the first of the signal's arguments, or none.
+    template <class Sender, class Signal, class... Params>
+    void on(Sender* sender, Signal signal, void (TForm1::*handler)(Params...));
+
+    void buildWindow();
+    void buildMenu();
+    void buildPalettePanel();
+    void buildScriptsAndDemoPanels();
+    // Connects each subsystem's controls to its handlers, and the editor's
+    // signals to the components that show its state.
+    void wireShell();
+    void wirePalette();
+    void wireDemo();
+    void reportError(const QString& text);
+
+    // What the editor shows, copied to the components.
+    void showPictures();
+    void showSheetSize();
+    void showColor();
+    void showMode(huevane::EditMode mode);
+
+    // Shell.
+    void FormCreate();
+    void FormResize();
+    void FormShow();
+    void FormActivate();
+    void Spritesheet1Click();
+    void Palette9Click();
+    void Scripts1Click();
+    void Exit1Click();
+    void About1Click();
+    // Shows or hides panel; item's check mark follows.
+    void togglePanel(QAction* item, QWidget* panel);
+
+    // Opening and saving. At start-up a cancelled open request closes the window.
+    void OpenRequest(bool startup);
+    void Open1Click();
+    void SaveClick();
+    void Converttonewtarsel1Click();
+    void Reverttooldtarsel1Click();
+
+    // Palette editing (tform1_palette.cpp). The pointer handlers take the
+    // pointer in the component's own coordinates.
+    void Image2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Image2MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Image3MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Image3MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void Image3MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void TrackBar1Change();
+    void TrackBar2Change();
+    void TrackBar3Change();
+    void Button1Click();
+    void Button2Click();
+    void Button4Click();
+    void Button10Click();
+    void Oldtarselportraitmode1Click();
+
+    // Demo scripts: catalogue, composition, export (tform1_demo.cpp).
+    void RefreshDemoList();
+    void Button5Click();
+    void ListBox2DblClick();
+    void DemoSpriteDraw(const QString& path);
+    void Image5DblClick();
 
     // Components, under the names of the window's design.
     QWidget* Panel4 = nullptr;
@@ -90,109 +165,27 @@ public:
     QAction* Scripts1 = nullptr;
     QAction* About1 = nullptr;
 
-    // Shell.
-    void FormCreate();
-    void FormResize();
-    void FormShow();
-    void FormActivate();
-    void Spritesheet1Click();
-    void Palette9Click();
-    void Exit1Click();
-    void About1Click();
-
-    // Opening and saving.
-    void OpenRequest();
-    void Open1Click();
-    void SaveClick();
-
-    // Palette editing: grid selection, sliders, picker, edit modes, the
-    // palette-bank preview (tform1_palette.cpp).
-    void Image2MouseDown(int x, int y);
-    void Image2MouseUp(int x, int y);
-    void Image3MouseDown(int x, int y);
-    void Image3MouseMove(int x, int y);
-    void Image3MouseUp(int x, int y);
-    // Pass the slider's position after the user's work on it to the editor.
-    void TrackBar1Change();
-    void TrackBar2Change();
-    void TrackBar3Change();
-    void Button1Click();
-    void Button2Click();
-    void Button4Click();
-    void Button10Click();
-    void Oldtarselportraitmode1Click();
-    // Shows the caption of the current edit mode's button in bold.
-    void syncModeCaptions();
-
-    // Demo scripts: catalogue, composition, export (tform1_demo.cpp).
-    void RefreshDemoList();
-    void Button5Click();
-    void ListBox2DblClick();
-    void DemoSpriteDraw(const QString& path);
-    void Image5DblClick();
-    // The picture Image7 shows: null until a run has composed one.
-    const QImage& demoPicture() const { return m_demoPicture; }
-
-    // Floating panels and the band conversion (tform1_panels.cpp).
-    void Converttonewtarsel1Click();
-    void Reverttooldtarsel1Click();
-    // The title labels: press (any button), move and release, with the pointer
-    // in the label's coordinates.
-    void Label1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void Label1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
-    void Label1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void Label2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void Label2MouseMove(Qt::KeyboardModifiers shift, int x, int y);
-    void Label2MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void Label5MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void Label5MouseMove(Qt::KeyboardModifiers shift, int x, int y);
-    void Label5MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void Label9MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void Label9MouseMove(Qt::KeyboardModifiers shift, int x, int y);
-    void Label9MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    const PanelDragger& panelDragger() const { return m_panelDragger; }
-
-    // Runs handler; a failure is reported in a message box and goes no further.
-    template <class Handler> void guarded(Handler&& handler);
-
-protected:
-    bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void buildWindow();
-    void buildMenu();
-    void buildPalettePanel();
-    void buildScriptsAndDemoPanels();
-    // Connects each subsystem's controls to its handlers.
-    void wirePalette();
-    void wireDemo();
-    void wirePanels();
-    void reportError(const QString& text);
-    // Shows what the core holds now: pictures, sizes, sliders, labels.
-    void syncView();
-
     std::unique_ptr<Dialogs> m_dialogs;
     huevane::SheetSession m_session;
     huevane::PaletteEditor m_palette{m_session};
     huevane::DemoComposer m_demoComposer;
-    // The composed picture, and the image that shows its pixels in Image7.
+    PanelDragger m_panelDragger;
+    // The composed picture, and the image that shows its pixels in Image7
+    // (null until a run has composed one).
     huevane::Picture m_composedPicture;
     QImage m_demoPicture;
     bool m_demoComposed = false;
     QString m_StartDir;
-    bool m_StartupOpen = false;
     bool m_activatedOnce = false;
-    PanelDragger m_panelDragger;
 };
 
 #include "model/huevane_error.h"
 
-template <class Handler> void TForm1::guarded(Handler&& handler)
+template <class... Params, class... Args>
+void TForm1::handle(void (TForm1::*handler)(Params...), Args&&... args)
 {
     try {
-        handler();
+        (this->*handler)(std::forward<Args>(args)...);
     } catch (const huevane::HuevaneError& e) {
         reportError(e.text());
     } catch (const std::bad_alloc&) {
@@ -200,5 +193,10 @@ template <class Handler> void TForm1::guarded(Handler&& handler)
     } catch (const std::exception& e) {
         reportError(QString::fromLocal8Bit(e.what()));
     }
-    syncView();
+}
+
+template <class Sender, class Signal, class... Params>
+void TForm1::on(Sender* sender, Signal signal, void (TForm1::*handler)(Params...))
+{
+    connect(sender, signal, this, [this, handler](Params... args) { handle(handler, args...); });
 }

@@ -40,11 +40,9 @@ void TForm1::wireDemo()
     ListBox2->setItemDelegate(new ScriptItemDelegate(ListBox2));
     ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
     // Every change of the selection, by pointer or keyboard, runs the script.
-    connect(ListBox2, &QListWidget::itemSelectionChanged, this,
-            [this] { guarded([this] { ListBox2DblClick(); }); });
-    connect(Button5, &QPushButton::clicked, this, [this] { guarded([this] { Button5Click(); }); });
-    connect(Button7, &QPushButton::clicked, this,
-            [this] { guarded([this] { Image5DblClick(); }); });
+    on(ListBox2, &QListWidget::itemSelectionChanged, &TForm1::ListBox2DblClick);
+    on(Button5, &QPushButton::clicked, &TForm1::Button5Click);
+    on(Button7, &QPushButton::clicked, &TForm1::Image5DblClick);
     Image7->setPicture(&m_demoPicture);
 }
 
@@ -86,11 +84,12 @@ void TForm1::DemoSpriteDraw(const QString& path)
     m_demoComposed = true;
     Image7->resize(layout.width, layout.height);
     if (layout.laidOut) {
-        const DemoPanelLayout panel = demoPanelLayout(layout.width, layout.height);
+        const DemoPanelLayout panel = demoPanelLayout(QSize(layout.width, layout.height));
         Panel7->resize(panel.panel);
         Button6->resize(panel.buttonWidth, Button6->height());
-        Button7->setGeometry(panel.button7Left, Button7->y(), panel.buttonWidth, Button7->height());
-        Label9->resize(panel.labelWidth, Label9->height());
+        Button7->setGeometry(panel.saveButtonLeft, Button7->y(), panel.buttonWidth,
+                             Button7->height());
+        Label9->resize(panel.titleWidth, Label9->height());
     }
     Image7->update();
 }

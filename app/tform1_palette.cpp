@@ -4,120 +4,133 @@
 #include "app/track_bar_widget.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
+
+using huevane::Channel;
+using huevane::EditMode;
 
 void TForm1::wirePalette()
 {
+    Image2->setPicture(&m_session.view().gridPicture());
     Image3->setPicture(&m_palette.pickerPicture());
+    Image4->setPicture(&m_palette.previewPicture());
 
     auto* grid = new PointerRelay(Image2);
-    connect(
-        grid, &PointerRelay::down, this,
-        [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { Image2MouseDown(x, y); });
-    connect(grid, &PointerRelay::up, this,
-            [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { Image2MouseUp(x, y); });
-
+    on(grid, &PointerRelay::down, &TForm1::Image2MouseDown);
+    on(grid, &PointerRelay::up, &TForm1::Image2MouseUp);
     auto* picker = new PointerRelay(Image3);
-    connect(
-        picker, &PointerRelay::down, this,
-        [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { Image3MouseDown(x, y); });
-    connect(picker, &PointerRelay::move, this,
-            [this](Qt::KeyboardModifiers, int x, int y) { Image3MouseMove(x, y); });
-    connect(picker, &PointerRelay::up, this,
-            [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { Image3MouseUp(x, y); });
+    on(picker, &PointerRelay::down, &TForm1::Image3MouseDown);
+    on(picker, &PointerRelay::move, &TForm1::Image3MouseMove);
+    on(picker, &PointerRelay::up, &TForm1::Image3MouseUp);
 
-    connect(TrackBar1, &TrackBarWidget::change, this, &TForm1::TrackBar1Change);
-    connect(TrackBar2, &TrackBarWidget::change, this, &TForm1::TrackBar2Change);
-    connect(TrackBar3, &TrackBarWidget::change, this, &TForm1::TrackBar3Change);
+    on(TrackBar1, &TrackBarWidget::change, &TForm1::TrackBar1Change);
+    on(TrackBar2, &TrackBarWidget::change, &TForm1::TrackBar2Change);
+    on(TrackBar3, &TrackBarWidget::change, &TForm1::TrackBar3Change);
 
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
-    connect(Oldtarselportraitmode1, &QAction::triggered, this,
-            &TForm1::Oldtarselportraitmode1Click);
+    on(Button1, &QPushButton::clicked, &TForm1::Button1Click);
+    on(Button2, &QPushButton::clicked, &TForm1::Button2Click);
+    on(Button4, &QPushButton::clicked, &TForm1::Button4Click);
+    on(Button10, &QPushButton::clicked, &TForm1::Button10Click);
+    on(Oldtarselportraitmode1, &QAction::triggered, &TForm1::Oldtarselportraitmode1Click);
+
+    connect(&m_palette, &huevane::PaletteEditor::colorChanged, this, &TForm1::showColor);
+    connect(&m_palette, &huevane::PaletteEditor::modeChanged, this, &TForm1::showMode);
 }
 
-void TForm1::Image2MouseDown(int x, int y)
+void TForm1::Image2MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 {
-    guarded([&] { m_palette.Image2MouseDown(x, y); });
+    m_palette.pressGrid(x, y);
 }
 
-void TForm1::Image2MouseUp(int x, int y)
+void TForm1::Image2MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 {
-    guarded([&] { m_palette.Image2MouseUp(x, y); });
+    m_palette.releaseGrid(x, y);
 }
 
-void TForm1::Image3MouseDown(int x, int y)
+void TForm1::Image3MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 {
-    guarded([&] { m_palette.Image3MouseDown(x, y); });
+    m_palette.pressPicker(x, y);
 }
 
-void TForm1::Image3MouseMove(int x, int y)
+void TForm1::Image3MouseMove(Qt::KeyboardModifiers, int x, int y)
 {
-    guarded([&] { m_palette.Image3MouseMove(x, y); });
+    m_palette.movePicker(x, y);
 }
 
-void TForm1::Image3MouseUp(int x, int y)
+void TForm1::Image3MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 {
-    guarded([&] { m_palette.Image3MouseUp(x, y); });
+    m_palette.releasePicker(x, y);
 }
 
 void TForm1::TrackBar1Change()
 {
-    guarded([this] { m_palette.TrackBar1Change(TrackBar1->position()); });
+    m_palette.setChannel(Channel::Red, TrackBar1->position());
 }
 
 void TForm1::TrackBar2Change()
 {
-    guarded([this] { m_palette.TrackBar2Change(TrackBar2->position()); });
+    m_palette.setChannel(Channel::Green, TrackBar2->position());
 }
 
 void TForm1::TrackBar3Change()
 {
-    guarded([this] { m_palette.TrackBar3Change(TrackBar3->position()); });
+    m_palette.setChannel(Channel::Blue, TrackBar3->position());
 }
 
 void TForm1::Button1Click()
 {
-    guarded([this] { m_palette.Button1Click(); });
+    m_palette.setMode(EditMode::ColorEdit);
 }
 
 void TForm1::Button2Click()
 {
-    guarded([this] { m_palette.Button2Click(); });
+    m_palette.setMode(EditMode::CopySingle);
 }
 
 void TForm1::Button4Click()
 {
-    guarded([this] { m_palette.Button4Click(); });
+    m_palette.setMode(EditMode::CopyRow);
 }
 
 void TForm1::Button10Click()
 {
-    guarded([this] { m_palette.Button10Click(); });
+    m_session.nullPalette();
 }
 
 void TForm1::Oldtarselportraitmode1Click()
 {
-    // Qt has already flipped the check mark of the checkable item; the editor
-    // flips the setting, and the check mark is made to show it.
-    guarded([this] { m_palette.Oldtarselportraitmode1Click(); });
-    Oldtarselportraitmode1->setChecked(m_session.oldTarselPortraitMode());
+    // Qt has already flipped the check mark of the checkable item.
+    m_session.setOldTarselPortraitMode(Oldtarselportraitmode1->isChecked());
 }
 
-void TForm1::syncModeCaptions()
+void TForm1::showColor()
 {
-    using huevane::ModeButton;
-    const std::pair<QPushButton*, ModeButton> buttons[3] = {{Button1, ModeButton::ColorEdit},
-                                                            {Button2, ModeButton::CopySingle},
-                                                            {Button4, ModeButton::CopyRow}};
-    for (const auto& [button, mode] : buttons) {
-        const bool bold = m_palette.boldButton() == mode;
-        if (button->font().bold() != bold) {
-            QFont font = button->font();
-            font.setBold(bold);
-            button->setFont(font);
+    Image4->update();
+    const std::pair<TrackBarWidget*, QLabel*> channels[3] = {
+        {TrackBar1, Label6}, {TrackBar2, Label7}, {TrackBar3, Label8}};
+    for (int i = 0; i < 3; ++i) {
+        const auto [slider, label] = channels[i];
+        const int position = m_palette.position(Channel(i));
+        slider->showPosition(position);
+        const QString text = QString::number(position);
+        if (label->text() != text) {
+            // The labels keep their right edge at x 94.
+            label->setText(text);
+            const int width = label->sizeHint().width();
+            label->setGeometry(94 - width, label->y(), width, 13);
         }
+    }
+}
+
+void TForm1::showMode(EditMode mode)
+{
+    const std::pair<QPushButton*, EditMode> buttons[3] = {{Button1, EditMode::ColorEdit},
+                                                          {Button2, EditMode::CopySingle},
+                                                          {Button4, EditMode::CopyRow}};
+    for (const auto& [button, buttonMode] : buttons) {
+        QFont font = button->font();
+        font.setBold(buttonMode == mode);
+        button->setFont(font);
     }
 }

@@ -14,9 +14,11 @@ namespace {
 void BM_Refresh(benchmark::State& state)
 {
     SheetSession session;
-    openStandard(session.document());
+    SheetDocument document;
+    openStandard(document);
+    session.openDocument(std::move(document));
     for (auto _ : state) {
-        session.Refresh();
+        session.refresh();
         benchmark::DoNotOptimize(session.view().sheetPicture().constBits());
     }
 }
@@ -28,14 +30,15 @@ BENCHMARK(BM_Refresh);
 void BM_PickerReport(benchmark::State& state)
 {
     SheetSession session;
-    openStandard(session.document());
+    SheetDocument document;
+    openStandard(document);
+    session.openDocument(std::move(document));
     PaletteEditor editor(session);
-    editor.FormCreate();
-    editor.LoadPaletteColor(37);
-    editor.Image3MouseDown(0, 191);
+    editor.selectEntry(37);
+    editor.pressPicker(0, 191);
     bool white = true;
     for (auto _ : state) {
-        editor.Image3MouseMove(0, white ? 0 : 191);
+        editor.movePicker(0, white ? 0 : 191);
         white = !white;
         benchmark::DoNotOptimize(session.view().sheetPicture().constBits());
     }

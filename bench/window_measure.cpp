@@ -80,22 +80,25 @@ int main(int argc, char* argv[])
     while (measuring->firstOpenAtNs < 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     QCoreApplication::processEvents();
+    auto* picker = form.findChild<QWidget*>(QStringLiteral("Image3"));
+    if (picker == nullptr)
+        return 1;
 
     // 100 drag reports over the picker, each moving all three sliders.
     constexpr int kReports = 100;
     std::vector<qint64> ns;
     ns.reserve(kReports);
-    sendMouse(form.Image3, QEvent::MouseButtonPress, QPoint(0, 191), Qt::LeftButton);
+    sendMouse(picker, QEvent::MouseButtonPress, QPoint(0, 191), Qt::LeftButton);
     QCoreApplication::processEvents();
     for (int i = 0; i < kReports; ++i) {
         QElapsedTimer t;
         t.start();
-        sendMouse(form.Image3, QEvent::MouseMove,
-                  QPoint(i % 2 == 0 ? 0 : 100, i % 2 == 0 ? 0 : 191), Qt::LeftButton);
+        sendMouse(picker, QEvent::MouseMove, QPoint(i % 2 == 0 ? 0 : 100, i % 2 == 0 ? 0 : 191),
+                  Qt::LeftButton);
         QCoreApplication::processEvents(); // the repaint of what the report changed
         ns.push_back(t.nsecsElapsed());
     }
-    sendMouse(form.Image3, QEvent::MouseButtonRelease, QPoint(0, 0), Qt::NoButton);
+    sendMouse(picker, QEvent::MouseButtonRelease, QPoint(0, 0), Qt::NoButton);
     std::sort(ns.begin(), ns.end());
     std::printf("window: start to open dialog %.1f ms\n", double(measuring->firstOpenAtNs) / 1e6);
     std::printf("window: picker drag report to repaint, median of %d: %.1f us\n", kReports,

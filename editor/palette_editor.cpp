@@ -13,9 +13,6 @@ constexpr int kCell = SheetView::kCellSize;
 // The cells cover x and y 0..191; the grid's last column and row belong to none.
 constexpr int kCellsExtent = kCell * geo::kPaletteSize;
 
-constexpr QRgb kMarkerWhite = 0xFFFFFFFFu;
-constexpr QRgb kMarkerYellow = 0xFFFFFF00u; // colour value 0x00FFFF: red and green
-
 bool overCells(int x, int y)
 {
     return x >= 0 && x < kCellsExtent && y >= 0 && y < kCellsExtent;
@@ -26,234 +23,135 @@ int cellIndex(int x, int y)
     return (y / kCell) * geo::kPaletteSize + x / kCell;
 }
 
-// Fills the inclusive rectangle (x0, y0)-(x1, y1) of an RGB32 picture.
-void fillPixels(QImage& image, int x0, int y0, int x1, int y1, QRgb rgb)
-{
-    for (int y = y0; y <= y1; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(line + x0, line + x1 + 1, rgb);
-    }
-}
-
-// The decimal texts of the slider positions, made once: a label update during
-// a drag copies a shared string instead of formatting a new one.
-const QString& positionText(int position)
-{
-    constexpr int kCount = PaletteEditor::kMaxPosition + 1;
-    static const std::array<QString, kCount> texts = [] {
-        std::array<QString, kCount> t;
-        for (int p = 0; p < kCount; ++p)
-            t[size_t(p)] = QString::number(p);
-        return t;
-    }();
-    return texts[size_t(position)];
-}
-
-// The preview swatch: a 2-pixel frame around a 28 × 28 square.
+// The preview swatch: a 2-pixel black frame around a 28 × 28 square.
 constexpr int kPreviewSize = 32;
 constexpr int kPreviewInside = 2;
 
 } // namespace
 
-PaletteEditor::PaletteEditor(SheetSession& session)
-    : m_session(session), m_preview(kPreviewSize, kPreviewSize, QImage::Format_RGB32)
+PaletteEditor::PaletteEditor(SheetSession& session, QObject* parent)
+    : QObject(parent), m_session(session),
+      m_preview(kPreviewSize, kPreviewSize, QImage::Format_RGB32)
 {
-    m_preview.fill(Qt::white);
-}
-
-void PaletteEditor::FormCreate()
-{
-    EditMode = QStringLiteral("none");
-    m_boldButton = ModeButton::ColorEdit;
-    SelectedIndex = 0;
-    PreviousIndex = 0;
     m_preview.fill(Qt::black);
     paintPreview(makeColor(255, 255, 255));
-}
-
-bool PaletteEditor::sheetOpen() const
-{
-    return m_session.document().isOpen();
+    connect(&m_session, &SheetSession::opened, this, [this] { selectEntry(0); });
 }
 
 void PaletteEditor::paintPreview(ColorValue colour)
 {
-    fillPixels(m_preview, kPreviewInside, kPreviewInside, kPreviewSize - 1 - kPreviewInside,
-               kPreviewSize - 1 - kPreviewInside, toQRgb(colour));
+    const int last = kPreviewSize - 1 - kPreviewInside;
+    for (int y = kPreviewInside; y <= last; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(m_preview.scanLine(y));
+        std::fill(line + kPreviewInside, line + last + 1, toQRgb(colour));
+    }
 }
 
-void PaletteEditor::Image2MouseDown(int x, int y)
+void PaletteEditor::pressGrid(int x, int y)
 {
-    if (!sheetOpen() || !overCells(x, y))
+    if (!m_session.isOpen() || !overCells(x, y))
         return;
-    const auto index = quint8(cellIndex(x, y));
-    SelectedIndex = index;
-    LoadPaletteColor(index);
-    m_session.Refresh();
+    selectEntry(cellIndex(x, y));
+    m_session.refresh();
 }
 
-void PaletteEditor::LoadPaletteColor(quint8 index)
+void PaletteEditor::selectEntry(int index)
 {
-    SelectedIndex = index;
-    ShowColor(m_session.document().color(index));
-    drawMarker(PreviousIndex, kMarkerWhite);
-    drawMarker(SelectedIndex, kMarkerYellow);
-    PreviousIndex = SelectedIndex;
+    m_selected = index;
+    showColor(m_session.document().color(index));
+    m_session.moveMarker(m_framed, m_selected);
+    m_framed = m_selected;
+    Q_EMIT selectionChanged(m_selected);
 }
 
-void PaletteEditor::drawMarker(quint8 index, QRgb rgb)
+void PaletteEditor::showColor(ColorValue colour)
 {
-    QImage& grid = m_session.view().gridPicture();
-    const int left = kCell * (index % geo::kPaletteSize);
-    const int top = kCell * (index / geo::kPaletteSize);
-    const int right = left + kCell;
-    const int bottom = top + kCell;
-    fillPixels(grid, left, top, left, bottom, rgb);     // left
-    fillPixels(grid, left, bottom, right, bottom, rgb); // bottom
-    fillPixels(grid, right, top, right, bottom, rgb);   // right
-    fillPixels(grid, left, top, right, top, rgb);       // top
-}
-
-void PaletteEditor::ShowColor(ColorValue colour)
-{
-    const ColorChannels c = SplitColor(colour);
     paintPreview(quantisedColor(colour));
-    setTrackBarPosition(kRedSlider, toFiveBit(c.red));
-    setTrackBarPosition(kGreenSlider, toFiveBit(c.green));
-    setTrackBarPosition(kBlueSlider, toFiveBit(c.blue));
-    for (size_t i = 0; i < m_labels.size(); ++i)
-        m_labels[i] = positionText(m_positions[i]);
+    showPosition(Channel::Red, toFiveBit(redOf(colour)));
+    showPosition(Channel::Green, toFiveBit(greenOf(colour)));
+    showPosition(Channel::Blue, toFiveBit(blueOf(colour)));
+    Q_EMIT colorChanged();
 }
 
-void PaletteEditor::setTrackBarPosition(int slider, int position)
+void PaletteEditor::showPosition(Channel channel, int position)
 {
-    if (m_positions[size_t(slider)] != position)
-        trackBarChange(slider, position);
+    if (m_positions[index(channel)] != position)
+        moveSlider(channel, position);
 }
 
-void PaletteEditor::TrackBar1Change(int position)
+void PaletteEditor::setChannel(Channel channel, int position)
 {
-    trackBarChange(kRedSlider, position);
+    moveSlider(channel, position);
+    Q_EMIT colorChanged();
 }
 
-void PaletteEditor::TrackBar2Change(int position)
+void PaletteEditor::moveSlider(Channel channel, int position)
 {
-    trackBarChange(kGreenSlider, position);
+    m_positions[index(channel)] = std::clamp(position, 0, kMaxPosition);
+    writeSliderColor();
 }
 
-void PaletteEditor::TrackBar3Change(int position)
+void PaletteEditor::writeSliderColor()
 {
-    trackBarChange(kBlueSlider, position);
+    const ColorValue colour =
+        makeColor(fromFiveBit(position(Channel::Red)), fromFiveBit(position(Channel::Green)),
+                  fromFiveBit(position(Channel::Blue)));
+    paintPreview(colour);
+    if (m_session.isOpen())
+        m_session.setColor(m_selected, colour);
 }
 
-void PaletteEditor::trackBarChange(int slider, int position)
+void PaletteEditor::pressPicker(int x, int y)
 {
-    const int p = std::clamp(position, 0, kMaxPosition);
-    m_positions[size_t(slider)] = p;
-    m_labels[size_t(slider)] = positionText(p);
-    CustomPalette();
+    m_pickerDown = true;
+    pickAt(x, y);
 }
 
-void PaletteEditor::CustomPalette()
+void PaletteEditor::movePicker(int x, int y)
 {
-    const int red = fromFiveBit(m_positions[kRedSlider]);
-    const int green = fromFiveBit(m_positions[kGreenSlider]);
-    const int blue = fromFiveBit(m_positions[kBlueSlider]);
-    paintPreview(makeColor(red, green, blue));
-    if (!sheetOpen())
+    pickAt(x, y);
+}
+
+void PaletteEditor::releasePicker(int x, int y)
+{
+    pickAt(x, y);
+    m_pickerDown = false;
+}
+
+void PaletteEditor::pickAt(int x, int y)
+{
+    if (m_pickerDown)
+        showColor(m_picker.colorAt(x, y));
+}
+
+void PaletteEditor::setMode(EditMode mode)
+{
+    m_mode = mode;
+    Q_EMIT modeChanged(mode);
+}
+
+void PaletteEditor::releaseGrid(int x, int y)
+{
+    if (!m_session.isOpen())
         return;
-    m_session.document().setColor(SelectedIndex, makeColor(red, green, blue));
-    if (m_writeObserver)
-        m_writeObserver();
-    m_session.Refresh();
-}
-
-void PaletteEditor::Image3MouseDown(int x, int y)
-{
-    PickerDown = true;
-    WorldPalette(x, y);
-}
-
-void PaletteEditor::Image3MouseMove(int x, int y)
-{
-    if (PickerDown)
-        WorldPalette(x, y);
-}
-
-void PaletteEditor::Image3MouseUp(int x, int y)
-{
-    if (!PickerDown)
+    // A release off the cells previews and copies nothing; the pictures are
+    // drawn again all the same.
+    if (!overCells(x, y)) {
+        m_session.refresh();
         return;
-    WorldPalette(x, y);
-    PickerDown = false;
-}
-
-void PaletteEditor::WorldPalette(int x, int y)
-{
-    if (!PickerDown)
-        return;
-    ShowColor(m_picker.colorAt(x, y));
-}
-
-void PaletteEditor::chooseMode(const QString& mode, ModeButton button)
-{
-    EditMode = mode;
-    m_boldButton = button;
-}
-
-void PaletteEditor::Button1Click()
-{
-    chooseMode(QStringLiteral("none"), ModeButton::ColorEdit);
-}
-
-void PaletteEditor::Button2Click()
-{
-    chooseMode(QStringLiteral("single"), ModeButton::CopySingle);
-}
-
-void PaletteEditor::Button4Click()
-{
-    chooseMode(QStringLiteral("row"), ModeButton::CopyRow);
-}
-
-void PaletteEditor::Image2MouseUp(int x, int y)
-{
-    if (!sheetOpen())
-        return;
-    SheetDocument& document = m_session.document();
-    const bool over = overCells(x, y);
-    if (EditMode == QLatin1String("none")) {
-        if (over) {
-            TargetIndex = quint8(cellIndex(x, y));
-            m_session.previewRow(TargetIndex / geo::kPaletteSize);
-        }
-        m_session.Refresh();
     }
-    if (EditMode == QLatin1String("row")) {
-        if (over) {
-            TargetIndex = quint8(y / kCell);
-            document.copyPalette(SelectedIndex / geo::kPaletteSize, TargetIndex);
-        }
-        m_session.Refresh();
+    const int target = cellIndex(x, y);
+    switch (m_mode) {
+    case EditMode::ColorEdit:
+        m_session.previewRow(target / geo::kPaletteSize);
+        break;
+    case EditMode::CopySingle:
+        m_session.copyEntry(m_selected, target);
+        break;
+    case EditMode::CopyRow:
+        m_session.copyPalette(m_selected / geo::kPaletteSize, target / geo::kPaletteSize);
+        break;
     }
-    if (EditMode == QLatin1String("single")) {
-        if (over) {
-            TargetIndex = quint8(cellIndex(x, y));
-            document.copyEntry(SelectedIndex, TargetIndex);
-        }
-        m_session.Refresh();
-    }
-}
-
-void PaletteEditor::Button10Click()
-{
-    m_session.requireOpen(QStringLiteral("Null palette"));
-    m_session.nullPalette();
-}
-
-void PaletteEditor::Oldtarselportraitmode1Click()
-{
-    m_session.setOldTarselPortraitMode(!m_session.oldTarselPortraitMode());
 }
 
 } // namespace huevane

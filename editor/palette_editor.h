@@ -4,120 +4,103 @@
 #include "model/color_value.h"
 
 #include <QImage>
-#include <QString>
+#include <QObject>
 #include <array>
-#include <functional>
 
 namespace huevane {
 
 class SheetSession;
 
-// The three channels of a colour value, red first.
-struct ColorChannels
-{
-    quint8 red = 0;
-    quint8 green = 0;
-    quint8 blue = 0;
+// What a release of the pointer over the grid does.
+enum class EditMode {
+    ColorEdit,  // previews the palette of the row under the pointer on the sheet
+    CopySingle, // copies the selected entry to the entry under the pointer
+    CopyRow,    // copies the selected entry's palette to the row under the pointer
 };
 
-// Splits a colour value into red, green and blue. Only the low three bytes
-// count: every colour this system handles comes from the colour table or the
-// picker picture, so there are no platform colours to resolve.
-constexpr ColorChannels SplitColor(ColorValue colour)
-{
-    return {quint8(redOf(colour)), quint8(greenOf(colour)), quint8(blueOf(colour))};
-}
+// The channel sliders, on the 5-bit scale.
+enum class Channel { Red, Green, Blue };
 
-// The mode buttons of the Palette panel; the one of the current mode shows its
-// caption in bold.
-enum class ModeButton { ColorEdit, CopySingle, CopyRow };
-
-// The colour editor of the Palette panel: the selected entry and its marker on
-// the grid, the preview swatch, the three slider positions with their labels,
-// the colour picker, and the edit modes that act when the pointer is released
-// over the grid. It edits the document through the session.
+// The colour editor of the Palette panel: the selected entry and its frame on
+// the grid, the preview swatch, the three slider positions, the colour picker,
+// and the edit mode that acts when the pointer is released over the grid. It
+// changes the document only through the session's edits.
+//
+// A colour shown sets the sliders one after the other, and every slider whose
+// position changes writes the colour of all three positions into the selected
+// entry at once: showing a colour can thus rewrite the selected entry in 5-bit
+// precision.
 //
 // While no sheet is open the editor writes nothing: presses and releases on
 // the grid are ignored, and the sliders and the picker only move the slider
-// positions, their labels and the preview swatch.
-class PaletteEditor
+// positions and the preview swatch.
+class PaletteEditor : public QObject
 {
+    Q_OBJECT
 public:
-    static constexpr int kRedSlider = 0;
-    static constexpr int kGreenSlider = 1;
-    static constexpr int kBlueSlider = 2;
     // Slider positions run from 0 to 31 and stand for the channel values 0..248.
     static constexpr int kMaxPosition = 31;
 
-    explicit PaletteEditor(SheetSession& session);
-
-    // Start-up: mode "none", selection 0, the empty preview (white inside a
-    // black frame).
-    void FormCreate();
+    // Starts in Color Edit with entry 0 selected (no frame drawn yet), the
+    // sliders at 0 and the preview white inside a black frame. After every
+    // open of a sheet, entry 0 is selected.
+    explicit PaletteEditor(SheetSession& session, QObject* parent = nullptr);
 
     const QImage& previewPicture() const { return m_preview; }
     const QImage& pickerPicture() const { return m_picker.image(); }
-    int trackBarPosition(int slider) const { return m_positions[size_t(slider)]; }
-    const QString& labelText(int slider) const { return m_labels[size_t(slider)]; }
-    ModeButton boldButton() const { return m_boldButton; }
+    int position(Channel channel) const { return m_positions[index(channel)]; }
+    int selectedIndex() const { return m_selected; }
+    EditMode mode() const { return m_mode; }
 
-    // The grid: a press selects the entry under it; a release acts by EditMode.
-    void Image2MouseDown(int x, int y);
-    void Image2MouseUp(int x, int y);
-    // Selects entry index: shows its colour and moves the marker.
-    void LoadPaletteColor(quint8 index);
-    // Shows colour in the preview, on the sliders and their labels. A slider
-    // whose position changes runs its change action before the next is set.
-    void ShowColor(ColorValue colour);
+    // The grid, in its pixel coordinates: a press selects the entry under it
+    // and a release acts by the mode; points off the cells select and copy
+    // nothing.
+    void pressGrid(int x, int y);
+    void releaseGrid(int x, int y);
+    // Makes index the selected entry: shows its colour and moves the frame.
+    void selectEntry(int index);
+    // Shows colour in the preview and on the sliders. A slider whose position
+    // changes writes the selected entry before the next is set.
+    void showColor(ColorValue colour);
 
-    // The user's work on a slider left it at position: runs the change action,
-    // whether the position moved or not.
-    void TrackBar1Change(int position);
-    void TrackBar2Change(int position);
-    void TrackBar3Change(int position);
-    // Writes the slider colour into the selected entry and the document.
-    void CustomPalette();
+    // The user's work on a slider left it at position: writes the slider
+    // colour into the selected entry, whether the position moved or not.
+    void setChannel(Channel channel, int position);
 
-    // The picker: a press and every move until the release take the colour
-    // under the pointer as the current colour.
-    void Image3MouseDown(int x, int y);
-    void Image3MouseMove(int x, int y);
-    void Image3MouseUp(int x, int y);
-    void WorldPalette(int x, int y);
+    // The picker, in its pixel coordinates: a press and every move until the
+    // release show the colour under the pointer.
+    void pressPicker(int x, int y);
+    void movePicker(int x, int y);
+    void releasePicker(int x, int y);
 
-    void Button1Click();
-    void Button2Click();
-    void Button4Click();
-    // "Null palette": every pixel back to palette 0.
-    void Button10Click();
-    // Flips "Old tarsel portrait mode"; the next palette-bank rewrite reads it.
-    void Oldtarselportraitmode1Click();
+    void setMode(EditMode mode);
 
-    // Called after every write of the colour table into the document.
-    void setWriteObserver(std::function<void()> observer) { m_writeObserver = std::move(observer); }
-
-    quint8 SelectedIndex = 0;
-    quint8 PreviousIndex = 0;
-    QString EditMode = QStringLiteral("none");
-    quint8 TargetIndex = 0;
-    bool PickerDown = false;
+Q_SIGNALS:
+    // Another entry is selected.
+    void selectionChanged(int index);
+    // The preview swatch or a slider position changed.
+    void colorChanged();
+    void modeChanged(EditMode mode);
 
 private:
-    bool sheetOpen() const;
-    // The program sets a slider: the change action runs only on a new position.
-    void setTrackBarPosition(int slider, int position);
-    void trackBarChange(int slider, int position);
+    static size_t index(Channel channel) { return size_t(channel); }
+    // The program sets a slider: the write runs only on a new position.
+    void showPosition(Channel channel, int position);
+    void moveSlider(Channel channel, int position);
+    // Writes the slider colour into the selected entry of the document.
+    void writeSliderColor();
+    void pickAt(int x, int y);
     void paintPreview(ColorValue colour);
-    void drawMarker(quint8 index, QRgb rgb);
-    void chooseMode(const QString& mode, ModeButton button);
 
     SheetSession& m_session;
     PickerPicture m_picker;
     QImage m_preview;
     std::array<int, 3> m_positions{};
-    std::array<QString, 3> m_labels{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
-    ModeButton m_boldButton = ModeButton::ColorEdit;
-    std::function<void()> m_writeObserver;
+    int m_selected = 0;
+    // The entry whose frame was drawn last.
+    int m_framed = 0;
+    EditMode m_mode = EditMode::ColorEdit;
+    bool m_pickerDown = false;
 };
 
 } // namespace huevane

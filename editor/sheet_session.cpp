@@ -4,58 +4,102 @@
 
 namespace huevane {
 
+SheetSession::SheetSession(QObject* parent) : QObject(parent) {}
+
 void SheetSession::openSheet(const QString& path)
 {
     m_document.open(path);
-    Refresh();
+    refresh();
+    Q_EMIT opened();
+}
+
+void SheetSession::openDocument(SheetDocument document)
+{
+    m_document = std::move(document);
+    refresh();
+    Q_EMIT opened();
 }
 
 void SheetSession::save()
 {
     m_document.save();
-    Refresh();
+    refresh();
 }
 
-void SheetSession::Refresh()
+void SheetSession::refresh()
 {
     if (!m_document.isOpen())
         return;
     m_view.drawGrid(m_document);
     m_view.decodeSheet(m_document);
+    Q_EMIT picturesChanged();
+}
+
+void SheetSession::edit(const QString& step,
+                        const std::function<ByteChange(SheetDocument&)>& operation)
+{
+    // The undo history takes the step and its change from here.
+    Q_UNUSED(step);
+    const ByteChange change = operation(m_document);
+    refresh();
+    if (!change.isEmpty())
+        Q_EMIT documentChanged();
+}
+
+void SheetSession::command(const QString& name,
+                           const std::function<ByteChange(SheetDocument&)>& operation)
+{
+    if (!m_document.isOpen()) {
+        throw HuevaneError(
+            QStringLiteral("No sheet is open: open a sheet before \"%1\".").arg(name));
+    }
+    edit(name, operation);
+}
+
+void SheetSession::setColor(int index, ColorValue colour)
+{
+    edit(QStringLiteral("Colour"), [&](SheetDocument& d) { return d.setColor(index, colour); });
+}
+
+void SheetSession::copyEntry(int from, int to)
+{
+    edit(QStringLiteral("Copy Single"), [&](SheetDocument& d) { return d.copyEntry(from, to); });
+}
+
+void SheetSession::copyPalette(int fromRow, int toRow)
+{
+    edit(QStringLiteral("Copy Row"),
+         [&](SheetDocument& d) { return d.copyPalette(fromRow, toRow); });
 }
 
 void SheetSession::previewRow(int row)
 {
-    m_document.previewRow(row, m_oldTarselPortraitMode);
-    Refresh();
+    edit(QStringLiteral("Color Edit"),
+         [&](SheetDocument& d) { return d.previewRow(row, m_oldTarselPortraitMode); });
 }
 
 void SheetSession::nullPalette()
 {
-    m_document.nullPalette(m_oldTarselPortraitMode);
-    Refresh();
+    command(QStringLiteral("Null palette"),
+            [&](SheetDocument& d) { return d.nullPalette(m_oldTarselPortraitMode); });
 }
 
-void SheetSession::Converttonewtarsel1Click()
+void SheetSession::convertToNewLayout()
 {
-    requireOpen(QStringLiteral("Convert to new tarsel"));
-    m_document.convertToNewLayout();
-    Refresh();
+    command(QStringLiteral("Convert to new tarsel"),
+            [](SheetDocument& d) { return d.convertToNewLayout(); });
 }
 
-void SheetSession::Reverttooldtarsel1Click()
+void SheetSession::revertToOldLayout()
 {
-    requireOpen(QStringLiteral("Revert to old tarsel"));
-    m_document.revertToOldLayout();
-    Refresh();
+    command(QStringLiteral("Revert to old tarsel"),
+            [](SheetDocument& d) { return d.revertToOldLayout(); });
 }
 
-void SheetSession::requireOpen(const QString& command) const
+void SheetSession::moveMarker(int from, int to)
 {
-    if (!m_document.isOpen()) {
-        throw HuevaneError(
-            QStringLiteral("No sheet is open: open a sheet before \"%1\".").arg(command));
-    }
+    m_view.moveMarker(from, to);
+    Q_EMIT picturesChanged();
 }
 
 } // namespace huevane

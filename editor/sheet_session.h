@@ -1,19 +1,30 @@
 #pragma once
 
 #include "editor/sheet_view.h"
+#include "model/color_value.h"
 #include "model/sheet_document.h"
+
+#include <QObject>
+#include <functional>
 
 namespace huevane {
 
-// The document together with the views derived from it and the one setting
-// that edits read ("Old tarsel portrait mode"). Every edit changes the
-// document's bytes and then refreshes the views.
-class SheetSession
+// An editing session on one sheet: the document, the pictures derived from it
+// and the one setting that edits read ("Old tarsel portrait mode").
+//
+// Every change of the document's bytes runs through one place (edit), which
+// refreshes the pictures and then announces documentChanged: the undo history
+// wraps that place, and the window repaints on picturesChanged instead of
+// asking after every event.
+class SheetSession : public QObject
 {
+    Q_OBJECT
 public:
-    SheetDocument& document() { return m_document; }
+    explicit SheetSession(QObject* parent = nullptr);
+
     const SheetDocument& document() const { return m_document; }
-    SheetView& view() { return m_view; }
+    bool isOpen() const { return m_document.isOpen(); }
+    // The colour-table grid and the decoded sheet.
     const SheetView& view() const { return m_view; }
 
     // The check mark of Settings › "Old tarsel portrait mode"; read at the
@@ -21,32 +32,57 @@ public:
     bool oldTarselPortraitMode() const { return m_oldTarselPortraitMode; }
     void setOldTarselPortraitMode(bool on) { m_oldTarselPortraitMode = on; }
 
-    // Loads, checks and decodes path, then makes it the document and refreshes.
-    // On any failure the previous document and views stay exactly as they were.
+    // Loads, checks and decodes path, then makes it the document. On any
+    // failure the previous document and pictures stay exactly as they were.
     void openSheet(const QString& path);
+    // Makes a checked document the open one, as opening its file would.
+    void openDocument(SheetDocument document);
     // Writes the document to the file it came from, then refreshes.
     void save();
-
     // Rereads the colour table, repaints the grid and decodes the sheet again.
-    void Refresh();
+    void refresh();
 
-    // The palette-bank preview of grid row (0..15), then Refresh.
+    // The edits: the document's operations of the same names (the portrait
+    // block where the setting puts it), then a refresh of the pictures.
+    // Colour-table entry index gets the colour's red, green and blue; its
+    // reserved byte stays.
+    void setColor(int index, ColorValue colour);
+    // All four bytes of an entry, or all 64 of a palette row, reserved bytes
+    // included.
+    void copyEntry(int from, int to);
+    void copyPalette(int fromRow, int toRow);
+    // The Color Edit preview of grid row (palette) row: every pixel to sprite
+    // palette row mod 8, the portrait block to portrait palette 8 + row mod 8.
     void previewRow(int row);
-    // Every pixel back to palette 0, then Refresh.
+    // "Null palette": every pixel back to palette 0.
     void nullPalette();
-
     // Edit › "Convert to new tarsel": moves the portrait band from the old
-    // position to the new one, then returns every pixel to palette 0 and
-    // refreshes. Edit › "Revert to old tarsel" is the inverse move. Both refuse,
-    // changing nothing, when no sheet is open or the sheet is too short to hold
-    // both band positions.
-    void Converttonewtarsel1Click();
-    void Reverttooldtarsel1Click();
+    // position to the new one, then returns every pixel to palette 0. Edit ›
+    // "Revert to old tarsel" is the inverse move. Both refuse, changing
+    // nothing, when the sheet is too short to hold both band positions.
+    void convertToNewLayout();
+    void revertToOldLayout();
+    // nullPalette, convertToNewLayout and revertToOldLayout throw HuevaneError
+    // naming the command when no sheet is open.
 
-    // Throws HuevaneError when no sheet is open; command names what was asked.
-    void requireOpen(const QString& command) const;
+    // Moves the selection frame on the grid from entry from to entry to.
+    void moveMarker(int from, int to);
+
+Q_SIGNALS:
+    // Another document is open (its pictures are already drawn).
+    void opened();
+    // An edit changed at least one byte of the document.
+    void documentChanged();
+    // The grid or the sheet picture was drawn again.
+    void picturesChanged();
 
 private:
+    // The one place where the document changes: operation is one of the
+    // document's operations, step names it as the user knows it ("Copy Row").
+    void edit(const QString& step, const std::function<ByteChange(SheetDocument&)>& operation);
+    // A command of the Palette panel or the Edit menu that needs an open sheet.
+    void command(const QString& name, const std::function<ByteChange(SheetDocument&)>& operation);
+
     SheetDocument m_document;
     SheetView m_view;
     bool m_oldTarselPortraitMode = false;

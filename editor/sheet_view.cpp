@@ -3,9 +3,26 @@
 #include "editor/sheet_picture.h"
 #include "model/sheet_document.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace huevane {
+
+namespace {
+
+constexpr QRgb kMarkerWhite = 0xFFFFFFFFu;
+constexpr QRgb kMarkerYellow = 0xFFFFFF00u; // colour value 0x00FFFF: red and green
+
+// Fills the inclusive rectangle (x0, y0)-(x1, y1) of an RGB32 picture.
+void fillPixels(QImage& image, int x0, int y0, int x1, int y1, QRgb rgb)
+{
+    for (int y = y0; y <= y1; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(line + x0, line + x1 + 1, rgb);
+    }
+}
+
+} // namespace
 
 SheetView::SheetView() : m_grid(kGridSize, kGridSize, QImage::Format_RGB32)
 {
@@ -34,6 +51,27 @@ void SheetView::drawGrid(const SheetDocument& document)
 void SheetView::decodeSheet(const SheetDocument& document)
 {
     decodeSheetPicture(document.SheetStream(), document.header(), m_sheet);
+}
+
+void SheetView::moveMarker(int from, int to)
+{
+    drawMarker(from, kMarkerWhite);
+    drawMarker(to, kMarkerYellow);
+}
+
+// The frame of entry i is the one-pixel outline of the square from the cell's
+// top-left corner to the next cell's, both included, drawn left, bottom,
+// right, top.
+void SheetView::drawMarker(int index, QRgb rgb)
+{
+    const int left = kCellSize * (index % geo::kPaletteSize);
+    const int top = kCellSize * (index / geo::kPaletteSize);
+    const int right = left + kCellSize;
+    const int bottom = top + kCellSize;
+    fillPixels(m_grid, left, top, left, bottom, rgb);
+    fillPixels(m_grid, left, bottom, right, bottom, rgb);
+    fillPixels(m_grid, right, top, right, bottom, rgb);
+    fillPixels(m_grid, left, top, right, top, rgb);
 }
 
 } // namespace huevane

@@ -9,9 +9,9 @@ namespace huevane {
 class SheetDocument;
 
 // The two pictures derived from the document: the 193 × 193 colour-table grid
-// (Image2) and the decoded sheet (Image1). The grid is never cleared: Refresh
-// paints the swatches inside the cells, and the selection marker lives on the
-// one-pixel lines between them.
+// and the decoded sheet. The grid is never cleared: a refresh paints the
+// swatches inside the cells, and the selection frame lives on the one-pixel
+// lines between them.
 class SheetView
 {
 public:
@@ -20,7 +20,6 @@ public:
 
     SheetView();
 
-    QImage& gridPicture() { return m_grid; }
     const QImage& gridPicture() const { return m_grid; }
     const QImage& sheetPicture() const { return m_sheet; }
 
@@ -29,9 +28,13 @@ public:
     void drawGrid(const SheetDocument& document);
     // Decodes the document into the sheet picture.
     void decodeSheet(const SheetDocument& document);
-    void clearSheet() { m_sheet = QImage(); }
+    // Wipes the frame of entry from (white, the grid's background), then
+    // frames entry to in yellow: a line the two frames share ends yellow.
+    void moveMarker(int from, int to);
 
 private:
+    void drawMarker(int index, QRgb rgb);
+
     QImage m_grid;
     QImage m_sheet;
 };

@@ -83,29 +83,29 @@ void operations(const QByteArray& bytes, const SheetHeader& header, std::uint8_t
 void editor(const QByteArray& bytes, const SheetHeader& header, std::uint8_t a, std::uint8_t b)
 {
     SheetSession session;
-    session.document().replace(bytes, header, QStringLiteral("fuzz.bmp"));
+    SheetDocument document;
+    document.replace(bytes, header, QStringLiteral("fuzz.bmp"));
     session.setOldTarselPortraitMode((a & 1) != 0);
-    session.Refresh();
+    session.openDocument(std::move(document));
     PaletteEditor editor(session);
-    editor.FormCreate();
-    editor.LoadPaletteColor(a);
+    editor.selectEntry(a);
 
     // Color Edit, Copy Single and Copy Row releases over a cell chosen by b.
     const int x = (b % 16) * 12 + 5;
     const int y = (b / 16) * 12 + 5;
-    editor.Image2MouseDown(((a % 16) * 12) + 1, ((a / 16) * 12) + 1);
-    editor.Image2MouseUp(x, y);
-    editor.Button2Click();
-    editor.Image2MouseDown(x, y);
-    editor.Image2MouseUp(((a % 16) * 12) + 1, ((a / 16) * 12) + 1);
-    editor.Button4Click();
-    editor.Image2MouseDown(x, y);
-    editor.Image2MouseUp(x, (a % 200) - 4);
-    editor.Button10Click();
+    editor.pressGrid(((a % 16) * 12) + 1, ((a / 16) * 12) + 1);
+    editor.releaseGrid(x, y);
+    editor.setMode(EditMode::CopySingle);
+    editor.pressGrid(x, y);
+    editor.releaseGrid(((a % 16) * 12) + 1, ((a / 16) * 12) + 1);
+    editor.setMode(EditMode::CopyRow);
+    editor.pressGrid(x, y);
+    editor.releaseGrid(x, (a % 200) - 4);
+    session.nullPalette();
 
     try {
-        session.Converttonewtarsel1Click();
-        session.Reverttooldtarsel1Click();
+        session.convertToNewLayout();
+        session.revertToOldLayout();
     } catch (const HuevaneError&) {
         check(session.document().size() < geo::kBandDocumentMinimum);
     }

@@ -4,6 +4,7 @@
 
 #include "app/image_view.h"
 #include "app/tform1.h"
+#include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
 #include "support/sheet_builder.h"
@@ -141,18 +142,18 @@ void BadInputTest::badSheets()
     DialogLog log;
     log.openAnswers = {m_goodPath, bad};
     TForm1 form(std::make_unique<FakeDialogs>(log));
-    form.Open1->trigger();
+    component<QAction>(form, "Open1")->trigger();
     QCOMPARE(log.messages, QStringList());
     const QImage grid = form.session().view().gridPicture().copy();
     const QByteArray document = form.session().document().SheetStream();
-    form.Open1->trigger();
+    component<QAction>(form, "Open1")->trigger();
     QCOMPARE(log.messages.size(), 1);
     QVERIFY2(log.messages[0].contains(message), qPrintable(log.messages[0]));
     QVERIFY2(log.messages[0].contains(QDir::toNativeSeparators(bad)), qPrintable(log.messages[0]));
     QCOMPARE(form.session().document().SheetStream(), document);
     QCOMPARE(form.session().document().SheetFileName(), QFileInfo(m_goodPath).absoluteFilePath());
     QCOMPARE(form.session().view().gridPicture(), grid);
-    QCOMPARE(form.Image1->size(), QSize(256, 488));
+    QCOMPARE(component<ImageView>(form, "Image1")->size(), QSize(256, 488));
 
     // Through the command line: exit 1, the message, OUT not created.
     const QString out = m_dir->filePath(QStringLiteral("out.bmp"));
@@ -184,8 +185,9 @@ void BadInputTest::bandCommandsRefuseShortSheet()
     DialogLog log;
     log.openAnswers = {path};
     TForm1 form(std::make_unique<FakeDialogs>(log));
-    form.Open1->trigger();
-    for (QAction* command : {form.Converttonewtarsel1, form.Reverttooldtarsel1}) {
+    component<QAction>(form, "Open1")->trigger();
+    for (QAction* command : {component<QAction>(form, "Converttonewtarsel1"),
+                             component<QAction>(form, "Reverttooldtarsel1")}) {
         log.messages.clear();
         command->trigger();
         QCOMPARE(log.messages.size(), 1);
@@ -214,9 +216,9 @@ void BadInputTest::oddPathOpens()
     DialogLog log;
     log.openAnswers = {path};
     TForm1 form(std::make_unique<FakeDialogs>(log));
-    form.Open1->trigger();
+    component<QAction>(form, "Open1")->trigger();
     QCOMPARE(log.messages, QStringList());
-    form.Save->trigger();
+    component<QAction>(form, "Save")->trigger();
     QCOMPARE(log.messages, QStringList());
     QCOMPARE(readFixture(path), form.session().document().SheetStream());
 

@@ -11,6 +11,7 @@
 #include "model/demo_composer.h"
 #include "model/demo_export.h"
 #include "model/script_parser.h"
+#include "support/components.h"
 #include "support/demo_sheet.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
@@ -87,6 +88,9 @@ private:
     // huevane-cli demo SHEET script OUT: exit status and standard error.
     std::pair<int, QString> runDemo(const QString& script, const QString& out) const;
 
+    // The picture the Demo panel shows.
+    QImage demoPicture() const { return *component<ImageView>(*m_form, "Image7")->picture(); }
+
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_previousDir;
     QString m_sheetPath;
@@ -122,9 +126,10 @@ void BadScriptTest::cleanup()
 
 void BadScriptTest::choose(const QString& name)
 {
-    const QList<QListWidgetItem*> found = m_form->ListBox2->findItems(name, Qt::MatchExactly);
+    const QList<QListWidgetItem*> found =
+        component<QListWidget>(*m_form, "ListBox2")->findItems(name, Qt::MatchExactly);
     QVERIFY2(found.size() == 1, qPrintable(name));
-    QListWidget* list = m_form->ListBox2;
+    QListWidget* list = component<QListWidget>(*m_form, "ListBox2");
     list->scrollToItem(found[0]);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(found[0]).center());
@@ -208,12 +213,12 @@ void BadScriptTest::badScripts()
     // A good run first: its picture and the panel's size must survive.
     choose(QStringLiteral("good"));
     QCOMPARE(m_log.messages, QStringList());
-    const QImage picture = m_form->demoPicture();
+    const QImage picture = demoPicture();
     QCOMPARE(picture.size(), QSize(664, 162));
-    const QRect panel = m_form->Panel7->geometry();
-    const QRect image = m_form->Image7->geometry();
-    const QRect button = m_form->Button7->geometry();
-    const QRect label = m_form->Label9->geometry();
+    const QRect panel = component<QFrame>(*m_form, "Panel7")->geometry();
+    const QRect image = component<ImageView>(*m_form, "Image7")->geometry();
+    const QRect button = component<QPushButton>(*m_form, "Button7")->geometry();
+    const QRect label = component<QLabel>(*m_form, "Label9")->geometry();
     const QImage grid = m_form->session().view().gridPicture().copy();
     const QImage sheetView = m_form->session().view().sheetPicture().copy();
 
@@ -229,12 +234,12 @@ void BadScriptTest::badScripts()
         QVERIFY2(shown.contains(message.mid(1)), qPrintable(shown));
     else
         QCOMPARE(shown, message);
-    QCOMPARE(m_form->demoPicture(), picture);
-    QCOMPARE(m_form->Image7->picture(), &m_form->demoPicture());
-    QCOMPARE(m_form->Panel7->geometry(), panel);
-    QCOMPARE(m_form->Image7->geometry(), image);
-    QCOMPARE(m_form->Button7->geometry(), button);
-    QCOMPARE(m_form->Label9->geometry(), label);
+    QCOMPARE(demoPicture(), picture);
+    QCOMPARE(component<ImageView>(*m_form, "Image7")->size(), demoPicture().size());
+    QCOMPARE(component<QFrame>(*m_form, "Panel7")->geometry(), panel);
+    QCOMPARE(component<ImageView>(*m_form, "Image7")->geometry(), image);
+    QCOMPARE(component<QPushButton>(*m_form, "Button7")->geometry(), button);
+    QCOMPARE(component<QLabel>(*m_form, "Label9")->geometry(), label);
     QCOMPARE(m_form->session().document().SheetStream(), characterSheet());
     QCOMPARE(m_form->session().view().gridPicture(), grid);
     QCOMPARE(m_form->session().view().sheetPicture(), sheetView);
@@ -296,15 +301,16 @@ void BadScriptTest::oddScripts()
     writeFixture(m_scriptPath, script);
     choose(QStringLiteral("case"));
     QCOMPARE(m_log.messages, QStringList());
-    QCOMPARE(m_form->demoPicture(), huevane::pictureImage(expected.picture));
-    QCOMPARE(m_form->Image7->size(), QSize(expected.layout.width, expected.layout.height));
+    QCOMPARE(demoPicture(), huevane::pictureImage(expected.picture));
+    QCOMPARE(component<ImageView>(*m_form, "Image7")->size(),
+             QSize(expected.layout.width, expected.layout.height));
     QCOMPARE(m_form->session().document().SheetStream(), sheet);
 
     const QString out = m_dir->filePath(QStringLiteral("out.bmp"));
     const auto [status, err] = runDemo(m_scriptPath, out);
     if (expected.picture.isNull()) {
         // Nothing to draw: the picture has no pixels, and no file is written.
-        QCOMPARE(m_form->Image7->size(), QSize(0, 10));
+        QCOMPARE(component<ImageView>(*m_form, "Image7")->size(), QSize(0, 10));
         QCOMPARE(status, 1);
         QVERIFY2(err.contains(QStringLiteral("no pixels")), qPrintable(err));
         QVERIFY(!QFileInfo::exists(out));

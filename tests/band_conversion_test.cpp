@@ -65,9 +65,9 @@ QString refusal(huevane::SheetSession& session, bool convert)
 {
     try {
         if (convert)
-            session.Converttonewtarsel1Click();
+            session.convertToNewLayout();
         else
-            session.Reverttooldtarsel1Click();
+            session.revertToOldLayout();
     } catch (const huevane::HuevaneError& e) {
         return e.text();
     }
@@ -120,7 +120,7 @@ void BandConversionTest::convertMovesBandAndRows()
     open(session, before);
     session.setOldTarselPortraitMode(oldPortraitMode);
 
-    session.Converttonewtarsel1Click();
+    session.convertToNewLayout();
 
     const QByteArray& after = session.document().SheetStream();
     QCOMPARE(after.size(), before.size());
@@ -157,11 +157,11 @@ void BandConversionTest::commandsUndoEachOther()
     session.setOldTarselPortraitMode(oldPortraitMode);
 
     if (convertFirst) {
-        session.Converttonewtarsel1Click();
-        session.Reverttooldtarsel1Click();
+        session.convertToNewLayout();
+        session.revertToOldLayout();
     } else {
-        session.Reverttooldtarsel1Click();
-        session.Converttonewtarsel1Click();
+        session.revertToOldLayout();
+        session.convertToNewLayout();
     }
 
     // Every low nibble is back at its offset, every high nibble from 1,078 on is 0.
@@ -177,8 +177,8 @@ void BandConversionTest::convertTwiceMovesRowsAgain()
     huevane::SheetSession session;
     open(session, before);
 
-    session.Converttonewtarsel1Click();
-    session.Converttonewtarsel1Click();
+    session.convertToNewLayout();
+    session.convertToNewLayout();
 
     // The second run brings the rows then at 200..231, the former rows
     // 168..199, to the bottom.

@@ -1,6 +1,5 @@
-// The Demo panel sized to a demo picture: the panel, its buttons, its title
-// and the picture's view, for the worked example's picture and for one so
-// small that the panel and its title keep their minimum widths.
+// The Demo panel's sizes for a W × H demo picture, on both sides of the
+// panel's and the title's minimum widths.
 
 #include "app/demo_panel_layout.h"
 
@@ -19,11 +18,19 @@ void DemoPanelLayoutTest::sizes_data()
     QTest::addColumn<QSize>("picture");
     QTest::addColumn<QSize>("panel");
     QTest::addColumn<int>("buttonWidth");
-    QTest::addColumn<int>("button7Left");
-    QTest::addColumn<int>("labelWidth");
-    QTest::newRow("worked example, 664 × 162")
+    QTest::addColumn<int>("saveButtonLeft");
+    QTest::addColumn<int>("titleWidth");
+    QTest::newRow("664 x 162, four columns")
         << QSize(664, 162) << QSize(669, 202) << 331 << 335 << 664;
-    QTest::newRow("one cell of 32 × 40") << QSize(32, 40) << QSize(128, 80) << 60 << 64 << 124;
+    QTest::newRow("32 x 40, both minimums") << QSize(32, 40) << QSize(128, 80) << 60 << 64 << 124;
+    QTest::newRow("123 wide: panel at its minimum")
+        << QSize(123, 10) << QSize(128, 50) << 60 << 64 << 124;
+    QTest::newRow("124 wide: panel one past its minimum")
+        << QSize(124, 10) << QSize(129, 50) << 61 << 65 << 124;
+    QTest::newRow("125 wide: title past its minimum")
+        << QSize(125, 10) << QSize(130, 50) << 61 << 65 << 125;
+    QTest::newRow("no picture") << QSize(0, 0) << QSize(128, 40) << 60 << 64 << 124;
+    QTest::newRow("2,406 wide") << QSize(2406, 100) << QSize(2411, 140) << 1202 << 1206 << 2406;
 }
 
 void DemoPanelLayoutTest::sizes()
@@ -31,14 +38,13 @@ void DemoPanelLayoutTest::sizes()
     QFETCH(QSize, picture);
     QFETCH(QSize, panel);
     QFETCH(int, buttonWidth);
-    QFETCH(int, button7Left);
-    QFETCH(int, labelWidth);
-    const DemoPanelLayout l = demoPanelLayout(picture.width(), picture.height());
-    QCOMPARE(l.panel, panel);
-    QCOMPARE(l.buttonWidth, buttonWidth);
-    QCOMPARE(l.button7Left, button7Left);
-    QCOMPARE(l.labelWidth, labelWidth);
-    QCOMPARE(l.image, picture);
+    QFETCH(int, saveButtonLeft);
+    QFETCH(int, titleWidth);
+    const DemoPanelLayout layout = demoPanelLayout(picture);
+    QCOMPARE(layout.panel, panel);
+    QCOMPARE(layout.buttonWidth, buttonWidth);
+    QCOMPARE(layout.saveButtonLeft, saveButtonLeft);
+    QCOMPARE(layout.titleWidth, titleWidth);
 }
 
 QTEST_GUILESS_MAIN(DemoPanelLayoutTest)

@@ -8,6 +8,7 @@
 #include "model/demo_composer.h"
 #include "model/demo_export.h"
 #include "model/script_parser.h"
+#include "support/components.h"
 #include "support/demo_sheet.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
@@ -61,6 +62,9 @@ private:
     void clickItem(const QString& name);
     QStringList listed() const;
 
+    // The picture the Demo panel shows.
+    QImage demoPicture() const { return *component<ImageView>(*m_form, "Image7")->picture(); }
+
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_previousDir;
     DialogLog m_log;
@@ -107,14 +111,15 @@ void DemoWindowTest::openSheet(const QByteArray& bytes)
     writeFixture(path, bytes);
     m_log.openAnswers.push_back(path);
     const int calls = m_log.openCalls;
-    m_form->Open1->trigger();
+    component<QAction>(*m_form, "Open1")->trigger();
     QCOMPARE(m_log.openCalls, calls + 1);
     QCOMPARE(m_form->session().document().SheetStream(), bytes);
 }
 
 QListWidgetItem* DemoWindowTest::item(const QString& name) const
 {
-    const QList<QListWidgetItem*> found = m_form->ListBox2->findItems(name, Qt::MatchExactly);
+    const QList<QListWidgetItem*> found =
+        component<QListWidget>(*m_form, "ListBox2")->findItems(name, Qt::MatchExactly);
     return found.isEmpty() ? nullptr : found.constFirst();
 }
 
@@ -122,7 +127,7 @@ void DemoWindowTest::clickItem(const QString& name)
 {
     QListWidgetItem* it = item(name);
     QVERIFY2(it != nullptr, qPrintable(name));
-    QListWidget* list = m_form->ListBox2;
+    QListWidget* list = component<QListWidget>(*m_form, "ListBox2");
     list->scrollToItem(it);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(it).center());
 }
@@ -130,8 +135,8 @@ void DemoWindowTest::clickItem(const QString& name)
 QStringList DemoWindowTest::listed() const
 {
     QStringList names;
-    for (int i = 0; i < m_form->ListBox2->count(); ++i)
-        names << m_form->ListBox2->item(i)->text();
+    for (int i = 0; i < component<QListWidget>(*m_form, "ListBox2")->count(); ++i)
+        names << component<QListWidget>(*m_form, "ListBox2")->item(i)->text();
     return names;
 }
 
@@ -139,9 +144,12 @@ void DemoWindowTest::listAtStartup()
 {
     QCOMPARE(listed(),
              (QStringList{"bad_a", "Bad_b", "bad_c", "example", "small", "small", "zero", "deep"}));
-    QCOMPARE(m_form->ListBox2->visualItemRect(m_form->ListBox2->item(1)).height(), 13);
-    QVERIFY(m_form->ListBox2->selectedItems().isEmpty());
-    QVERIFY(m_form->demoPicture().isNull());
+    QCOMPARE(component<QListWidget>(*m_form, "ListBox2")
+                 ->visualItemRect(component<QListWidget>(*m_form, "ListBox2")->item(1))
+                 .height(),
+             13);
+    QVERIFY(component<QListWidget>(*m_form, "ListBox2")->selectedItems().isEmpty());
+    QVERIFY(demoPicture().isNull());
     QVERIFY(m_log.messages.isEmpty());
 }
 
@@ -154,16 +162,16 @@ void DemoWindowTest::pointerSelectionComposes()
     huevane::DemoComposer composer;
     const huevane::DemoResult expected =
         composer.compose(documentOf(sheet), huevane::parseScriptText(exampleScript()), false);
-    QCOMPARE(m_form->demoPicture(), huevane::pictureImage(expected.picture));
-    QCOMPARE(m_form->Image7->picture(), &m_form->demoPicture());
+    QCOMPARE(demoPicture(), huevane::pictureImage(expected.picture));
+    QCOMPARE(component<ImageView>(*m_form, "Image7")->size(), demoPicture().size());
 
     // The two entries named "small" run their own files, and so does the subfolder's.
-    m_form->ListBox2->setCurrentRow(4);
-    QCOMPARE(m_form->demoPicture().size(), QSize(32, 5 * 42 + 40));
-    m_form->ListBox2->setCurrentRow(5);
-    QCOMPARE(m_form->demoPicture().size(), QSize(20, 6 * 10 + 5 * 2));
+    component<QListWidget>(*m_form, "ListBox2")->setCurrentRow(4);
+    QCOMPARE(demoPicture().size(), QSize(32, 5 * 42 + 40));
+    component<QListWidget>(*m_form, "ListBox2")->setCurrentRow(5);
+    QCOMPARE(demoPicture().size(), QSize(20, 6 * 10 + 5 * 2));
     clickItem(QStringLiteral("deep"));
-    QCOMPARE(m_form->demoPicture().size(), QSize(10, 12));
+    QCOMPARE(demoPicture().size(), QSize(10, 12));
     QVERIFY(m_log.messages.isEmpty());
 }
 
@@ -182,33 +190,34 @@ void DemoWindowTest::oldPortraitModeReachesTheRun()
     const huevane::Picture oldMode = composer.compose(documentOf(sheet), script, true).picture;
     QVERIFY(oldMode != composer.compose(documentOf(sheet), script, false).picture);
 
-    m_form->Oldtarselportraitmode1->trigger();
-    QVERIFY(m_form->Oldtarselportraitmode1->isChecked());
+    component<QAction>(*m_form, "Oldtarselportraitmode1")->trigger();
+    QVERIFY(component<QAction>(*m_form, "Oldtarselportraitmode1")->isChecked());
     clickItem(QStringLiteral("example"));
     QVERIFY(m_log.messages.isEmpty());
-    QCOMPARE(m_form->demoPicture(), huevane::pictureImage(oldMode));
+    QCOMPARE(demoPicture(), huevane::pictureImage(oldMode));
 }
 
 void DemoWindowTest::arrowKeysRunEachScriptOnce()
 {
     openSheet(characterSheet());
     clickItem(QStringLiteral("bad_a"));
-    m_form->ListBox2->setFocus();
-    QTest::keyClick(m_form->ListBox2, Qt::Key_Down);
-    QTest::keyClick(m_form->ListBox2, Qt::Key_Down);
+    component<QListWidget>(*m_form, "ListBox2")->setFocus();
+    QTest::keyClick(component<QListWidget>(*m_form, "ListBox2"), Qt::Key_Down);
+    QTest::keyClick(component<QListWidget>(*m_form, "ListBox2"), Qt::Key_Down);
     QCOMPARE(m_log.messages,
              (QStringList{kInvalid.arg("a"), kInvalid.arg("b"), kInvalid.arg("c")}));
-    QTest::keyClick(m_form->ListBox2, Qt::Key_Down);
-    QCOMPARE(m_form->ListBox2->currentItem()->text(), QStringLiteral("example"));
-    QCOMPARE(m_form->demoPicture().size(), QSize(664, 162));
-    QTest::keyClick(m_form->ListBox2, Qt::Key_Up);
+    QTest::keyClick(component<QListWidget>(*m_form, "ListBox2"), Qt::Key_Down);
+    QCOMPARE(component<QListWidget>(*m_form, "ListBox2")->currentItem()->text(),
+             QStringLiteral("example"));
+    QCOMPARE(demoPicture().size(), QSize(664, 162));
+    QTest::keyClick(component<QListWidget>(*m_form, "ListBox2"), Qt::Key_Up);
     QCOMPARE(m_log.messages.size(), 4);
     QCOMPARE(m_log.messages.last(), kInvalid.arg("c"));
     // A press that changes no selection runs nothing.
     clickItem(QStringLiteral("bad_c"));
     QCOMPARE(m_log.messages.size(), 4);
     // Taking the selection away runs nothing either.
-    m_form->ListBox2->clearSelection();
+    component<QListWidget>(*m_form, "ListBox2")->clearSelection();
     QCOMPARE(m_log.messages.size(), 4);
 }
 
@@ -216,15 +225,15 @@ void DemoWindowTest::refreshListKeepsPicture()
 {
     openSheet(characterSheet());
     clickItem(QStringLiteral("example"));
-    const QImage before = m_form->demoPicture();
+    const QImage before = demoPicture();
     writeFixture(m_dir->filePath(QStringLiteral("scripts/added.script")), "Col(x)\n");
     QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("scripts/zero.script"))));
-    QTest::mouseClick(m_form->Button5, Qt::LeftButton);
+    QTest::mouseClick(component<QPushButton>(*m_form, "Button5"), Qt::LeftButton);
     QCOMPARE(listed(), (QStringList{"added", "bad_a", "Bad_b", "bad_c", "example", "small", "small",
                                     "deep"}));
-    QVERIFY(m_form->ListBox2->selectedItems().isEmpty());
-    QCOMPARE(m_form->demoPicture(), before);
-    QCOMPARE(m_form->Image7->size(), QSize(664, 162));
+    QVERIFY(component<QListWidget>(*m_form, "ListBox2")->selectedItems().isEmpty());
+    QCOMPARE(demoPicture(), before);
+    QCOMPARE(component<ImageView>(*m_form, "Image7")->size(), QSize(664, 162));
     QVERIFY(m_log.messages.isEmpty());
 }
 
@@ -232,13 +241,13 @@ void DemoWindowTest::panelTakesPictureSize()
 {
     openSheet(characterSheet());
     clickItem(QStringLiteral("example"));
-    QCOMPARE(m_form->Panel7->size(), QSize(669, 202));
-    QCOMPARE(m_form->Panel7->pos(), QPoint(682, 2));
-    QCOMPARE(m_form->Button6->geometry(), QRect(2, 19, 331, 17));
-    QCOMPARE(m_form->Button7->geometry(), QRect(335, 19, 331, 17));
-    QCOMPARE(m_form->Label9->geometry(), QRect(2, 2, 664, 16));
-    QCOMPARE(m_form->Image7->geometry(), QRect(2, 37, 664, 162));
-    QVERIFY(!m_form->Button6->isEnabled());
+    QCOMPARE(component<QFrame>(*m_form, "Panel7")->size(), QSize(669, 202));
+    QCOMPARE(component<QFrame>(*m_form, "Panel7")->pos(), QPoint(682, 2));
+    QCOMPARE(component<QPushButton>(*m_form, "Button6")->geometry(), QRect(2, 19, 331, 17));
+    QCOMPARE(component<QPushButton>(*m_form, "Button7")->geometry(), QRect(335, 19, 331, 17));
+    QCOMPARE(component<QLabel>(*m_form, "Label9")->geometry(), QRect(2, 2, 664, 16));
+    QCOMPARE(component<ImageView>(*m_form, "Image7")->geometry(), QRect(2, 37, 664, 162));
+    QVERIFY(!component<QPushButton>(*m_form, "Button6")->isEnabled());
 
     // One palette, a 32 × 40 picture: the panel and the label at their minimum widths.
     QByteArray onePalette = characterSheet();
@@ -247,11 +256,11 @@ void DemoWindowTest::panelTakesPictureSize()
             setEntry(onePalette, e, 0, 0, 0);
     openSheet(onePalette);
     clickItem(QStringLiteral("small"));
-    QCOMPARE(m_form->Panel7->size(), QSize(128, 80));
-    QCOMPARE(m_form->Button6->geometry(), QRect(2, 19, 60, 17));
-    QCOMPARE(m_form->Button7->geometry(), QRect(64, 19, 60, 17));
-    QCOMPARE(m_form->Label9->width(), 124);
-    QCOMPARE(m_form->Image7->geometry(), QRect(2, 37, 32, 40));
+    QCOMPARE(component<QFrame>(*m_form, "Panel7")->size(), QSize(128, 80));
+    QCOMPARE(component<QPushButton>(*m_form, "Button6")->geometry(), QRect(2, 19, 60, 17));
+    QCOMPARE(component<QPushButton>(*m_form, "Button7")->geometry(), QRect(64, 19, 60, 17));
+    QCOMPARE(component<QLabel>(*m_form, "Label9")->width(), 124);
+    QCOMPARE(component<ImageView>(*m_form, "Image7")->geometry(), QRect(2, 37, 32, 40));
 }
 
 void DemoWindowTest::noUsedPaletteShowsCanvasKeepsPanel()
@@ -263,20 +272,20 @@ void DemoWindowTest::noUsedPaletteShowsCanvasKeepsPanel()
         setEntry(black, e, 0, 0, 0);
     openSheet(black);
     clickItem(QStringLiteral("small"));
-    QCOMPARE(m_form->demoPicture().size(), QSize(2048, 4096));
-    QCOMPARE(m_form->demoPicture().pixel(1000, 3000), qRgb(0, 0, 0));
-    QCOMPARE(m_form->Image7->size(), QSize(2048, 4096));
-    QCOMPARE(m_form->Panel7->size(), QSize(669, 202));
-    QCOMPARE(m_form->Button7->geometry(), QRect(335, 19, 331, 17));
-    QCOMPARE(m_form->Label9->width(), 664);
+    QCOMPARE(demoPicture().size(), QSize(2048, 4096));
+    QCOMPARE(demoPicture().pixel(1000, 3000), qRgb(0, 0, 0));
+    QCOMPARE(component<ImageView>(*m_form, "Image7")->size(), QSize(2048, 4096));
+    QCOMPARE(component<QFrame>(*m_form, "Panel7")->size(), QSize(669, 202));
+    QCOMPARE(component<QPushButton>(*m_form, "Button7")->geometry(), QRect(335, 19, 331, 17));
+    QCOMPARE(component<QLabel>(*m_form, "Label9")->width(), 664);
 }
 
 void DemoWindowTest::failuresKeepPreviousPicture()
 {
     openSheet(characterSheet());
     clickItem(QStringLiteral("example"));
-    const QImage before = m_form->demoPicture();
-    const QRect panel = m_form->Panel7->geometry();
+    const QImage before = demoPicture();
+    const QRect panel = component<QFrame>(*m_form, "Panel7")->geometry();
 
     clickItem(QStringLiteral("zero"));
     QCOMPARE(m_log.messages.size(), 1);
@@ -290,10 +299,10 @@ void DemoWindowTest::failuresKeepPreviousPicture()
     QCOMPARE(m_log.messages.value(2),
              QStringLiteral("File not found: \"%1\"").arg(QDir::toNativeSeparators(small)));
 
-    QCOMPARE(m_form->demoPicture(), before);
-    QCOMPARE(m_form->Panel7->geometry(), panel);
-    QCOMPARE(m_form->Image7->geometry(), QRect(2, 37, 664, 162));
-    QCOMPARE(m_form->Button7->geometry(), QRect(335, 19, 331, 17));
+    QCOMPARE(demoPicture(), before);
+    QCOMPARE(component<QFrame>(*m_form, "Panel7")->geometry(), panel);
+    QCOMPARE(component<ImageView>(*m_form, "Image7")->geometry(), QRect(2, 37, 664, 162));
+    QCOMPARE(component<QPushButton>(*m_form, "Button7")->geometry(), QRect(335, 19, 331, 17));
 }
 
 void DemoWindowTest::runNeverChangesDocumentOrViews()
@@ -307,14 +316,14 @@ void DemoWindowTest::runNeverChangesDocumentOrViews()
     QCOMPARE(m_form->session().document().SheetStream(), sheet);
     QCOMPARE(m_form->session().view().gridPicture(), grid);
     QCOMPARE(m_form->session().view().sheetPicture(), view);
-    QCOMPARE(m_form->Image1->size(), QSize(256, 488));
+    QCOMPARE(component<ImageView>(*m_form, "Image1")->size(), QSize(256, 488));
 }
 
 void DemoWindowTest::saveBeforeAnyRunSaysSo()
 {
     const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
     m_log.saveAnswers.push_back(m_dir->filePath(QStringLiteral("demo.bmp")));
-    QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+    QTest::mouseClick(component<QPushButton>(*m_form, "Button7"), Qt::LeftButton);
     QCOMPARE(m_log.messages,
              QStringList{QStringLiteral(
                  "There is no demo picture yet: choose a script in the Scripts panel first.")});
@@ -328,7 +337,7 @@ void DemoWindowTest::saveCancelWritesNothing()
     clickItem(QStringLiteral("example"));
     const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
     m_log.saveAnswers.push_back(QString());
-    QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+    QTest::mouseClick(component<QPushButton>(*m_form, "Button7"), Qt::LeftButton);
     QCOMPARE(m_log.saveCalls, 1);
     QCOMPARE(m_log.lastSaveFilters, QStringList{QStringLiteral("BMP file (*.bmp)")});
     QCOMPARE(m_log.lastSaveSuffix, QStringLiteral("bmp"));
@@ -344,15 +353,14 @@ void DemoWindowTest::saveReplacesFileWithPicture()
     const QString path = m_dir->filePath(QStringLiteral("demo.bmp"));
     writeFixture(path, "an older file");
     m_log.saveAnswers.push_back(path);
-    QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+    QTest::mouseClick(component<QPushButton>(*m_form, "Button7"), Qt::LeftButton);
     QVERIFY(m_log.messages.isEmpty());
     const QByteArray written = readFixture(path);
     QVERIFY(written.startsWith("BM"));
-    QCOMPARE(QImage::fromData(written, "BMP").convertToFormat(QImage::Format_RGB32),
-             m_form->demoPicture());
+    QCOMPARE(QImage::fromData(written, "BMP").convertToFormat(QImage::Format_RGB32), demoPicture());
     // Saving again without another run writes the same picture.
     m_log.saveAnswers.push_back(path);
-    QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+    QTest::mouseClick(component<QPushButton>(*m_form, "Button7"), Qt::LeftButton);
     QCOMPARE(readFixture(path), written);
     huevane::DemoComposer composer;
     const huevane::DemoResult shown = composer.compose(
@@ -366,17 +374,17 @@ void DemoWindowTest::saveFailureReported()
     clickItem(QStringLiteral("example"));
     const QString path = m_dir->filePath(QStringLiteral("missing/demo.bmp"));
     m_log.saveAnswers.push_back(path);
-    QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+    QTest::mouseClick(component<QPushButton>(*m_form, "Button7"), Qt::LeftButton);
     QCOMPARE(m_log.messages.size(), 1);
     QVERIFY2(m_log.messages[0].contains(QDir::toNativeSeparators(path)),
              qPrintable(m_log.messages[0]));
     QVERIFY(!QFileInfo::exists(path));
     // A demo picture with no pixels is not written either.
     writeFixture(m_dir->filePath(QStringLiteral("scripts/empty.script")), "Palettes(1)\n");
-    QTest::mouseClick(m_form->Button5, Qt::LeftButton);
+    QTest::mouseClick(component<QPushButton>(*m_form, "Button5"), Qt::LeftButton);
     clickItem(QStringLiteral("empty"));
-    QCOMPARE(m_form->Image7->size(), QSize(0, 0));
-    QTest::mouseClick(m_form->Button7, Qt::LeftButton);
+    QCOMPARE(component<ImageView>(*m_form, "Image7")->size(), QSize(0, 0));
+    QTest::mouseClick(component<QPushButton>(*m_form, "Button7"), Qt::LeftButton);
     QCOMPARE(m_log.messages.size(), 2);
     QVERIFY2(m_log.messages[1].contains(QStringLiteral("no pixels")),
              qPrintable(m_log.messages[1]));

@@ -5,6 +5,7 @@
 #include "app/image_view.h"
 #include "app/tform1.h"
 #include "app/track_bar_widget.h"
+#include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
 #include "support/sheet_builder.h"
@@ -134,15 +135,18 @@ void MainWindowTest::components()
 void MainWindowTest::titleLabelsAndSliders()
 {
     // Panel4 covers the client area, which starts below the menu bar.
-    QCOMPARE(m_form->Panel4->parentWidget(), m_form.get());
-    QCOMPARE(m_form->Panel4->geometry(),
-             QRect(0, m_form->MainMenu1->geometry().bottom() + 1, 1073, 593));
+    QCOMPARE(component<QWidget>(*m_form, "Panel4")->parentWidget(), m_form.get());
+    QCOMPARE(
+        component<QWidget>(*m_form, "Panel4")->geometry(),
+        QRect(0, component<QMenuBar>(*m_form, "MainMenu1")->geometry().bottom() + 1, 1073, 593));
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v1.31b"));
     QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
     QCOMPARE(m_form->pos(), QPoint(227, 131));
-    QCOMPARE(m_form->Panel7->minimumWidth(), 128);
-    QCOMPARE(m_form->Label9->minimumWidth(), 124);
-    for (QLabel* title : {m_form->Label1, m_form->Label2, m_form->Label5, m_form->Label9}) {
+    QCOMPARE(component<QFrame>(*m_form, "Panel7")->minimumWidth(), 128);
+    QCOMPARE(component<QLabel>(*m_form, "Label9")->minimumWidth(), 124);
+    for (QLabel* title :
+         {component<QLabel>(*m_form, "Label1"), component<QLabel>(*m_form, "Label2"),
+          component<QLabel>(*m_form, "Label5"), component<QLabel>(*m_form, "Label9")}) {
         QCOMPARE(title->alignment(), Qt::AlignCenter);
         QVERIFY(title->autoFillBackground());
         QCOMPARE(title->palette().color(QPalette::Window),
@@ -150,7 +154,8 @@ void MainWindowTest::titleLabelsAndSliders()
     }
     // The value labels keep their right edge at 94.
     const int tops[3] = {215, 235, 255};
-    QLabel* labels[3] = {m_form->Label6, m_form->Label7, m_form->Label8};
+    QLabel* labels[3] = {component<QLabel>(*m_form, "Label6"), component<QLabel>(*m_form, "Label7"),
+                         component<QLabel>(*m_form, "Label8")};
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(labels[i]->text(), QStringLiteral("0"));
         QCOMPARE(labels[i]->geometry().right() + 1, 94);
@@ -158,7 +163,9 @@ void MainWindowTest::titleLabelsAndSliders()
         QCOMPARE(labels[i]->height(), 13);
     }
     const QColor tints[3] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 255)};
-    TrackBarWidget* sliders[3] = {m_form->TrackBar1, m_form->TrackBar2, m_form->TrackBar3};
+    TrackBarWidget* sliders[3] = {component<TrackBarWidget>(*m_form, "TrackBar1"),
+                                  component<TrackBarWidget>(*m_form, "TrackBar2"),
+                                  component<TrackBarWidget>(*m_form, "TrackBar3")};
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(sliders[i]->minimum(), 0);
         QCOMPARE(sliders[i]->maximum(), 31);
@@ -168,10 +175,10 @@ void MainWindowTest::titleLabelsAndSliders()
         QVERIFY(!(sliders[i]->focusPolicy() & Qt::TabFocus));
         QCOMPARE(sliders[i]->palette().color(QPalette::Window), tints[i]);
     }
-    QCOMPARE(m_form->Image2->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(m_form->Image3->cursor().shape(), Qt::CrossCursor);
+    QCOMPARE(component<ImageView>(*m_form, "Image2")->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(component<ImageView>(*m_form, "Image3")->cursor().shape(), Qt::CrossCursor);
     // The preview swatch starts white inside a black frame.
-    const QImage* preview = m_form->Image4->picture();
+    const QImage* preview = component<ImageView>(*m_form, "Image4")->picture();
     QVERIFY(preview != nullptr);
     QCOMPARE(preview->pixel(0, 0), qRgb(0, 0, 0));
     QCOMPARE(preview->pixel(31, 31), qRgb(0, 0, 0));
@@ -231,7 +238,7 @@ void MainWindowTest::menuItems()
 void MainWindowTest::stackingOrder()
 {
     QStringList order;
-    for (QObject* child : m_form->Panel4->children()) {
+    for (QObject* child : component<QWidget>(*m_form, "Panel4")->children()) {
         if (qobject_cast<QFrame*>(child) != nullptr)
             order << child->objectName();
     }
@@ -241,7 +248,7 @@ void MainWindowTest::stackingOrder()
                                QStringLiteral("Settings"), QStringLiteral("Windows"),
                                QStringLiteral("About")};
     QStringList shown;
-    for (QAction* a : m_form->MainMenu1->actions())
+    for (QAction* a : component<QMenuBar>(*m_form, "MainMenu1")->actions())
         shown << a->text();
     QCOMPARE(shown, menus);
 }
@@ -249,51 +256,51 @@ void MainWindowTest::stackingOrder()
 void MainWindowTest::windowsMenuTogglesPanels()
 {
     m_form->show();
-    const QPoint where = m_form->Panel1->pos();
-    m_form->Spritesheet1->trigger();
-    QVERIFY(m_form->Panel1->isHidden());
-    QVERIFY(!m_form->Spritesheet1->isChecked());
-    m_form->Spritesheet1->trigger();
-    QVERIFY(!m_form->Panel1->isHidden());
-    QVERIFY(m_form->Spritesheet1->isChecked());
-    QCOMPARE(m_form->Panel1->pos(), where);
+    const QPoint where = component<QFrame>(*m_form, "Panel1")->pos();
+    component<QAction>(*m_form, "Spritesheet1")->trigger();
+    QVERIFY(component<QFrame>(*m_form, "Panel1")->isHidden());
+    QVERIFY(!component<QAction>(*m_form, "Spritesheet1")->isChecked());
+    component<QAction>(*m_form, "Spritesheet1")->trigger();
+    QVERIFY(!component<QFrame>(*m_form, "Panel1")->isHidden());
+    QVERIFY(component<QAction>(*m_form, "Spritesheet1")->isChecked());
+    QCOMPARE(component<QFrame>(*m_form, "Panel1")->pos(), where);
 
-    m_form->Palette9->trigger();
-    QVERIFY(m_form->Panel2->isHidden());
-    QVERIFY(!m_form->Palette9->isChecked());
-    QVERIFY(!m_form->Panel1->isHidden());
-    m_form->Palette9->trigger();
-    QVERIFY(!m_form->Panel2->isHidden());
-    QVERIFY(m_form->Palette9->isChecked());
+    component<QAction>(*m_form, "Palette9")->trigger();
+    QVERIFY(component<QFrame>(*m_form, "Panel2")->isHidden());
+    QVERIFY(!component<QAction>(*m_form, "Palette9")->isChecked());
+    QVERIFY(!component<QFrame>(*m_form, "Panel1")->isHidden());
+    component<QAction>(*m_form, "Palette9")->trigger();
+    QVERIFY(!component<QFrame>(*m_form, "Panel2")->isHidden());
+    QVERIFY(component<QAction>(*m_form, "Palette9")->isChecked());
 }
 
 void MainWindowTest::scriptsItemChangesNothing()
 {
-    m_form->Scripts1->trigger();
-    QVERIFY(m_form->Scripts1->isChecked());
-    QVERIFY(!m_form->Panel6->isHidden());
-    m_form->Scripts1->trigger();
-    QVERIFY(m_form->Scripts1->isChecked());
+    component<QAction>(*m_form, "Scripts1")->trigger();
+    QVERIFY(component<QAction>(*m_form, "Scripts1")->isChecked());
+    QVERIFY(!component<QFrame>(*m_form, "Panel6")->isHidden());
+    component<QAction>(*m_form, "Scripts1")->trigger();
+    QVERIFY(component<QAction>(*m_form, "Scripts1")->isChecked());
     QVERIFY(m_log.messages.isEmpty());
 }
 
 void MainWindowTest::resizeMovesNoPanel()
 {
     m_form->show();
-    const QSize before = m_form->Panel4->size();
+    const QSize before = component<QWidget>(*m_form, "Panel4")->size();
     m_form->resize(m_form->width() + 200, m_form->height() + 100);
-    QTRY_COMPARE(m_form->Panel4->size(), before + QSize(200, 100));
+    QTRY_COMPARE(component<QWidget>(*m_form, "Panel4")->size(), before + QSize(200, 100));
     m_form->resize(m_form->width() - 700, m_form->height() - 300);
-    QTRY_COMPARE(m_form->Panel4->size(), before + QSize(-500, -200));
-    QCOMPARE(m_form->Panel1->geometry(), QRect(2, 2, 261, 510));
-    QCOMPARE(m_form->Panel2->geometry(), QRect(264, 2, 198, 503));
-    QCOMPARE(m_form->Panel6->geometry(), QRect(464, 2, 217, 350));
-    QCOMPARE(m_form->Panel7->geometry(), QRect(682, 2, 261, 528));
+    QTRY_COMPARE(component<QWidget>(*m_form, "Panel4")->size(), before + QSize(-500, -200));
+    QCOMPARE(component<QFrame>(*m_form, "Panel1")->geometry(), QRect(2, 2, 261, 510));
+    QCOMPARE(component<QFrame>(*m_form, "Panel2")->geometry(), QRect(264, 2, 198, 503));
+    QCOMPARE(component<QFrame>(*m_form, "Panel6")->geometry(), QRect(464, 2, 217, 350));
+    QCOMPARE(component<QFrame>(*m_form, "Panel7")->geometry(), QRect(682, 2, 261, 528));
 }
 
 void MainWindowTest::aboutNamesProgramAndCredit()
 {
-    m_form->About1->trigger();
+    component<QAction>(*m_form, "About1")->trigger();
     QCOMPARE(m_log.abouts.size(), 1);
     QVERIFY(m_log.abouts[0].contains(QStringLiteral("Huevane v1.31b")));
     QVERIFY(m_log.abouts[0].contains(QStringLiteral("the Huevane developers")));
@@ -305,7 +312,7 @@ void MainWindowTest::exitCloses()
 {
     m_form->show();
     QVERIFY(m_form->isVisible());
-    m_form->Exit1->trigger();
+    component<QAction>(*m_form, "Exit1")->trigger();
     QVERIFY(!m_form->isVisible());
     QCOMPARE(m_log.messages.size(), 0);
 }
@@ -317,7 +324,11 @@ void MainWindowTest::startupCancelCloses()
     QTRY_COMPARE(m_log.openCalls, 1);
     QTRY_VERIFY(!m_form->isVisible());
     QVERIFY(m_log.messages.isEmpty());
-    QVERIFY(!m_form->StartupOpen());
+    // Only the start-up request closes the window when cancelled.
+    m_form->show();
+    component<QAction>(*m_form, "Open1")->trigger();
+    QCOMPARE(m_log.openCalls, 2);
+    QVERIFY(m_form->isVisible());
 }
 
 void MainWindowTest::startupOpenThenLaterCancelChangesNothing()
@@ -329,17 +340,16 @@ void MainWindowTest::startupOpenThenLaterCancelChangesNothing()
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     QTRY_COMPARE(m_log.openCalls, 1);
     QVERIFY(m_form->isVisible());
-    QVERIFY(!m_form->StartupOpen());
     QCOMPARE(m_log.lastOpenFilters.value(0), QStringLiteral("All (*.bmp *.ico *.emf *.wmf)"));
     QCOMPARE(m_log.lastOpenFilters.size(), 5);
     QCOMPARE(m_form->session().document().SheetFileName(), QFileInfo(path).absoluteFilePath());
     const QByteArray opened = m_form->session().document().SheetStream();
 
     // Activation after a dialog does not ask again; a later cancel keeps everything.
-    m_form->About1->trigger();
+    component<QAction>(*m_form, "About1")->trigger();
     QCoreApplication::processEvents();
     QCOMPARE(m_log.openCalls, 1);
-    m_form->Open1->trigger();
+    component<QAction>(*m_form, "Open1")->trigger();
     QCOMPARE(m_log.openCalls, 2);
     QVERIFY(m_form->isVisible());
     QCOMPARE(m_form->session().document().SheetStream(), opened);
@@ -361,11 +371,11 @@ void MainWindowTest::openResizesToSheet()
     const QString path =
         writeFixture(m_dir->filePath(QStringLiteral("s.bmp")), blankSheet(width, height));
     m_log.openAnswers.push_back(path);
-    m_form->Open1->trigger();
-    QCOMPARE(m_form->Image1->size(), QSize(width, height));
-    QCOMPARE(m_form->Panel1->size(), QSize(width + 5, height + 22));
-    QCOMPARE(m_form->Label1->width(), width);
-    QCOMPARE(m_form->Image1->picture()->size(), QSize(width, height));
+    component<QAction>(*m_form, "Open1")->trigger();
+    QCOMPARE(component<ImageView>(*m_form, "Image1")->size(), QSize(width, height));
+    QCOMPARE(component<QFrame>(*m_form, "Panel1")->size(), QSize(width + 5, height + 22));
+    QCOMPARE(component<QLabel>(*m_form, "Label1")->width(), width);
+    QCOMPARE(component<ImageView>(*m_form, "Image1")->picture()->size(), QSize(width, height));
     QVERIFY(m_log.messages.isEmpty());
 }
 
@@ -374,7 +384,7 @@ void MainWindowTest::refusedOpenKeepsDocumentAndViews()
     const QByteArray good = patternedSheet();
     const QString goodPath = writeFixture(m_dir->filePath(QStringLiteral("good.bmp")), good);
     m_log.openAnswers.push_back(goodPath);
-    m_form->Open1->trigger();
+    component<QAction>(*m_form, "Open1")->trigger();
     // The open selects entry 0, which quantises it in the document.
     const QByteArray opened = m_form->session().document().SheetStream();
     const QImage grid = m_form->session().view().gridPicture().copy();
@@ -383,16 +393,16 @@ void MainWindowTest::refusedOpenKeepsDocumentAndViews()
     putU16(bad, 28, 24);
     const QString badPath = writeFixture(m_dir->filePath(QStringLiteral("bad.bmp")), bad);
     m_log.openAnswers.push_back(badPath);
-    m_form->Open1->trigger();
+    component<QAction>(*m_form, "Open1")->trigger();
     QCOMPARE(m_log.messages.size(), 1);
     QVERIFY2(m_log.messages[0].contains(QStringLiteral("24 bits per pixel")),
              qPrintable(m_log.messages[0]));
     QCOMPARE(m_form->session().document().SheetStream(), opened);
     QCOMPARE(m_form->session().view().gridPicture(), grid);
-    QCOMPARE(m_form->Panel1->size(), QSize(261, 510));
-    QCOMPARE(m_form->Image1->picture()->size(), QSize(256, 488));
+    QCOMPARE(component<QFrame>(*m_form, "Panel1")->size(), QSize(261, 510));
+    QCOMPARE(component<ImageView>(*m_form, "Image1")->picture()->size(), QSize(256, 488));
 
-    m_form->Save->trigger();
+    component<QAction>(*m_form, "Save")->trigger();
     QCOMPARE(readFixture(badPath), bad);
     QCOMPARE(m_form->session().document().SheetFileName(), QFileInfo(goodPath).absoluteFilePath());
 }
@@ -402,10 +412,10 @@ void MainWindowTest::saveWritesDocument()
     const QByteArray bytes = patternedSheet();
     const QString path = writeFixture(m_dir->filePath(QStringLiteral("s.bmp")), bytes);
     m_log.openAnswers.push_back(path);
-    m_form->Open1->trigger();
+    component<QAction>(*m_form, "Open1")->trigger();
     const QByteArray document = m_form->session().document().SheetStream();
     QVERIFY(QFile::remove(path));
-    m_form->Save->trigger();
+    component<QAction>(*m_form, "Save")->trigger();
     QCOMPARE(readFixture(path), document);
     QVERIFY(m_log.messages.isEmpty());
 }
@@ -417,12 +427,12 @@ void MainWindowTest::saveFailureReportsAndKeepsFile()
     QVERIFY(QDir().mkdir(sub));
     const QString path = writeFixture(sub + QStringLiteral("/s.bmp"), bytes);
     m_log.openAnswers.push_back(path);
-    m_form->Open1->trigger();
+    component<QAction>(*m_form, "Open1")->trigger();
     // The sheet's file is replaced by a folder of the same name: the save must
     // fail, say where, and keep both the folder and the document.
     QVERIFY(QFile::remove(path));
     QVERIFY(QDir().mkdir(path));
-    m_form->Save->trigger();
+    component<QAction>(*m_form, "Save")->trigger();
     QCOMPARE(m_log.messages.size(), 1);
     QVERIFY2(m_log.messages[0].contains(QDir::toNativeSeparators(path)),
              qPrintable(m_log.messages[0]));
@@ -432,7 +442,7 @@ void MainWindowTest::saveFailureReportsAndKeepsFile()
 
 void MainWindowTest::saveWithoutSheetSaysSo()
 {
-    m_form->Save->trigger();
+    component<QAction>(*m_form, "Save")->trigger();
     QCOMPARE(m_log.messages.size(), 1);
     QVERIFY(m_log.messages[0].contains(QStringLiteral("No sheet is open")));
 }

@@ -5,7 +5,9 @@
 // read-only folder gives a message that names the path, leaves the previous
 // file as it was and leaves nothing else behind.
 
+#include "app/image_view.h"
 #include "app/tform1.h"
+#include "support/components.h"
 #include "support/demo_sheet.h"
 #include "support/fake_dialogs.h"
 #include "support/file_size_limit.h"
@@ -153,15 +155,15 @@ QString OutputFaultsTest::saveThroughWindow(const QString& out, bool fullDisk)
         return QStringLiteral("the window did not become active");
     if (!QTest::qWaitFor([&log] { return log.openCalls == 1; }, 10000))
         return QStringLiteral("no open request at start-up");
-    form.ListBox2->setCurrentRow(0);
-    if (!log.messages.isEmpty() || form.demoPicture().isNull())
+    component<QListWidget>(form, "ListBox2")->setCurrentRow(0);
+    if (!log.messages.isEmpty() || component<ImageView>(form, "Image7")->picture()->isNull())
         return QStringLiteral("no picture: ") + log.messages.join(u'|');
     log.saveAnswers.push_back(out);
     {
         std::optional<FileSizeLimit> limit;
         if (fullDisk)
             limit.emplace(kFullDiskBytes);
-        QTest::mouseClick(form.Button7, Qt::LeftButton);
+        QTest::mouseClick(component<QPushButton>(form, "Button7"), Qt::LeftButton);
     }
     if (log.saveCalls != 1 || log.messages.size() != 1)
         return QStringLiteral("%1 save dialogs, messages: %2")

@@ -5,8 +5,10 @@
 // it is, and stay as they were. A name as long as the folder allows is saved
 // like any other.
 
+#include "app/image_view.h"
 #include "app/tform1.h"
 #include "support/cli_run.h"
+#include "support/components.h"
 #include "support/demo_sheet.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
@@ -184,7 +186,7 @@ void OutputKindsTest::fileSave()
     DialogLog log;
     log.openAnswers.push_back(m_out);
     TForm1 form(std::make_unique<FakeDialogs>(log));
-    form.findChild<QAction*>(QStringLiteral("Open1"))->trigger();
+    component<QAction>(form, "Open1")->trigger();
     QCOMPARE(log.messages, QStringList());
     const QByteArray document = form.session().document().SheetStream();
     QVERIFY(QFile::remove(m_out));
@@ -192,7 +194,7 @@ void OutputKindsTest::fileSave()
     QVERIFY2(!reason.startsWith(u'<'), qPrintable(reason));
     const QMap<QString, QString> before = describeFolder(m_folder);
 
-    form.findChild<QAction*>(QStringLiteral("Save"))->trigger();
+    component<QAction>(form, "Save")->trigger();
     QVERIFY(log.messages.size() <= 1);
     checkOutcome(kind, reason, log.messages.value(0), document, before);
     QCOMPARE(form.session().document().SheetStream(), document);
@@ -210,15 +212,15 @@ void OutputKindsTest::demoSave()
     DialogLog log;
     log.openAnswers.push_back(m_sheet);
     TForm1 form(std::make_unique<FakeDialogs>(log));
-    form.findChild<QAction*>(QStringLiteral("Open1"))->trigger();
-    form.findChild<QListWidget*>(QStringLiteral("ListBox2"))->setCurrentRow(0);
+    component<QAction>(form, "Open1")->trigger();
+    component<QListWidget>(form, "ListBox2")->setCurrentRow(0);
     QCOMPARE(log.messages, QStringList());
     const QString reason = makeOutput(kind);
     QVERIFY2(!reason.startsWith(u'<'), qPrintable(reason));
     const QMap<QString, QString> before = describeFolder(m_folder);
 
     log.saveAnswers.push_back(m_out);
-    form.findChild<QPushButton*>(QStringLiteral("Button7"))->click();
+    component<QPushButton>(form, "Button7")->click();
     QCOMPARE(log.saveCalls, 1);
     QVERIFY(log.messages.size() <= 1);
     const QByteArray picture =
@@ -226,7 +228,8 @@ void OutputKindsTest::demoSave()
     // A BMP of the composed picture's size.
     if (reason.isEmpty()) {
         QVERIFY(picture.startsWith("BM"));
-        QCOMPARE(QImage::fromData(picture, "BMP").size(), form.demoPicture().size());
+        QCOMPARE(QImage::fromData(picture, "BMP").size(),
+                 component<ImageView>(form, "Image7")->picture()->size());
     }
     checkOutcome(kind, reason, log.messages.value(0), picture, before);
 }

@@ -1,6 +1,7 @@
-// The colour editor on the core: the picker picture and its edges, the order
-// of the writes that a selection makes through the sliders, and what the
-// editor does while no sheet is open.
+// The colour editor and the session, headless: the picker picture and its
+// edges, the order of the writes that a selection makes through the sliders,
+// what an open selects, that every change of the document is announced, and
+// what the editor does while no sheet is open.
 
 #include "editor/palette_editor.h"
 #include "editor/sheet_session.h"
@@ -8,6 +9,8 @@
 #include "support/sheet_builder.h"
 
 #include <QtTest>
+#include <functional>
+#include <vector>
 
 using namespace huevane;
 using namespace testsupport;
@@ -38,6 +41,10 @@ private Q_SLOTS:
     void pickerOutsideTakesNearestEdge_data();
     void pickerOutsideTakesNearestEdge();
     void selectionWritesIntermediateMixturesInOrder();
+    void openingSelectsEntryZero();
+    void everyChangeIsAnnounced();
+    void setChannelKeepsToTheScale_data();
+    void setChannelKeepsToTheScale();
     void nothingIsWrittenWithoutASheet();
 };
 
@@ -136,61 +143,167 @@ void PaletteEditorTest::selectionWritesIntermediateMixturesInOrder()
     setEntry(bytes, 0, 0, 0, 0);
     setEntry(bytes, 77, 0xFF, 0x80, 0x47, 0x33);
     SheetSession session;
-    session.document().replace(bytes, checkSheet(bytes), QStringLiteral("s.bmp"));
-    session.Refresh();
+    session.openDocument(documentOf(bytes));
     PaletteEditor editor(session);
-    editor.FormCreate();
-    editor.LoadPaletteColor(0);
+    editor.selectEntry(0);
 
     QList<Rgb> writes;
-    editor.setWriteObserver(
-        [&] { writes << entryOf(session.document().SheetStream(), editor.SelectedIndex); });
-    editor.Image2MouseDown(12 * 13 + 5, 12 * 4 + 5);
-    QCOMPARE(editor.SelectedIndex, quint8(77));
+    connect(&session, &SheetSession::documentChanged, this,
+            [&] { writes << entryOf(session.document().SheetStream(), editor.selectedIndex()); });
+    editor.pressGrid(12 * 13 + 5, 12 * 4 + 5);
+    QCOMPARE(editor.selectedIndex(), 77);
     QCOMPARE(writes, (QList<Rgb>{{0xF8, 0, 0}, {0xF8, 0x80, 0}, {0xF8, 0x80, 0x40}}));
     QCOMPARE(quint8(session.document().SheetStream()[54 + 4 * 77 + 3]), quint8(0x33));
     QCOMPARE(session.document().color(77), makeColor(0xF8, 0x80, 0x40));
+}
+
+void PaletteEditorTest::openingSelectsEntryZero()
+{
+    QByteArray bytes = patternedSheet();
+    setEntry(bytes, 0, 0x50, 0x60, 0x70);
+    SheetSession session;
+    PaletteEditor editor(session);
+    editor.setMode(EditMode::CopyRow);
+    QList<int> selections;
+    connect(&editor, &PaletteEditor::selectionChanged, this, [&](int e) { selections << e; });
+    int opened = 0;
+    connect(&session, &SheetSession::opened, this, [&] { ++opened; });
+
+    session.openDocument(documentOf(bytes));
+    QCOMPARE(opened, 1);
+    QCOMPARE(selections, QList<int>{0});
+    QCOMPARE(editor.position(Channel::Red), 10);
+    QCOMPARE(editor.position(Channel::Green), 12);
+    QCOMPARE(editor.position(Channel::Blue), 14);
+    QCOMPARE(session.view().gridPicture().pixel(12, 0), qRgb(255, 255, 0));
+    editor.pressGrid(100, 40);
+    session.openDocument(documentOf(bytes));
+    QCOMPARE(selections, (QList<int>{0, 3 * 16 + 8, 0}));
+    QCOMPARE(session.view().gridPicture().pixel(12 * 8 + 12, 12 * 3), qRgb(255, 255, 255));
+    // Opening keeps the mode.
+    QCOMPARE(editor.mode(), EditMode::CopyRow);
+}
+
+void PaletteEditorTest::everyChangeIsAnnounced()
+{
+    // The document changes only inside an announced edit: after every step of
+    // a session of each kind of edit, the document is what the last
+    // documentChanged saw, and every step that changes bytes announces it.
+    SheetSession session;
+    session.openDocument(documentOf(patternedSheet()));
+    PaletteEditor editor(session);
+    QByteArray announced = session.document().SheetStream();
+    int announcements = 0;
+    connect(&session, &SheetSession::documentChanged, this, [&] {
+        announced = session.document().SheetStream();
+        ++announcements;
+    });
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"press on entry 40", [&] { editor.pressGrid(12 * 8 + 3, 12 * 2 + 3); }},
+        {"red slider to 3", [&] { editor.setChannel(Channel::Red, 3); }},
+        {"blue slider to 30", [&] { editor.setChannel(Channel::Blue, 30); }},
+        {"picker press", [&] { editor.pressPicker(128, 104); }},
+        {"picker move", [&] { editor.movePicker(0, 0); }},
+        {"picker release", [&] { editor.releasePicker(0, 191); }},
+        {"Color Edit release", [&] { editor.releaseGrid(5, 12 * 9 + 5); }},
+        {"Copy Single release",
+         [&] {
+             editor.setMode(EditMode::CopySingle);
+             editor.releaseGrid(12 * 15 + 5, 12 * 15 + 5);
+         }},
+        {"Copy Row release",
+         [&] {
+             editor.setMode(EditMode::CopyRow);
+             editor.releaseGrid(5, 12 * 6 + 5);
+         }},
+        {"null palette", [&] { session.nullPalette(); }},
+        {"convert", [&] { session.convertToNewLayout(); }},
+        {"revert", [&] { session.revertToOldLayout(); }},
+    };
+    for (const auto& [name, step] : steps) {
+        const QByteArray before = session.document().SheetStream();
+        const int count = announcements;
+        step();
+        QVERIFY2(session.document().SheetStream() == announced, name);
+        QVERIFY2(session.document().SheetStream() != before, name);
+        QVERIFY2(announcements > count, name);
+    }
+}
+
+void PaletteEditorTest::setChannelKeepsToTheScale_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("position");
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("31") << 31 << 31;
+    QTest::newRow("below") << -3 << 0;
+    QTest::newRow("above") << 40 << 31;
+}
+
+void PaletteEditorTest::setChannelKeepsToTheScale()
+{
+    QFETCH(int, asked);
+    QFETCH(int, position);
+    SheetSession session;
+    session.openDocument(documentOf(patternedSheet()));
+    PaletteEditor editor(session);
+    editor.selectEntry(9);
+    editor.setChannel(Channel::Green, asked);
+    QCOMPARE(editor.position(Channel::Green), position);
+    QCOMPARE(entryOf(session.document().SheetStream(), 9).green, 8 * position);
 }
 
 void PaletteEditorTest::nothingIsWrittenWithoutASheet()
 {
     SheetSession session;
     PaletteEditor editor(session);
-    editor.FormCreate();
     const QImage grid = session.view().gridPicture().copy();
+    int announcements = 0;
+    connect(&session, &SheetSession::documentChanged, this, [&] { ++announcements; });
+    connect(&session, &SheetSession::picturesChanged, this, [&] { ++announcements; });
 
-    editor.Image2MouseDown(30, 13);
-    editor.Image2MouseUp(100, 110);
-    QCOMPARE(editor.SelectedIndex, quint8(0));
-    for (const QString mode : {"single", "row"}) {
-        editor.EditMode = mode;
-        editor.Image2MouseDown(30, 13);
-        editor.Image2MouseUp(100, 110);
+    editor.pressGrid(30, 13);
+    editor.releaseGrid(100, 110);
+    QCOMPARE(editor.selectedIndex(), 0);
+    for (EditMode mode : {EditMode::CopySingle, EditMode::CopyRow}) {
+        editor.setMode(mode);
+        editor.pressGrid(30, 13);
+        editor.releaseGrid(100, 110);
     }
     QCOMPARE(session.view().gridPicture(), grid);
 
     // Sliders and picker still show what the user sets.
-    editor.TrackBar1Change(20);
-    QCOMPARE(editor.labelText(0), QStringLiteral("20"));
+    editor.setChannel(Channel::Red, 20);
+    QCOMPARE(editor.position(Channel::Red), 20);
     QCOMPARE(editor.previewPicture().pixel(16, 16), qRgb(160, 0, 0));
-    editor.Image3MouseDown(128, 104);
-    editor.Image3MouseUp(128, 104);
-    QCOMPARE(editor.trackBarPosition(0), 0);
-    QCOMPARE(editor.trackBarPosition(1), 31);
+    editor.pressPicker(128, 104);
+    editor.releasePicker(128, 104);
+    QCOMPARE(editor.position(Channel::Red), 0);
+    QCOMPARE(editor.position(Channel::Green), 31);
     QCOMPARE(editor.previewPicture().pixel(16, 16), qRgb(0, 248, 0));
 
     QVERIFY(session.document().SheetStream().isEmpty());
     QCOMPARE(session.view().gridPicture(), grid);
     QVERIFY(session.view().sheetPicture().isNull());
+    QCOMPARE(announcements, 0);
 
-    try {
-        editor.Button10Click();
-        QFAIL("Null palette ran without a sheet");
-    } catch (const HuevaneError& e) {
-        QVERIFY2(e.text().contains(QStringLiteral("No sheet is open")), qPrintable(e.text()));
-        QVERIFY2(e.text().contains(QStringLiteral("\"Null palette\"")), qPrintable(e.text()));
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"Null palette", [&] { session.nullPalette(); }},
+        {"Convert to new tarsel", [&] { session.convertToNewLayout(); }},
+        {"Revert to old tarsel", [&] { session.revertToOldLayout(); }},
+    };
+    for (const auto& [command, run] : commands) {
+        try {
+            run();
+            QFAIL(qPrintable(QStringLiteral("%1 ran without a sheet").arg(command)));
+        } catch (const HuevaneError& e) {
+            QVERIFY2(e.text().contains(QStringLiteral("No sheet is open")), qPrintable(e.text()));
+            QVERIFY2(e.text().contains(QStringLiteral("\"%1\"").arg(command)),
+                     qPrintable(e.text()));
+        }
     }
     QVERIFY(session.document().SheetStream().isEmpty());
+    QCOMPARE(announcements, 0);
 }
 
 QTEST_MAIN(PaletteEditorTest)

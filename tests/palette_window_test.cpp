@@ -6,6 +6,8 @@
 #include "app/image_view.h"
 #include "app/tform1.h"
 #include "app/track_bar_widget.h"
+#include "editor/picker_picture.h"
+#include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
 #include "support/sheet_builder.h"
@@ -164,15 +166,25 @@ private:
     QString writeSheet(const QByteArray& bytes, const QString& name);
     void open(const QByteArray& bytes, const QString& name = QStringLiteral("s.bmp"));
     const QByteArray& document() const { return m_form->session().document().SheetStream(); }
-    QRgb gridPixel(int x, int y) const { return m_form->Image2->picture()->pixel(x, y); }
-    QRgb previewPixel() const { return m_form->Image4->picture()->pixel(16, 16); }
+    QRgb gridPixel(int x, int y) const
+    {
+        return component<ImageView>(*m_form, "Image2")->picture()->pixel(x, y);
+    }
+    QRgb previewPixel() const
+    {
+        return component<ImageView>(*m_form, "Image4")->picture()->pixel(16, 16);
+    }
     QList<int> sliders() const
     {
-        return {m_form->TrackBar1->value(), m_form->TrackBar2->value(), m_form->TrackBar3->value()};
+        return {component<TrackBarWidget>(*m_form, "TrackBar1")->value(),
+                component<TrackBarWidget>(*m_form, "TrackBar2")->value(),
+                component<TrackBarWidget>(*m_form, "TrackBar3")->value()};
     }
     QStringList labels() const
     {
-        return {m_form->Label6->text(), m_form->Label7->text(), m_form->Label8->text()};
+        return {component<QLabel>(*m_form, "Label6")->text(),
+                component<QLabel>(*m_form, "Label7")->text(),
+                component<QLabel>(*m_form, "Label8")->text()};
     }
     void key(TrackBarWidget* slider, Qt::Key k)
     {
@@ -180,6 +192,9 @@ private:
         QTest::keyClick(slider, k);
     }
     bool frameIs(int e, QRgb colour) const;
+    // The entry framed in yellow on the grid: the selected one. -1 when no
+    // frame is whole, -2 when more than one is.
+    int selectedEntry() const;
     // Opens a sheet whose entries 20 and 21 differ only in their low bits,
     // and selects entry 20.
     void selectEntry20();
@@ -213,7 +228,7 @@ QString PaletteWindowTest::writeSheet(const QByteArray& bytes, const QString& na
 void PaletteWindowTest::open(const QByteArray& bytes, const QString& name)
 {
     m_log.openAnswers.push_back(writeSheet(bytes, name));
-    m_form->Open1->trigger();
+    component<QAction>(*m_form, "Open1")->trigger();
     QVERIFY(m_form->session().document().isOpen());
 }
 
@@ -227,6 +242,16 @@ bool PaletteWindowTest::frameIs(int e, QRgb colour) const
             return false;
     }
     return true;
+}
+
+int PaletteWindowTest::selectedEntry() const
+{
+    int framed = -1;
+    for (int e = 0; e < 256; ++e) {
+        if (frameIs(e, kYellow))
+            framed = framed == -1 ? e : -2;
+    }
+    return framed;
 }
 
 // --- The slider widget ------------------------------------------------------
@@ -332,10 +357,9 @@ void PaletteWindowTest::pressSelectsAndFramesEntry()
     setEntry(bytes, 18, 0x48, 0x90, 0x28);
     open(bytes);
     QVERIFY(frameIs(0, kYellow));
-    press(m_form->Image2, QPoint(30, 13));
-    release(m_form->Image2, QPoint(30, 13));
-    QCOMPARE(m_form->paletteEditor().SelectedIndex, quint8(18));
-    QCOMPARE(m_form->paletteEditor().PreviousIndex, quint8(18));
+    press(component<ImageView>(*m_form, "Image2"), QPoint(30, 13));
+    release(component<ImageView>(*m_form, "Image2"), QPoint(30, 13));
+    QCOMPARE(selectedEntry(), 18);
     QVERIFY(frameIs(18, kYellow));
     QVERIFY(frameIs(0, kWhite));
     // The frame lies on the lines between the swatches: the pixels just
@@ -347,6 +371,10 @@ void PaletteWindowTest::pressSelectsAndFramesEntry()
     QCOMPARE(previewPixel(), qRgb(0x48, 0x90, 0x28));
     QCOMPARE(sliders(), (QList<int>{9, 18, 5}));
     QCOMPARE(labels(), (QStringList{"9", "18", "5"}));
+    // The next selection wipes the frame drawn last.
+    press(component<ImageView>(*m_form, "Image2"), cellOf(100));
+    QVERIFY(frameIs(18, kWhite));
+    QCOMPARE(selectedEntry(), 100);
 }
 
 void PaletteWindowTest::pressOutsideCellsChangesNothing_data()
@@ -363,22 +391,22 @@ void PaletteWindowTest::pressOutsideCellsChangesNothing()
     QByteArray bytes = patternedSheet();
     setEntry(bytes, 0, 0, 0, 0);
     open(bytes);
-    press(m_form->Image2, cellOf(40));
+    press(component<ImageView>(*m_form, "Image2"), cellOf(40));
     const QByteArray before = document();
-    const QImage grid = m_form->Image2->picture()->copy();
+    const QImage grid = component<ImageView>(*m_form, "Image2")->picture()->copy();
     const QList<int> positions = sliders();
-    press(m_form->Image2, at);
-    QCOMPARE(m_form->paletteEditor().SelectedIndex, quint8(40));
+    press(component<ImageView>(*m_form, "Image2"), at);
+    QCOMPARE(selectedEntry(), 40);
     QCOMPARE(document(), before);
-    QCOMPARE(*m_form->Image2->picture(), grid);
+    QCOMPARE(*component<ImageView>(*m_form, "Image2")->picture(), grid);
     QCOMPARE(sliders(), positions);
 }
 
 void PaletteWindowTest::lastCellFrameLiesOnLastPixelLines()
 {
     open(patternedSheet());
-    press(m_form->Image2, QPoint(191, 191));
-    QCOMPARE(m_form->paletteEditor().SelectedIndex, quint8(255));
+    press(component<ImageView>(*m_form, "Image2"), QPoint(191, 191));
+    QCOMPARE(selectedEntry(), 255);
     QVERIFY(frameIs(255, kYellow));
     QCOMPARE(gridPixel(192, 192), kYellow);
     QCOMPARE(gridPixel(192, 180), kYellow);
@@ -388,9 +416,9 @@ void PaletteWindowTest::lastCellFrameLiesOnLastPixelLines()
 void PaletteWindowTest::neighbourOnTheRightKeepsSharedLineYellow()
 {
     open(patternedSheet());
-    press(m_form->Image2, QPoint(30, 13));
-    press(m_form->Image2, QPoint(40, 13));
-    QCOMPARE(m_form->paletteEditor().SelectedIndex, quint8(19));
+    press(component<ImageView>(*m_form, "Image2"), QPoint(30, 13));
+    press(component<ImageView>(*m_form, "Image2"), QPoint(40, 13));
+    QCOMPARE(selectedEntry(), 19);
     QVERIFY(frameIs(19, kYellow));
     for (int i = 0; i <= 12; ++i) {
         QCOMPARE(gridPixel(36, 12 + i), kYellow); // the shared line
@@ -410,10 +438,12 @@ void PaletteWindowTest::selectionQuantisesEntryThroughSliders()
     open(bytes);
     QCOMPARE(sliders(), (QList<int>{0, 0, 0}));
     const QByteArray before = document();
-    press(m_form->Image2, QPoint(30, 13));
+    press(component<ImageView>(*m_form, "Image2"), QPoint(30, 13));
     QCOMPARE(sliders(), (QList<int>{31, 16, 0}));
     QCOMPARE(labels(), (QStringList{"31", "16", "0"}));
-    for (QLabel* label : {m_form->Label6, m_form->Label7, m_form->Label8})
+    for (QLabel* label :
+         {component<QLabel>(*m_form, "Label6"), component<QLabel>(*m_form, "Label7"),
+          component<QLabel>(*m_form, "Label8")})
         QCOMPARE(label->geometry().right() + 1, 94);
     QCOMPARE(previewPixel(), qRgb(0xF8, 0x80, 0x00));
     QCOMPARE(m_form->session().document().color(18), huevane::makeColor(0xF8, 0x80, 0x00));
@@ -428,7 +458,7 @@ void PaletteWindowTest::selectEntry20()
     setEntry(bytes, 20, 0xF8, 0x40, 0x20);
     setEntry(bytes, 21, 0xFF, 0x47, 0x27);
     open(bytes);
-    press(m_form->Image2, cellOf(20));
+    press(component<ImageView>(*m_form, "Image2"), cellOf(20));
 }
 
 void PaletteWindowTest::sameFiveBitValuesWriteNothing()
@@ -436,14 +466,14 @@ void PaletteWindowTest::sameFiveBitValuesWriteNothing()
     // Entry 21 has the 5-bit values of entry 20, plus low bits.
     selectEntry20();
     const QByteArray before = document();
-    press(m_form->Image2, cellOf(21));
-    QCOMPARE(m_form->paletteEditor().SelectedIndex, quint8(21));
+    press(component<ImageView>(*m_form, "Image2"), cellOf(21));
+    QCOMPARE(selectedEntry(), 21);
     QCOMPARE(document(), before);
     QCOMPARE((entryOf(document(), 21)), (Rgb{0xFF, 0x47, 0x27}));
     // The preview shows the 5-bit colour even so.
     QCOMPARE(previewPixel(), qRgb(0xF8, 0x40, 0x20));
     // A second press on the selected cell writes nothing and keeps the frame.
-    press(m_form->Image2, cellOf(21));
+    press(component<ImageView>(*m_form, "Image2"), cellOf(21));
     QCOMPARE(document(), before);
     QVERIFY(frameIs(21, kYellow));
 }
@@ -453,17 +483,17 @@ void PaletteWindowTest::openSelectsEntryZero()
     QByteArray first = patternedSheet();
     setEntry(first, 0, 0xFE, 0x57, 0x13);
     open(first, QStringLiteral("first.bmp"));
-    QCOMPARE(m_form->paletteEditor().SelectedIndex, quint8(0));
+    QCOMPARE(selectedEntry(), 0);
     QVERIFY(frameIs(0, kYellow));
     QCOMPARE(sliders(), (QList<int>{31, 10, 2}));
     QCOMPARE(labels(), (QStringList{"31", "10", "2"}));
     QCOMPARE((entryOf(document(), 0)), (Rgb{0xF8, 0x50, 0x10}));
 
-    press(m_form->Image2, cellOf(37));
+    press(component<ImageView>(*m_form, "Image2"), cellOf(37));
     QByteArray second = patternedSheet();
     setEntry(second, 37, 0x11, 0x22, 0x33);
     open(second, QStringLiteral("second.bmp"));
-    QCOMPARE(m_form->paletteEditor().SelectedIndex, quint8(0));
+    QCOMPARE(selectedEntry(), 0);
     QVERIFY(frameIs(0, kYellow));
     QVERIFY(frameIs(37, kWhite));
     QCOMPARE((entryOf(document(), 37)), (Rgb{0x11, 0x22, 0x33}));
@@ -478,44 +508,46 @@ void PaletteWindowTest::sliderMoveWritesSelectedEntry()
     QByteArray bytes = patternedSheet();
     setEntry(bytes, 18, 19 * 8, 80, 248, 0x5A);
     open(bytes);
-    press(m_form->Image2, cellOf(18));
+    press(component<ImageView>(*m_form, "Image2"), cellOf(18));
     QCOMPARE(sliders(), (QList<int>{19, 10, 31}));
     const QByteArray before = document();
-    key(m_form->TrackBar1, Qt::Key_Right);
-    QCOMPARE(m_form->TrackBar1->value(), 20);
-    QCOMPARE(m_form->Label6->text(), QStringLiteral("20"));
-    QCOMPARE(m_form->Label6->geometry().right() + 1, 94);
+    key(component<TrackBarWidget>(*m_form, "TrackBar1"), Qt::Key_Right);
+    QCOMPARE(component<TrackBarWidget>(*m_form, "TrackBar1")->value(), 20);
+    QCOMPARE(component<QLabel>(*m_form, "Label6")->text(), QStringLiteral("20"));
+    QCOMPARE(component<QLabel>(*m_form, "Label6")->geometry().right() + 1, 94);
     QCOMPARE(document().mid(54 + 4 * 18, 4), QByteArray("\xF8\x50\xA0\x5A", 4));
     QCOMPARE(m_form->session().document().color(18), huevane::makeColor(0xA0, 0x50, 0xF8));
     QCOMPARE(differences(before, document()), (QList<qsizetype>{128}));
     QCOMPARE(previewPixel(), qRgb(160, 80, 248));
     QCOMPARE(gridPixel(30, 18), qRgb(160, 80, 248));
-    QCOMPARE(m_form->paletteEditor().SelectedIndex, quint8(18));
+    QCOMPARE(selectedEntry(), 18);
     QVERIFY(frameIs(18, kYellow));
 }
 
 void PaletteWindowTest::releaseOfUnmovedThumbWrites()
 {
     selectEntry20();
-    press(m_form->Image2, cellOf(21));
+    press(component<ImageView>(*m_form, "Image2"), cellOf(21));
     QCOMPARE((entryOf(document(), 21)), (Rgb{0xFF, 0x47, 0x27}));
-    const QPoint thumb = thumbOf(m_form->TrackBar2).center();
-    QTest::mousePress(m_form->TrackBar2, Qt::LeftButton, {}, thumb);
+    const QPoint thumb = thumbOf(component<TrackBarWidget>(*m_form, "TrackBar2")).center();
+    QTest::mousePress(component<TrackBarWidget>(*m_form, "TrackBar2"), Qt::LeftButton, {}, thumb);
     QCOMPARE((entryOf(document(), 21)), (Rgb{0xFF, 0x47, 0x27}));
-    QTest::mouseRelease(m_form->TrackBar2, Qt::LeftButton, {}, thumb);
-    QCOMPARE(m_form->TrackBar2->value(), 8);
+    QTest::mouseRelease(component<TrackBarWidget>(*m_form, "TrackBar2"), Qt::LeftButton, {}, thumb);
+    QCOMPARE(component<TrackBarWidget>(*m_form, "TrackBar2")->value(), 8);
     QCOMPARE((entryOf(document(), 21)), (Rgb{0xF8, 0x40, 0x20}));
 }
 
 void PaletteWindowTest::slidersAtTopGive248()
 {
     open(patternedSheet());
-    press(m_form->Image2, cellOf(99));
-    for (TrackBarWidget* s : {m_form->TrackBar1, m_form->TrackBar2, m_form->TrackBar3})
+    press(component<ImageView>(*m_form, "Image2"), cellOf(99));
+    for (TrackBarWidget* s : {component<TrackBarWidget>(*m_form, "TrackBar1"),
+                              component<TrackBarWidget>(*m_form, "TrackBar2"),
+                              component<TrackBarWidget>(*m_form, "TrackBar3")})
         key(s, Qt::Key_End);
     QCOMPARE(sliders(), (QList<int>{31, 31, 31}));
     QCOMPARE((entryOf(document(), 99)), (Rgb{248, 248, 248}));
-    key(m_form->TrackBar3, Qt::Key_End);
+    key(component<TrackBarWidget>(*m_form, "TrackBar3"), Qt::Key_End);
     QCOMPARE((entryOf(document(), 99)), (Rgb{248, 248, 248}));
 }
 
@@ -539,27 +571,29 @@ void PaletteWindowTest::pickerPressSetsColour()
     QByteArray bytes = patternedSheet();
     setEntry(bytes, 44, 0x61, 0x62, 0x63, 0x7E);
     open(bytes);
-    QCOMPARE(m_form->Image3->picture(), &m_form->paletteEditor().pickerPicture());
-    press(m_form->Image2, cellOf(44));
+    QCOMPARE(*component<ImageView>(*m_form, "Image3")->picture(), huevane::PickerPicture().image());
+    press(component<ImageView>(*m_form, "Image2"), cellOf(44));
     const QByteArray before = document();
-    press(m_form->Image3, at);
+    press(component<ImageView>(*m_form, "Image3"), at);
     QCOMPARE(sliders(), positions);
     const Rgb expected{positions[0] * 8, positions[1] * 8, positions[2] * 8};
     QCOMPARE(entryOf(document(), 44), expected);
     QCOMPARE(quint8(document()[54 + 4 * 44 + 3]), quint8(0x7E));
     QCOMPARE(differences(before, document()), range(54 + 4 * 44, 54 + 4 * 44 + 2));
     QCOMPARE(rgbOf(previewPixel()), expected);
-    release(m_form->Image3, at);
+    release(component<ImageView>(*m_form, "Image3"), at);
     QCOMPARE(entryOf(document(), 44), expected);
-    QCOMPARE(m_form->paletteEditor().SelectedIndex, quint8(44));
-    QVERIFY(!m_form->paletteEditor().PickerDown);
+    QCOMPARE(selectedEntry(), 44);
+    // The release ended the pick: a move with the button held writes nothing.
+    drag(component<ImageView>(*m_form, "Image3"), QPoint(64, 48));
+    QCOMPARE(entryOf(document(), 44), expected);
 }
 
 void PaletteWindowTest::pickerDragLeavingPictureClamps()
 {
     open(patternedSheet());
-    press(m_form->Image2, cellOf(9));
-    ImageView* picker = m_form->Image3;
+    press(component<ImageView>(*m_form, "Image2"), cellOf(9));
+    ImageView* picker = component<ImageView>(*m_form, "Image3");
     const QImage& picture = *picker->picture();
     auto fiveBit = [&](QPoint p) {
         const QRgb c = picture.pixel(p);
@@ -583,20 +617,20 @@ void PaletteWindowTest::pickerDragLeavingPictureClamps()
 void PaletteWindowTest::pickerMovesWithoutPressChangeNothing()
 {
     open(patternedSheet());
-    press(m_form->Image2, cellOf(9));
+    press(component<ImageView>(*m_form, "Image2"), cellOf(9));
     const QByteArray before = document();
     const QList<int> positions = sliders();
-    hover(m_form->Image3, QPoint(0, 0));
-    QTest::mouseMove(m_form->Image3, QPoint(128, 104));
+    hover(component<ImageView>(*m_form, "Image3"), QPoint(0, 0));
+    QTest::mouseMove(component<ImageView>(*m_form, "Image3"), QPoint(128, 104));
     QCOMPARE(document(), before);
     QCOMPARE(sliders(), positions);
 
-    press(m_form->Image3, QPoint(0, 191));
-    release(m_form->Image3, QPoint(0, 191));
+    press(component<ImageView>(*m_form, "Image3"), QPoint(0, 191));
+    release(component<ImageView>(*m_form, "Image3"), QPoint(0, 191));
     const QByteArray afterRelease = document();
-    hover(m_form->Image3, QPoint(0, 0));
-    drag(m_form->Image3, QPoint(128, 104));
-    release(m_form->Image3, QPoint(128, 104));
+    hover(component<ImageView>(*m_form, "Image3"), QPoint(0, 0));
+    drag(component<ImageView>(*m_form, "Image3"), QPoint(128, 104));
+    release(component<ImageView>(*m_form, "Image3"), QPoint(128, 104));
     QCOMPARE(document(), afterRelease);
     QCOMPARE(sliders(), (QList<int>{0, 0, 0}));
 }
@@ -609,11 +643,13 @@ void PaletteWindowTest::pickerKeepsThePointerAfterItLeaves()
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QTRY_VERIFY(m_form->session().document().isOpen());
-    press(m_form->Image2, cellOf(9));
+    press(component<ImageView>(*m_form, "Image2"), cellOf(9));
 
     QWindow* window = m_form->windowHandle();
-    auto at = [&](QPoint p) { return m_form->Image3->mapTo(m_form.get(), p); };
-    const QImage& picture = *m_form->Image3->picture();
+    auto at = [&](QPoint p) {
+        return component<ImageView>(*m_form, "Image3")->mapTo(m_form.get(), p);
+    };
+    const QImage& picture = *component<ImageView>(*m_form, "Image3")->picture();
     auto fiveBit = [&](QPoint p) {
         const QRgb c = picture.pixel(p);
         return Rgb{qRed(c) & 0xF8, qGreen(c) & 0xF8, qBlue(c) & 0xF8};
@@ -621,12 +657,14 @@ void PaletteWindowTest::pickerKeepsThePointerAfterItLeaves()
     QTest::mousePress(window, Qt::LeftButton, {}, at(QPoint(128, 104)));
     QCOMPARE((entryOf(document(), 9)), (Rgb{0, 248, 0}));
     // Left of the picture lies the sheet view.
-    QVERIFY(m_form->childAt(at(QPoint(-60, 48))) == m_form->Image1);
+    QVERIFY(m_form->childAt(at(QPoint(-60, 48))) == component<ImageView>(*m_form, "Image1"));
     QTest::mouseMove(window, at(QPoint(-60, 48)));
     QCOMPARE(entryOf(document(), 9), fiveBit(QPoint(0, 48)));
     QTest::mouseRelease(window, Qt::LeftButton, {}, at(QPoint(-60, 10)));
     QCOMPARE(entryOf(document(), 9), fiveBit(QPoint(0, 10)));
-    QVERIFY(!m_form->paletteEditor().PickerDown);
+    // The release ended the pick: further moves write nothing.
+    QTest::mouseMove(window, at(QPoint(64, 48)));
+    QCOMPARE(entryOf(document(), 9), fiveBit(QPoint(0, 10)));
 }
 
 // --- Edit modes -------------------------------------------------------------------
@@ -651,9 +689,9 @@ void PaletteWindowTest::colorEditReleasePreviewsRow()
     QFETCH(int, portrait);
     const QByteArray bytes = patternedSheet();
     open(bytes);
-    press(m_form->Image2, pressAt);
+    press(component<ImageView>(*m_form, "Image2"), pressAt);
     const QByteArray pressed = document();
-    release(m_form->Image2, releaseAt);
+    release(component<ImageView>(*m_form, "Image2"), releaseAt);
     const QByteArray& after = document();
     QCOMPARE(after.left(1078), pressed.left(1078));
     // Sample the sprite area, both block positions and the last byte.
@@ -661,9 +699,9 @@ void PaletteWindowTest::colorEditReleasePreviewsRow()
         QCOMPARE(quint8(after[at]), quint8((sprite << 4) | (bytes[at] & 0x0F)));
     for (qsizetype at : {qsizetype(1158), qsizetype(1158 + 31 * 256 + 47)})
         QCOMPARE(quint8(after[at]), quint8((portrait << 4) | (bytes[at] & 0x0F)));
-    QCOMPARE(m_form->Image1->picture()->pixelIndex(80, 487), int(quint8(after[1158])));
-    QCOMPARE(m_form->paletteEditor().SelectedIndex,
-             quint8((pressAt.y() / 12) * 16 + pressAt.x() / 12));
+    QCOMPARE(component<ImageView>(*m_form, "Image1")->picture()->pixelIndex(80, 487),
+             int(quint8(after[1158])));
+    QCOMPARE(selectedEntry(), (pressAt.y() / 12) * 16 + pressAt.x() / 12);
 }
 
 void PaletteWindowTest::copyChangesExactlyTheTargetBytes_data()
@@ -674,13 +712,12 @@ void PaletteWindowTest::copyChangesExactlyTheTargetBytes_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<int>("length");
-    QTest::addColumn<int>("target");
     QTest::addColumn<int>("shownEntry");  // a target entry ...
     QTest::addColumn<int>("copiedEntry"); // ... and the source entry it now shows
     QTest::newRow("Copy Row, entry 35 to y = 130")
-        << "Button4" << 35 << QPoint(77, 130) << 182 << 694 << 64 << 10 << 167 << 39;
+        << "Button4" << 35 << QPoint(77, 130) << 182 << 694 << 64 << 167 << 39;
     QTest::newRow("Copy Single, entry 5 to entry 200")
-        << "Button2" << 5 << cellOf(200) << 74 << 854 << 4 << 200 << 200 << 5;
+        << "Button2" << 5 << cellOf(200) << 74 << 854 << 4 << 200 << 5;
 }
 
 void PaletteWindowTest::copyChangesExactlyTheTargetBytes()
@@ -691,7 +728,6 @@ void PaletteWindowTest::copyChangesExactlyTheTargetBytes()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(int, length);
-    QFETCH(int, target);
     QFETCH(int, shownEntry);
     QFETCH(int, copiedEntry);
     // Reserved bytes are copied with the colours.
@@ -700,21 +736,20 @@ void PaletteWindowTest::copyChangesExactlyTheTargetBytes()
     setEntry(bytes, 47, 0x12, 0x34, 0x56, 0x3C);
     open(bytes);
     m_form->findChild<QPushButton*>(button)->click();
-    press(m_form->Image2, cellOf(source));
+    press(component<ImageView>(*m_form, "Image2"), cellOf(source));
     const QByteArray pressed = document();
     const QList<int> positions = sliders();
     const QRgb preview = previewPixel();
-    release(m_form->Image2, releaseAt);
+    release(component<ImageView>(*m_form, "Image2"), releaseAt);
 
     QByteArray expected = pressed;
     expected.replace(to, length, pressed.mid(from, length));
     QCOMPARE(document(), expected);
     QCOMPARE(document()[to + length - 1], char(0x3C));
-    QCOMPARE(m_form->paletteEditor().TargetIndex, quint8(target));
     QCOMPARE(rgbOf(gridPixel(cellOf(shownEntry).x(), cellOf(shownEntry).y())),
              entryOf(pressed, copiedEntry));
     // The selection stays on the source.
-    QCOMPARE(m_form->paletteEditor().SelectedIndex, quint8(source));
+    QCOMPARE(selectedEntry(), source);
     QVERIFY(frameIs(source, kYellow));
     QCOMPARE(previewPixel(), preview);
     QCOMPARE(sliders(), positions);
@@ -734,10 +769,11 @@ void PaletteWindowTest::releaseOnSourceChangesNothing()
     QFETCH(bool, row);
     QFETCH(QPoint, releaseAt);
     open(patternedSheet());
-    (row ? m_form->Button4 : m_form->Button2)->click();
-    press(m_form->Image2, cellOf(5));
+    (row ? component<QPushButton>(*m_form, "Button4") : component<QPushButton>(*m_form, "Button2"))
+        ->click();
+    press(component<ImageView>(*m_form, "Image2"), cellOf(5));
     const QByteArray pressed = document();
-    release(m_form->Image2, releaseAt);
+    release(component<ImageView>(*m_form, "Image2"), releaseAt);
     QCOMPARE(document(), pressed);
 }
 
@@ -758,15 +794,16 @@ void PaletteWindowTest::releaseOutsideCellsActsInNoMode()
     QFETCH(QString, mode);
     QFETCH(QPoint, releaseAt);
     open(patternedSheet());
-    for (QPushButton* b : {m_form->Button1, m_form->Button2, m_form->Button4}) {
+    for (QPushButton* b :
+         {component<QPushButton>(*m_form, "Button1"), component<QPushButton>(*m_form, "Button2"),
+          component<QPushButton>(*m_form, "Button4")}) {
         if (b->text() == mode)
             b->click();
     }
-    press(m_form->Image2, cellOf(37));
+    press(component<ImageView>(*m_form, "Image2"), cellOf(37));
     const QByteArray pressed = document();
-    release(m_form->Image2, releaseAt);
+    release(component<ImageView>(*m_form, "Image2"), releaseAt);
     QCOMPARE(document(), pressed);
-    QCOMPARE(m_form->paletteEditor().TargetIndex, quint8(0));
 }
 
 void PaletteWindowTest::modeButtonsShowTheirModeInBold_data()
@@ -785,17 +822,43 @@ void PaletteWindowTest::modeButtonsShowTheirModeInBold()
 {
     QFETCH(QString, button);
     QFETCH(QString, mode);
-    QPushButton* buttons[3] = {m_form->Button1, m_form->Button2, m_form->Button4};
+    open(patternedSheet());
+    QPushButton* buttons[3] = {component<QPushButton>(*m_form, "Button1"),
+                               component<QPushButton>(*m_form, "Button2"),
+                               component<QPushButton>(*m_form, "Button4")};
     // Start from another mode, so that every row changes the captions.
-    (button == QLatin1String("Button1") ? m_form->Button4 : m_form->Button1)->click();
+    (button == QLatin1String("Button1") ? component<QPushButton>(*m_form, "Button4")
+                                        : component<QPushButton>(*m_form, "Button1"))
+        ->click();
     auto* clicked = m_form->findChild<QPushButton*>(button);
     QTest::mouseClick(clicked, Qt::LeftButton);
-    QCOMPARE(m_form->paletteEditor().EditMode, mode);
     for (QPushButton* b : buttons)
         QCOMPARE(b->font().bold(), b == clicked);
     QTest::mouseClick(clicked, Qt::LeftButton);
     for (QPushButton* b : buttons)
         QCOMPARE(b->font().bold(), b == clicked);
+
+    // The mode chosen is the one the next release over the grid acts in:
+    // entry 5 (row 0) dropped on entry 200 (row 12).
+    ImageView* grid = component<ImageView>(*m_form, "Image2");
+    press(grid, cellOf(5));
+    const QByteArray pressed = document();
+    release(grid, cellOf(200));
+    QByteArray expected = pressed;
+    if (mode == QLatin1String("single")) {
+        expected.replace(854, 4, pressed.mid(74, 4));
+    } else if (mode == QLatin1String("row")) {
+        expected.replace(54 + 64 * 12, 64, pressed.mid(54, 64));
+    } else {
+        for (qsizetype i = 1078; i < expected.size(); ++i)
+            expected[i] = char(0x40 | (pressed[i] & 0x0F));
+        for (int i = 0; i < 1536; ++i) {
+            const qsizetype at = 1158 + 256 * (i / 48) + i % 48;
+            expected[at] = char(0xC0 | (pressed[at] & 0x0F));
+        }
+    }
+    QVERIFY(expected != pressed);
+    QCOMPARE(document(), expected);
 }
 
 // --- Null palette and the portrait setting -----------------------------------------
@@ -809,16 +872,16 @@ void PaletteWindowTest::nullPaletteReturnsEveryPixelToPaletteZero()
     }
     open(bytes);
     const QByteArray opened = document();
-    m_form->Button10->click();
+    component<QPushButton>(*m_form, "Button10")->click();
     QCOMPARE(document().left(1078), opened.left(1078));
     for (qsizetype i = 1078; i < document().size(); ++i)
         QCOMPARE(int(quint8(document()[i])), quint8(bytes[i]) & 0x0F);
-    QCOMPARE(m_form->Image1->picture()->pixelIndex(80, 487), 0x90 & 0x0F);
+    QCOMPARE(component<ImageView>(*m_form, "Image1")->picture()->pixelIndex(80, 487), 0x90 & 0x0F);
 }
 
 void PaletteWindowTest::nullPaletteWithoutSheetSaysSo()
 {
-    m_form->Button10->click();
+    component<QPushButton>(*m_form, "Button10")->click();
     QCOMPARE(m_log.messages.size(), 1);
     QVERIFY2(m_log.messages[0].contains(QStringLiteral("No sheet is open")),
              qPrintable(m_log.messages[0]));
@@ -830,23 +893,23 @@ void PaletteWindowTest::oldPortraitModeMovesTheBlockAtTheNextRewrite()
     const QByteArray bytes = patternedSheet();
     open(bytes);
     const QByteArray opened = document();
-    const QImage sheet = m_form->Image1->picture()->copy();
-    QVERIFY(!m_form->Oldtarselportraitmode1->isChecked());
-    m_form->Oldtarselportraitmode1->trigger();
-    QVERIFY(m_form->Oldtarselportraitmode1->isChecked());
+    const QImage sheet = component<ImageView>(*m_form, "Image1")->picture()->copy();
+    QVERIFY(!component<QAction>(*m_form, "Oldtarselportraitmode1")->isChecked());
+    component<QAction>(*m_form, "Oldtarselportraitmode1")->trigger();
+    QVERIFY(component<QAction>(*m_form, "Oldtarselportraitmode1")->isChecked());
     QVERIFY(m_form->session().oldTarselPortraitMode());
     QCOMPARE(document(), opened);
-    QCOMPARE(*m_form->Image1->picture(), sheet);
+    QCOMPARE(*component<ImageView>(*m_form, "Image1")->picture(), sheet);
 
-    press(m_form->Image2, QPoint(5, 30));
-    release(m_form->Image2, QPoint(5, 30));
+    press(component<ImageView>(*m_form, "Image2"), QPoint(5, 30));
+    release(component<ImageView>(*m_form, "Image2"), QPoint(5, 30));
     QCOMPARE(quint8(document()[52358]) >> 4, 10);
     QCOMPARE(quint8(document()[1158]) >> 4, 2);
 
-    m_form->Oldtarselportraitmode1->trigger();
-    QVERIFY(!m_form->Oldtarselportraitmode1->isChecked());
+    component<QAction>(*m_form, "Oldtarselportraitmode1")->trigger();
+    QVERIFY(!component<QAction>(*m_form, "Oldtarselportraitmode1")->isChecked());
     QVERIFY(!m_form->session().oldTarselPortraitMode());
-    release(m_form->Image2, QPoint(5, 30));
+    release(component<ImageView>(*m_form, "Image2"), QPoint(5, 30));
     QCOMPARE(quint8(document()[52358]) >> 4, 2);
     QCOMPARE(quint8(document()[1158]) >> 4, 10);
 }

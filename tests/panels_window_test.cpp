@@ -5,6 +5,7 @@
 #include "app/image_view.h"
 #include "app/tform1.h"
 #include "model/geometry.h"
+#include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/noise_sheet.h"
 
@@ -67,8 +68,8 @@ private Q_SLOTS:
     void refusalsFromEditMenu();
 
 private:
-    QLabel* label(const QString& name) const { return m_form->findChild<QLabel*>(name); }
-    QFrame* panel(const QString& name) const { return m_form->findChild<QFrame*>(name); }
+    QLabel* label(const QString& name) const { return component<QLabel>(*m_form, name); }
+    QFrame* panel(const QString& name) const { return component<QFrame>(*m_form, name); }
     QStringList stacking() const;
     QList<QRect> panelGeometries() const;
     void openSheet(const QByteArray& bytes);
@@ -95,7 +96,7 @@ QStringList PanelsWindowTest::stacking() const
 {
     // Qt keeps a parent's children in stacking order, bottom first.
     QStringList order;
-    for (QObject* child : m_form->Panel4->children()) {
+    for (QObject* child : component<QWidget>(*m_form, "Panel4")->children()) {
         if (qobject_cast<QFrame*>(child) != nullptr)
             order << child->objectName();
     }
@@ -104,14 +105,16 @@ QStringList PanelsWindowTest::stacking() const
 
 QList<QRect> PanelsWindowTest::panelGeometries() const
 {
-    return {m_form->Panel1->geometry(), m_form->Panel2->geometry(), m_form->Panel6->geometry(),
-            m_form->Panel7->geometry()};
+    return {component<QFrame>(*m_form, "Panel1")->geometry(),
+            component<QFrame>(*m_form, "Panel2")->geometry(),
+            component<QFrame>(*m_form, "Panel6")->geometry(),
+            component<QFrame>(*m_form, "Panel7")->geometry()};
 }
 
 void PanelsWindowTest::openSheet(const QByteArray& bytes)
 {
     m_log.openAnswers.push_back(writeFixture(m_dir->filePath(QStringLiteral("s.bmp")), bytes));
-    m_form->Open1->trigger();
+    component<QAction>(*m_form, "Open1")->trigger();
     QVERIFY(m_log.messages.isEmpty());
 }
 
@@ -119,34 +122,30 @@ void PanelsWindowTest::pressWithoutMoveRaisesOnly_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("panel");
-    QTest::addColumn<QString>("identifier");
     QTest::newRow("Palette") << "Label2"
-                             << "Panel2"
-                             << "palette";
+                             << "Panel2";
     QTest::newRow("Spritesheet") << "Label1"
-                                 << "Panel1"
-                                 << "spritesheet";
+                                 << "Panel1";
     QTest::newRow("Scripts") << "Label5"
-                             << "Panel6"
-                             << "scripts";
+                             << "Panel6";
 }
 
 void PanelsWindowTest::pressWithoutMoveRaisesOnly()
 {
     QFETCH(QString, title);
     QFETCH(QString, panel);
-    QFETCH(QString, identifier);
     const QList<QRect> before = panelGeometries();
 
     QTest::mousePress(label(title), Qt::LeftButton, Qt::NoModifier, QPoint(40, 8));
-    QVERIFY(m_form->panelDragger().Dragging());
-    QCOMPARE(m_form->panelDragger().DragPanel(), identifier);
     QCOMPARE(stacking().last(), panel);
     QTest::mouseRelease(label(title), Qt::LeftButton, Qt::NoModifier, QPoint(40, 8));
 
-    QVERIFY(!m_form->panelDragger().Dragging());
-    QCOMPARE(stacking().last(), panel);
     QCOMPARE(panelGeometries(), before);
+    // The release ended the drag: a move that the title reports, even with a
+    // button held, moves nothing.
+    moveTo(label(title), label(title)->mapToGlobal(QPoint(70, 30)), Qt::LeftButton);
+    QCOMPARE(panelGeometries(), before);
+    QCOMPARE(stacking().last(), panel);
     QVERIFY(m_log.messages.isEmpty());
 }
 
@@ -198,14 +197,17 @@ void PanelsWindowTest::dragMovesItsPanel()
     QList<QRect> othersAfter = panelGeometries();
     othersAfter.removeOne(this->panel(panel)->geometry());
     QCOMPARE(othersAfter, others);
-    QVERIFY(!m_form->panelDragger().Dragging());
+    // The release ended the drag.
+    const QList<QRect> dropped = panelGeometries();
+    moveTo(label(title), label(title)->mapToGlobal(grip) + QPoint(25, 25), button);
+    QCOMPARE(panelGeometries(), dropped);
 }
 
 void PanelsWindowTest::dragOverAnotherTitleMovesOnlyItsOwn()
 {
-    QLabel* scripts = m_form->Label5;
-    QLabel* palette = m_form->Label2;
-    const QRect paletteBefore = m_form->Panel2->geometry();
+    QLabel* scripts = component<QLabel>(*m_form, "Label5");
+    QLabel* palette = component<QLabel>(*m_form, "Label2");
+    const QRect paletteBefore = component<QFrame>(*m_form, "Panel2")->geometry();
     const QPoint grip(20, 8);
     const QPoint start = scripts->mapToGlobal(grip);
     QTest::mousePress(scripts, Qt::LeftButton, Qt::NoModifier, grip);
@@ -225,10 +227,10 @@ void PanelsWindowTest::dragOverAnotherTitleMovesOnlyItsOwn()
     QTest::mouseRelease(scripts, Qt::LeftButton, Qt::NoModifier,
                         scripts->mapFromGlobal(start + QPoint(-240, 0)));
 
-    QCOMPARE(m_form->Panel6->pos(), QPoint(464 - 240, 2));
-    QCOMPARE(m_form->Panel2->geometry(), paletteBefore);
-    QCOMPARE(m_form->Panel1->pos(), QPoint(2, 2));
-    QCOMPARE(m_form->Panel7->pos(), QPoint(682, 2));
+    QCOMPARE(component<QFrame>(*m_form, "Panel6")->pos(), QPoint(464 - 240, 2));
+    QCOMPARE(component<QFrame>(*m_form, "Panel2")->geometry(), paletteBefore);
+    QCOMPARE(component<QFrame>(*m_form, "Panel1")->pos(), QPoint(2, 2));
+    QCOMPARE(component<QFrame>(*m_form, "Panel7")->pos(), QPoint(682, 2));
 }
 
 void PanelsWindowTest::dragThroughWindowSystemKeepsCapture()
@@ -242,17 +244,21 @@ void PanelsWindowTest::dragThroughWindowSystemKeepsCapture()
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QTRY_COMPARE(m_log.openCalls, 1);
     QWindow* window = m_form->windowHandle();
-    const QPoint start = window->mapFromGlobal(m_form->Label5->mapToGlobal(QPoint(20, 8)));
+    const QPoint start =
+        window->mapFromGlobal(component<QLabel>(*m_form, "Label5")->mapToGlobal(QPoint(20, 8)));
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
     for (int i = 1; i <= 12; ++i)
         QTest::mouseMove(window, start + QPoint(-20 * i, 3 * i));
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start + QPoint(-240, 36));
 
-    QCOMPARE(m_form->Panel6->pos(), QPoint(464 - 240, 2 + 36));
-    QCOMPARE(m_form->Panel2->pos(), QPoint(264, 2));
-    QCOMPARE(m_form->Panel1->pos(), QPoint(2, 2));
-    QVERIFY(!m_form->panelDragger().Dragging());
+    QCOMPARE(component<QFrame>(*m_form, "Panel6")->pos(), QPoint(464 - 240, 2 + 36));
+    QCOMPARE(component<QFrame>(*m_form, "Panel2")->pos(), QPoint(264, 2));
+    QCOMPARE(component<QFrame>(*m_form, "Panel1")->pos(), QPoint(2, 2));
     QCOMPARE(stacking().last(), QStringLiteral("Panel6"));
+    // The release ended the drag: the pointer moves on, the panels stay.
+    const QList<QRect> dropped = panelGeometries();
+    QTest::mouseMove(window, start + QPoint(-200, 60));
+    QCOMPARE(panelGeometries(), dropped);
 }
 
 void PanelsWindowTest::lastPressedIsOnTop()
@@ -268,25 +274,30 @@ void PanelsWindowTest::lastPressedIsOnTop()
 
     // Overlapping panels: what lies under a point of the overlap belongs to
     // the panel whose title was pressed last.
-    drag(m_form->Label5, QPoint(20, 8), QPoint(-150, 40));
-    const QPoint overlap(m_form->Panel6->x() + 20, m_form->Panel6->y() + 100);
-    QVERIFY(m_form->Panel2->geometry().contains(overlap));
+    drag(component<QLabel>(*m_form, "Label5"), QPoint(20, 8), QPoint(-150, 40));
+    const QPoint overlap(component<QFrame>(*m_form, "Panel6")->x() + 20,
+                         component<QFrame>(*m_form, "Panel6")->y() + 100);
+    QVERIFY(component<QFrame>(*m_form, "Panel2")->geometry().contains(overlap));
     auto topPanelAt = [this](QPoint p) {
-        QWidget* w = m_form->Panel4->childAt(p);
-        while (w != nullptr && w->parentWidget() != m_form->Panel4)
+        QWidget* w = component<QWidget>(*m_form, "Panel4")->childAt(p);
+        while (w != nullptr && w->parentWidget() != component<QWidget>(*m_form, "Panel4"))
             w = w->parentWidget();
         return w;
     };
-    QCOMPARE(topPanelAt(overlap), m_form->Panel6);
-    QTest::mousePress(m_form->Label2, Qt::LeftButton, Qt::NoModifier, QPoint(30, 8));
-    QTest::mouseRelease(m_form->Label2, Qt::LeftButton, Qt::NoModifier, QPoint(30, 8));
-    QCOMPARE(topPanelAt(overlap), m_form->Panel2);
+    QCOMPARE(topPanelAt(overlap), component<QFrame>(*m_form, "Panel6"));
+    QTest::mousePress(component<QLabel>(*m_form, "Label2"), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(30, 8));
+    QTest::mouseRelease(component<QLabel>(*m_form, "Label2"), Qt::LeftButton, Qt::NoModifier,
+                        QPoint(30, 8));
+    QCOMPARE(topPanelAt(overlap), component<QFrame>(*m_form, "Panel2"));
 }
 
 void PanelsWindowTest::movesWithoutPressMoveNothing()
 {
     const QList<QRect> before = panelGeometries();
-    for (QLabel* title : {m_form->Label1, m_form->Label2, m_form->Label5, m_form->Label9}) {
+    for (QLabel* title :
+         {component<QLabel>(*m_form, "Label1"), component<QLabel>(*m_form, "Label2"),
+          component<QLabel>(*m_form, "Label5"), component<QLabel>(*m_form, "Label9")}) {
         for (Qt::MouseButtons held :
              {Qt::MouseButtons(Qt::NoButton), Qt::MouseButtons(Qt::LeftButton)})
             moveTo(title, title->mapToGlobal(QPoint(60, 30)), held);
@@ -294,11 +305,13 @@ void PanelsWindowTest::movesWithoutPressMoveNothing()
     QCOMPARE(panelGeometries(), before);
 
     // After a drag has ended, further moves move nothing either.
-    drag(m_form->Label2, QPoint(10, 5), QPoint(5, 5));
+    drag(component<QLabel>(*m_form, "Label2"), QPoint(10, 5), QPoint(5, 5));
     const QList<QRect> dropped = panelGeometries();
     QCOMPARE(dropped[1].topLeft(), QPoint(269, 7));
-    moveTo(m_form->Label2, m_form->Label2->mapToGlobal(QPoint(80, 40)), Qt::NoButton);
-    moveTo(m_form->Label2, m_form->Label2->mapToGlobal(QPoint(80, 40)), Qt::LeftButton);
+    moveTo(component<QLabel>(*m_form, "Label2"),
+           component<QLabel>(*m_form, "Label2")->mapToGlobal(QPoint(80, 40)), Qt::NoButton);
+    moveTo(component<QLabel>(*m_form, "Label2"),
+           component<QLabel>(*m_form, "Label2")->mapToGlobal(QPoint(80, 40)), Qt::LeftButton);
     QCOMPARE(panelGeometries(), dropped);
 }
 
@@ -310,20 +323,20 @@ void PanelsWindowTest::droppedPanelStaysWhenHiddenOrResized()
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QTRY_COMPARE(m_log.openCalls, 1);
 
-    drag(m_form->Label1, QPoint(50, 8), QPoint(40, 30));
-    QCOMPARE(m_form->Panel1->pos(), QPoint(42, 32));
-    m_form->Spritesheet1->trigger();
-    QVERIFY(m_form->Panel1->isHidden());
-    m_form->Spritesheet1->trigger();
-    QVERIFY(!m_form->Panel1->isHidden());
-    QCOMPARE(m_form->Panel1->pos(), QPoint(42, 32));
+    drag(component<QLabel>(*m_form, "Label1"), QPoint(50, 8), QPoint(40, 30));
+    QCOMPARE(component<QFrame>(*m_form, "Panel1")->pos(), QPoint(42, 32));
+    component<QAction>(*m_form, "Spritesheet1")->trigger();
+    QVERIFY(component<QFrame>(*m_form, "Panel1")->isHidden());
+    component<QAction>(*m_form, "Spritesheet1")->trigger();
+    QVERIFY(!component<QFrame>(*m_form, "Panel1")->isHidden());
+    QCOMPARE(component<QFrame>(*m_form, "Panel1")->pos(), QPoint(42, 32));
 
-    const QSize area = m_form->Panel4->size();
+    const QSize area = component<QWidget>(*m_form, "Panel4")->size();
     m_form->resize(m_form->width() - 400, m_form->height() - 200);
-    QTRY_COMPARE(m_form->Panel4->size(), area - QSize(400, 200));
-    QCOMPARE(m_form->Panel1->pos(), QPoint(42, 32));
-    QCOMPARE(m_form->Panel6->pos(), QPoint(464, 2));
-    QCOMPARE(m_form->Panel7->pos(), QPoint(682, 2));
+    QTRY_COMPARE(component<QWidget>(*m_form, "Panel4")->size(), area - QSize(400, 200));
+    QCOMPARE(component<QFrame>(*m_form, "Panel1")->pos(), QPoint(42, 32));
+    QCOMPARE(component<QFrame>(*m_form, "Panel6")->pos(), QPoint(464, 2));
+    QCOMPARE(component<QFrame>(*m_form, "Panel7")->pos(), QPoint(682, 2));
     QVERIFY(m_log.messages.isEmpty());
 }
 
@@ -334,20 +347,20 @@ void PanelsWindowTest::convertAndRevertFromEditMenu()
     const QByteArray before = m_form->session().document().SheetStream();
     const qsizetype band = geo::kBandSize;
 
-    m_form->Converttonewtarsel1->trigger();
+    component<QAction>(*m_form, "Converttonewtarsel1")->trigger();
     const QByteArray converted = m_form->session().document().SheetStream();
     QCOMPARE(converted.mid(geo::kNewBandOffset, band),
              paletteZero(before).mid(geo::kOldBandOffset, band));
     QCOMPARE(converted.left(geo::kPixelOffset), before.left(geo::kPixelOffset));
     // The sheet view shows the moved band: its bottom row is the old band's
     // bottom row (bottom-up row 200).
-    const QImage* shown = m_form->Image1->picture();
+    const QImage* shown = component<ImageView>(*m_form, "Image1")->picture();
     QVERIFY(shown != nullptr);
     for (int x = 0; x < geo::kSheetWidth; ++x)
         QCOMPARE(shown->pixelIndex(x, geo::kSheetHeight - 1),
                  before[geo::kOldBandOffset + x] & 0x0F);
 
-    m_form->Reverttooldtarsel1->trigger();
+    component<QAction>(*m_form, "Reverttooldtarsel1")->trigger();
     QCOMPARE(m_form->session().document().SheetStream(), paletteZero(before));
     QVERIFY(m_log.messages.isEmpty());
 }
@@ -374,16 +387,19 @@ void PanelsWindowTest::refusalsFromEditMenu()
         openSheet(sheet);
     }
     const QByteArray opened = m_form->session().document().SheetStream();
-    const QImage shown =
-        m_form->Image1->picture() != nullptr ? *m_form->Image1->picture() : QImage();
+    const QImage shown = component<ImageView>(*m_form, "Image1")->picture() != nullptr
+                             ? *component<ImageView>(*m_form, "Image1")->picture()
+                             : QImage();
 
-    (convert ? m_form->Converttonewtarsel1 : m_form->Reverttooldtarsel1)->trigger();
+    (convert ? component<QAction>(*m_form, "Converttonewtarsel1")
+             : component<QAction>(*m_form, "Reverttooldtarsel1"))
+        ->trigger();
 
     QCOMPARE(m_log.messages.size(), 1);
     QVERIFY2(m_log.messages[0].contains(says), qPrintable(m_log.messages[0]));
     QCOMPARE(m_form->session().document().SheetStream(), opened);
     if (!sheet.isEmpty())
-        QCOMPARE(*m_form->Image1->picture(), shown);
+        QCOMPARE(*component<ImageView>(*m_form, "Image1")->picture(), shown);
 }
 
 QTEST_MAIN(PanelsWindowTest)

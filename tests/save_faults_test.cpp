@@ -6,6 +6,7 @@
 #include "app/tform1.h"
 #include "model/huevane_error.h"
 #include "model/safe_file.h"
+#include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/file_size_limit.h"
 #include "support/fixture_files.h"
@@ -130,9 +131,9 @@ void SaveFaultsTest::permissions()
     DialogLog log;
     log.openAnswers.push_back(path);
     TForm1 form(std::make_unique<FakeDialogs>(log));
-    form.Open1->trigger();
+    component<QAction>(form, "Open1")->trigger();
     QCOMPARE(log.messages, QStringList());
-    form.Save->trigger();
+    component<QAction>(form, "Save")->trigger();
     QCOMPARE(log.messages.size(), 1);
     QVERIFY2(log.messages[0].contains(QDir::toNativeSeparators(path)), qPrintable(log.messages[0]));
     QCOMPARE(readFixture(path), old);
@@ -148,17 +149,17 @@ void SaveFaultsTest::fullDiskThroughWindow()
     DialogLog log;
     log.openAnswers.push_back(path);
     TForm1 form(std::make_unique<FakeDialogs>(log));
-    form.Open1->trigger();
+    component<QAction>(form, "Open1")->trigger();
     {
         FileSizeLimit limit(4096);
-        form.Save->trigger();
+        component<QAction>(form, "Save")->trigger();
     }
     QCOMPARE(log.messages.size(), 1);
     QVERIFY2(log.messages[0].contains(QDir::toNativeSeparators(path)), qPrintable(log.messages[0]));
     QCOMPARE(readFixture(path), old);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"s.bmp"});
     // With room again, the same save goes through.
-    form.Save->trigger();
+    component<QAction>(form, "Save")->trigger();
     QCOMPARE(log.messages.size(), 1);
     QCOMPARE(readFixture(path), form.session().document().SheetStream());
 }

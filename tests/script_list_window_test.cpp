@@ -2,8 +2,10 @@
 // are listed as ever, followed by one line that says why the list is not
 // complete; that line can be neither selected nor run.
 
+#include "app/image_view.h"
 #include "app/tform1.h"
 #include "model/script_catalogue.h"
+#include "support/components.h"
 #include "support/demo_sheet.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
@@ -59,8 +61,8 @@ void ScriptListWindowTest::startWindow()
     m_log.openAnswers.push_back(m_dir->filePath(QStringLiteral("sheet.bmp")));
     QDir::setCurrent(m_dir->path());
     m_form = std::make_unique<TForm1>(std::make_unique<FakeDialogs>(m_log));
-    m_form->findChild<QAction*>(QStringLiteral("Open1"))->trigger();
-    m_list = m_form->findChild<QListWidget*>(QStringLiteral("ListBox2"));
+    component<QAction>(*m_form, "Open1")->trigger();
+    m_list = component<QListWidget>(*m_form, "ListBox2");
     QVERIFY(m_list);
 }
 
@@ -91,15 +93,15 @@ void ScriptListWindowTest::cutListEndsInANotice()
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     m_list->setCurrentRow(m_list->count() - 2);
     QCOMPARE(m_log.messages, QStringList());
-    QCOMPARE(m_form->demoPicture().width(), 65);
-    const QImage picture = m_form->demoPicture();
+    QCOMPARE(component<ImageView>(*m_form, "Image7")->picture()->width(), 65);
+    const QImage picture = *component<ImageView>(*m_form, "Image7")->picture();
     m_list->scrollToItem(last);
     QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {},
                       m_list->visualItemRect(last).center());
     QVERIFY(!last->isSelected());
     QCOMPARE(m_list->selectedItems(), QList<QListWidgetItem*>{m_list->item(m_list->count() - 2)});
     QCOMPARE(m_log.messages, QStringList());
-    QCOMPARE(m_form->demoPicture(), picture);
+    QCOMPARE(*component<ImageView>(*m_form, "Image7")->picture(), picture);
     // Neither does the keyboard reach it.
     m_list->setFocus();
     QTest::keyClick(m_list, Qt::Key_Down);
@@ -108,7 +110,7 @@ void ScriptListWindowTest::cutListEndsInANotice()
     QCOMPARE(m_log.messages, QStringList());
 
     // "Refresh list" finds the same, notice included.
-    QTest::mouseClick(m_form->findChild<QPushButton*>(QStringLiteral("Button5")), Qt::LeftButton);
+    QTest::mouseClick(component<QPushButton>(*m_form, "Button5"), Qt::LeftButton);
     QCOMPARE(listed(), expected + QStringList{notice});
 }
 

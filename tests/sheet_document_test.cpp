@@ -157,8 +157,8 @@ void SheetDocumentTest::refreshTwiceGivesSameViews()
     session.openSheet(writeFile(dir, QStringLiteral("s.bmp"), patternedSheet()));
     const QImage grid = session.view().gridPicture().copy();
     const QImage sheet = session.view().sheetPicture().copy();
-    session.Refresh();
-    session.Refresh();
+    session.refresh();
+    session.refresh();
     QCOMPARE(session.view().gridPicture(), grid);
     QCOMPARE(session.view().sheetPicture(), sheet);
 }
