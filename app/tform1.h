@@ -14,6 +14,7 @@
 class Dialogs;
 class ImageView;
 class TrackBarWidget;
+class ValueLabel;
 class QAction;
 class QFrame;
 class QLabel;
@@ -139,9 +140,9 @@ private:
     QPushButton* Button5 = nullptr;
     QPushButton* Button6 = nullptr;
     QPushButton* Button7 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
+    ValueLabel* Label6 = nullptr;
+    ValueLabel* Label7 = nullptr;
+    ValueLabel* Label8 = nullptr;
     TrackBarWidget* TrackBar1 = nullptr;
     TrackBarWidget* TrackBar2 = nullptr;
     TrackBarWidget* TrackBar3 = nullptr;

@@ -1,7 +1,15 @@
 // Measures the real window under the offscreen platform: the time from the
 // start of the program to its open dialog, and the median time of a picker
-// drag report from the pointer event to the repainted window. Prints the
-// figures; it judges nothing.
+// drag report from the pointer event to the repainted window, without and
+// with the live demo. Prints the figures; it judges nothing.
+//
+//   huevane_window_measure [--reports N]
+//
+// Each report moves all three sliders (white and black in turn), so it writes
+// the selected entry three times and repaints the swatch, the grid, the sheet,
+// the three sliders and their labels. The thread's processor time is printed
+// beside the wall time: on a shared machine the two part when the measurement
+// waits for a processor.
 
 #include "app/dialogs.h"
 #include "app/image_view.h"
@@ -16,6 +24,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
 #include <vector>
 
 namespace {
@@ -58,12 +69,66 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons h
     QCoreApplication::sendEvent(target, &event);
 }
 
+qint64 threadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+qint64 median(std::vector<qint64> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Drags over the picker: some reports to warm up, then reports that are
+// timed, each from the pointer event to the end of the repaint it caused.
+void measureDrag(QWidget* picker, int reports, const char* what)
+{
+    constexpr int kWarmUp = 20;
+    std::vector<qint64> wall;
+    std::vector<qint64> cpu;
+    sendMouse(picker, QEvent::MouseButtonPress, QPoint(0, 191), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < kWarmUp + reports; ++i) {
+        const qint64 cpuStart = threadCpuNs();
+        QElapsedTimer t;
+        t.start();
+        sendMouse(picker, QEvent::MouseMove, QPoint(i % 2 == 0 ? 0 : 100, i % 2 == 0 ? 0 : 191),
+                  Qt::LeftButton);
+        QCoreApplication::processEvents(); // the repaint of what the report changed
+        if (i >= kWarmUp) {
+            wall.push_back(t.nsecsElapsed());
+            cpu.push_back(threadCpuNs() - cpuStart);
+        }
+    }
+    sendMouse(picker, QEvent::MouseButtonRelease, QPoint(0, 0), Qt::NoButton);
+    QCoreApplication::processEvents();
+    std::printf("window: picker drag report to repaint%s, median of %d: %.1f us (processor %.1f "
+                "us)\n",
+                what, reports, double(median(wall)) / 1e3, double(median(cpu)) / 1e3);
+}
+
+// Turns the live demo on (the demo composed again after every edit), once the
+// window has one: this is the one place to change when it comes. Until then
+// it answers false and the second figure is reported as not measured.
+bool turnOnLiveDemo(TForm1&)
+{
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     g_sinceStart.start();
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    int reports = 400;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--reports") == 0)
+            reports = std::max(1, std::atoi(argv[i + 1]));
+    }
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString sheet = dir.filePath(QStringLiteral("sheet.bmp"));
@@ -84,24 +149,12 @@ int main(int argc, char* argv[])
     if (picker == nullptr)
         return 1;
 
-    // 100 drag reports over the picker, each moving all three sliders.
-    constexpr int kReports = 100;
-    std::vector<qint64> ns;
-    ns.reserve(kReports);
-    sendMouse(picker, QEvent::MouseButtonPress, QPoint(0, 191), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    for (int i = 0; i < kReports; ++i) {
-        QElapsedTimer t;
-        t.start();
-        sendMouse(picker, QEvent::MouseMove, QPoint(i % 2 == 0 ? 0 : 100, i % 2 == 0 ? 0 : 191),
-                  Qt::LeftButton);
-        QCoreApplication::processEvents(); // the repaint of what the report changed
-        ns.push_back(t.nsecsElapsed());
-    }
-    sendMouse(picker, QEvent::MouseButtonRelease, QPoint(0, 0), Qt::NoButton);
-    std::sort(ns.begin(), ns.end());
     std::printf("window: start to open dialog %.1f ms\n", double(measuring->firstOpenAtNs) / 1e6);
-    std::printf("window: picker drag report to repaint, median of %d: %.1f us\n", kReports,
-                double(ns[kReports / 2]) / 1e3);
+    measureDrag(picker, reports, "");
+    if (turnOnLiveDemo(form))
+        measureDrag(picker, reports, " with the live demo");
+    else
+        std::printf("window: picker drag report with the live demo: not measured (the window "
+                    "has no live demo yet)\n");
     return 0;
 }

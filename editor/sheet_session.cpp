@@ -1,5 +1,6 @@
 #include "editor/sheet_session.h"
 
+#include "model/geometry.h"
 #include "model/huevane_error.h"
 
 namespace huevane {
@@ -35,13 +36,23 @@ void SheetSession::refresh()
     Q_EMIT picturesChanged();
 }
 
+void SheetSession::refreshColors()
+{
+    m_view.drawGrid(m_document);
+    m_view.decodeColors(m_document);
+    Q_EMIT picturesChanged();
+}
+
 void SheetSession::edit(const QString& step,
                         const std::function<ByteChange(SheetDocument&)>& operation)
 {
     // The undo history takes the step and its change from here.
     Q_UNUSED(step);
     const ByteChange change = operation(m_document);
-    refresh();
+    if (change.end() <= geo::kPixelOffset)
+        refreshColors();
+    else
+        refresh();
     if (!change.isEmpty())
         Q_EMIT documentChanged();
 }

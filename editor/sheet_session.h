@@ -80,6 +80,9 @@ private:
     // The one place where the document changes: operation is one of the
     // document's operations, step names it as the user knows it ("Copy Row").
     void edit(const QString& step, const std::function<ByteChange(SheetDocument&)>& operation);
+    // refresh() after an edit that changed no pixel byte: the sheet picture
+    // takes the new colour table, its pixels stay.
+    void refreshColors();
     // A command of the Palette panel or the Edit menu that needs an open sheet.
     void command(const QString& name, const std::function<ByteChange(SheetDocument&)>& operation);
 
