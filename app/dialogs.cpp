@@ -1,6 +1,7 @@
 #include "app/dialogs.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 std::optional<QString> QtDialogs::openFile(QWidget* parent, const QString& initialDir,
@@ -47,9 +48,8 @@ void QtDialogs::about(QWidget* parent, const QString& title, const QString& text
 
 SaveChangesAnswer QtDialogs::askSaveChanges(QWidget* parent, const QString& question)
 {
-    QMessageBox box(QMessageBox::Question, parent != nullptr ? parent->windowTitle() : QString(),
-                    question, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                    parent);
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

@@ -38,6 +38,7 @@ void TForm1::buildHistoryPanel()
     ListBox3->setObjectName(QStringLiteral("ListBox3"));
     ListBox3->setGeometry(2, 18, 213, 217);
     ListBox3->setUniformItemSizes(true);
+    ListBox3->setIconSize(QSize(13, 13));
     // The saved state's row carries the save icon.
     ListBox3->setCleanIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     Panel8->hide();
