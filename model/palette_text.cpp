@@ -37,6 +37,26 @@ QStringList textLines(const QByteArray& bytes)
     return text.split(QLatin1Char('\n'));
 }
 
+QString oneLineName(const QString& name)
+{
+    QString line;
+    line.reserve(name.size());
+    bool gap = false;
+    for (const QChar c : name) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph) {
+            gap = true;
+            continue;
+        }
+        if (gap && !line.isEmpty() && !line.endsWith(QLatin1Char(' ')) && c != QLatin1Char(' '))
+            line += QLatin1Char(' ');
+        gap = false;
+        line += c;
+    }
+    return line.trimmed();
+}
+
 QStringList fieldsOf(const QString& line)
 {
     static const QRegularExpression space(QStringLiteral("\\s+"));
