@@ -6,6 +6,17 @@
 
 namespace huevane {
 
+namespace {
+
+constexpr qsizetype kShownTextLength = 32;
+
+} // namespace
+
+QString shownText(const QString& text)
+{
+    return HuevaneError::shortened(text, kShownTextLength);
+}
+
 void badLine(int line, const QString& why)
 {
     throw HuevaneError(QStringLiteral("Palette file line %1: %2.").arg(line).arg(why));
@@ -20,8 +31,8 @@ ColorValue rgbTriple(const QStringList& fields, int line)
         bool ok = false;
         channel[i] = fields[i].toInt(&ok);
         if (!ok || channel[i] < 0 || channel[i] > 255) {
-            badLine(line,
-                    QStringLiteral("\"%1\" is not a channel value from 0 to 255").arg(fields[i]));
+            badLine(line, QStringLiteral("\"%1\" is not a channel value from 0 to 255")
+                              .arg(shownText(fields[i])));
         }
     }
     return makeColor(channel[0], channel[1], channel[2]);

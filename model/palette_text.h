@@ -27,6 +27,10 @@ ColorValue rgbTriple(const QStringList& fields, int line);
 // them, and one that broke its line would make the file unreadable.
 QString oneLineName(const QString& name);
 
+// text as the message about a bad line quotes it: at most 32 characters, so
+// that a line of thousands of bytes gives a message one can read.
+QString shownText(const QString& text);
+
 // Throws "Palette file line N: why.".
 [[noreturn]] void badLine(int line, const QString& why);
 

@@ -57,6 +57,24 @@ void PaletteFormatTest::refused_data()
         << "a.act" << act << "The Adobe colour table says it has 257 colours, more than 256.";
     QTest::newRow("hex, bad line") << "a.hex" << QByteArray("ff0000\nzz\n")
                                    << "Palette file line 2: \"zz\" is not a colour written RRGGBB.";
+    // A long line or field is quoted by its first 32 characters, a pair of
+    // surrogates kept whole.
+    QTest::newRow("hex, long line") << "a.hex" << QByteArray(5000, 'f')
+                                    << "Palette file line 1: \"" + QString(32, u'f') +
+                                           "\u2026\" is not a colour written RRGGBB.";
+    QTest::newRow("hex, long line cut before a surrogate pair")
+        << "a.hex" << QString(QString(31, u'a') + QStringLiteral("\U0001F3A8bbb")).toUtf8()
+        << "Palette file line 1: \"" + QString(31, u'a') +
+               "\u2026\" is not a colour written RRGGBB.";
+    QTest::newRow("GIMP, long channel") << "a.gpl"
+                                        << "GIMP Palette\n" + QByteArray(300, '9') + " 0 0\n"
+                                        << "Palette file line 2: \"" + QString(32, u'9') +
+                                               "\u2026\" is not a channel value from 0 to 255.";
+    QTest::newRow("JASC, long channel of control characters")
+        << "a.pal"
+        << "JASC-PAL\n0100\n1\n0 0 " + QByteArray(100, '\x01') + "\n"
+        << "Palette file line 4: \"" + QString(32, u'\x01').replace(u'\x01', "\\x01") +
+               "\u2026\" is not a channel value from 0 to 255.";
 }
 
 void PaletteFormatTest::refused()
