@@ -23,8 +23,9 @@ ColorValue rgbTriple(const QStringList& fields, int line);
 
 // name as one line of a palette file: every run of line breaks and other
 // control characters (C0, DEL, C1, the Unicode line and paragraph separators)
-// becomes one space (none beside a space), and the ends are trimmed. A file name may hold any of
-// them, and one that broke its line would make the file unreadable.
+// becomes one space (none beside a space), and the ends are trimmed. A file
+// name may hold any of them, and one that broke its line would make the file
+// unreadable.
 QString oneLineName(const QString& name);
 
 // text as the message about a bad line quotes it: at most 32 characters, so
