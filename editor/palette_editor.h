@@ -66,9 +66,12 @@ public:
     void pressGrid(int x, int y);
     void releaseGrid(int x, int y);
     // Makes index the selected entry: shows its colour and moves the frame.
+    // What showing it writes is one step, "Round Colour", unless a press
+    // holds a step open.
     void selectEntry(int index);
     // Shows colour in the preview and on the sliders. A slider whose position
-    // changes writes the selected entry before the next is set.
+    // changes writes the selected entry before the next is set; the writes
+    // are one step, "Set Colour".
     void showColor(ColorValue colour);
 
     // The user's work on a slider left it at position: writes the slider
