@@ -218,6 +218,7 @@ void SheetDocumentTest::displayFollowsEveryChange()
     // every change, read after each or after several of them.
     QFETCH(int, width);
     QFETCH(int, height);
+    const QString kStep = QStringLiteral("Colour");
     QTemporaryDir dir;
     SheetSession session;
     QByteArray bytes = blankSheet(width, height);
@@ -231,11 +232,11 @@ void SheetDocumentTest::displayFollowsEveryChange()
     QVERIFY(shows());
     QCOMPARE(session.view().sheetDisplay().format(), QImage::Format_RGB32);
     const std::function<void()> edits[] = {
-        [&] { session.setColor(7, makeColor(1, 2, 3)); },
-        [&] { session.setColor(7, makeColor(200, 2, 3)); },
+        [&] { session.setColor(7, makeColor(1, 2, 3), kStep); },
+        [&] { session.setColor(7, makeColor(200, 2, 3), kStep); },
         [&] {
             for (int e : {0, 16, 17, 99, 255})
-                session.setColor(e, makeColor(e, 255 - e, 40));
+                session.setColor(e, makeColor(e, 255 - e, 40), kStep);
         },
         [&] { session.copyEntry(3, 4); },
         // Sixteen colours at once: more than are patched pixel by pixel.
@@ -243,10 +244,16 @@ void SheetDocumentTest::displayFollowsEveryChange()
         [&] { session.previewRow(5); },
         [&] {
             session.previewRow(1);
-            session.setColor(18, makeColor(9, 9, 9));
+            session.setColor(18, makeColor(9, 9, 9), kStep);
         },
         [&] { session.nullPalette(); },
-        [&] { session.setColor(0, session.document().color(0)); },
+        [&] { session.setColor(0, session.document().color(0), kStep); },
+        [&] { session.undo(); },
+        [&] {
+            session.undo();
+            session.undo();
+        },
+        [&] { session.redo(); },
     };
     for (const auto& e : edits) {
         e();
@@ -258,7 +265,7 @@ void SheetDocumentTest::displayFollowsEveryChange()
     // Another sheet, of another size.
     session.openSheet(writeFile(dir, QStringLiteral("t.bmp"), patternedSheet()));
     QVERIFY(shows());
-    session.setColor(77, makeColor(5, 6, 7));
+    session.setColor(77, makeColor(5, 6, 7), kStep);
     QVERIFY(shows());
 }
 
