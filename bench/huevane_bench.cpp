@@ -239,10 +239,11 @@ int main(int argc, char** argv)
 #endif
         atMost("BM_PaletteRewrite", "BM_CopyDocument", 4),
         atMost("BM_BandConvert", "BM_CopyDocument", 6),
-        // Eight cells against one fill of the whole canvas. The fill is bound
-        // by memory and the cells are not, so the ratio moves with the load
-        // of a shared machine: 0.06 to 0.11 on the reference one.
-        atMost("BM_DemoExample8", "BM_FillFullCanvas", 0.2),
+        // Eight cells against a copy of the document: both stay in the
+        // cache, so the ratio holds on a loaded machine (44 to 54 on the
+        // reference one), where a fill of the whole canvas, bound by memory,
+        // moves by a factor of two.
+        atMost("BM_DemoExample8", "BM_CopyDocument", 80),
         perSheet,
         parallel,
         atMost("BM_DemoExample8Png", "BM_DemoExample8Bmp", 4),
