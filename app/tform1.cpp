@@ -90,6 +90,9 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     wireShell();
     wirePalette();
     wireDemo();
+    wireZoom();
+    wirePaletteFiles();
+    giveToolTips();
     FormCreate();
 }
 
@@ -111,16 +114,21 @@ void TForm1::buildWindow()
     Panel6 = makePanel(Panel4, "Panel6", 464, 2, 217, 350);
     Panel7 = makePanel(Panel4, "Panel7", 682, 2, 261, 528);
     Panel7->setMinimumWidth(128);
+    // Hidden at start-up; created last, so that it lies on top when shown.
+    Panel9 = makePanel(Panel4, "Panel9", 682, 295, 389, 296);
+    Panel9->hide();
 
     Label1 = makeTitle(Panel1, "Label1", QStringLiteral("Spritesheet"), 256);
     Label2 = makeTitle(Panel2, "Label2", QStringLiteral("Palette"), 193);
     Label5 = makeTitle(Panel6, "Label5", QStringLiteral("Scripts"), 213);
     Label9 = makeTitle(Panel7, "Label9", QStringLiteral("Demo"), 256);
     Label9->setMinimumWidth(124);
+    Label11 = makeTitle(Panel9, "Label11", QStringLiteral("Zoom"), 384);
 
     Image1 = makeImage(Panel1, "Image1", 2, 19, 256, 488);
     buildPalettePanel();
     buildScriptsAndDemoPanels();
+    buildZoomPanel();
 
     // Initial position and size: the client area below the menu bar is Panel4's
     // 1073 × 593.
@@ -190,6 +198,8 @@ void TForm1::buildMenu()
     Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     Save = makeItem(File1, "Save", QStringLiteral("Save"));
     Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Importpalette1 = makeItem(File1, "Importpalette1", QStringLiteral("Import palette..."));
+    Exportpalette1 = makeItem(File1, "Exportpalette1", QStringLiteral("Export palette..."));
     Exit1 = makeItem(File1, "Exit1", QStringLiteral("Exit"));
 
     Edit1 = MainMenu1->addMenu(QStringLiteral("Edit"));
@@ -204,6 +214,8 @@ void TForm1::buildMenu()
     Oldtarselportraitmode1 =
         makeItem(Settings1, "Oldtarselportraitmode1", QStringLiteral("Old tarsel portrait mode"));
     Oldtarselportraitmode1->setCheckable(true);
+    Livedemo1 = makeItem(Settings1, "Livedemo1", QStringLiteral("Live demo"));
+    Livedemo1->setCheckable(true);
 
     Windows1 = MainMenu1->addMenu(QStringLiteral("Windows"));
     Windows1->setObjectName(QStringLiteral("Windows1"));
@@ -215,7 +227,6 @@ void TForm1::buildMenu()
     for (QAction* item : {Spritesheet1, Palette9, History1, Zoom1, Scripts1})
         item->setCheckable(true);
     History1->setEnabled(false);
-    Zoom1->setEnabled(false);
 
     About1 = MainMenu1->addAction(QStringLiteral("About"));
     About1->setObjectName(QStringLiteral("About1"));
@@ -249,7 +260,7 @@ void TForm1::FormCreate()
     Palette9->setChecked(!Panel2->isHidden());
     Scripts1->setChecked(!Panel6->isHidden());
     History1->setChecked(false);
-    Zoom1->setChecked(false);
+    Zoom1->setChecked(!Panel9->isHidden());
     const QColor sliderColors[3] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 255)};
     TrackBarWidget* sliders[3] = {TrackBar1, TrackBar2, TrackBar3};
     for (int i = 0; i < 3; ++i) {

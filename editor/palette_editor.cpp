@@ -51,8 +51,30 @@ void PaletteEditor::pressGrid(int x, int y)
 {
     if (!m_session.isOpen() || !overCells(x, y))
         return;
-    selectEntry(cellIndex(x, y));
+    pressEntry(cellIndex(x, y));
+}
+
+void PaletteEditor::pickFromSheet(QPoint pixel)
+{
+    const int index = m_session.document().pixelIndex(pixel.x(), pixel.y());
+    if (index >= 0)
+        pressEntry(index);
+}
+
+void PaletteEditor::pressEntry(int index)
+{
+    selectEntry(index);
     m_session.refresh();
+}
+
+ColorValue PaletteEditor::selectedColor() const
+{
+    return m_session.isOpen() ? m_session.document().color(m_selected) : sliderColor();
+}
+
+int PaletteEditor::selectedRow() const
+{
+    return m_selected / geo::kPaletteSize;
 }
 
 void PaletteEditor::selectEntry(int index)
@@ -91,11 +113,37 @@ void PaletteEditor::moveSlider(Channel channel, int position)
     writeSliderColor();
 }
 
+ColorValue PaletteEditor::sliderColor() const
+{
+    return makeColor(fromFiveBit(position(Channel::Red)), fromFiveBit(position(Channel::Green)),
+                     fromFiveBit(position(Channel::Blue)));
+}
+
+void PaletteEditor::takePositionsOf(ColorValue colour)
+{
+    m_positions = {toFiveBit(redOf(colour)), toFiveBit(greenOf(colour)), toFiveBit(blueOf(colour))};
+}
+
+void PaletteEditor::enterColor(ColorValue colour)
+{
+    takePositionsOf(colour);
+    writeSliderColor();
+    Q_EMIT colorChanged();
+}
+
+void PaletteEditor::importPalette(const QList<ColorValue>& colours)
+{
+    m_session.importPalette(selectedRow(), colours);
+    // The imported colours are on the 5-bit grid: the sliders show the
+    // selected entry as it now is, without writing it again.
+    takePositionsOf(m_session.document().color(m_selected));
+    paintPreview(sliderColor());
+    Q_EMIT colorChanged();
+}
+
 void PaletteEditor::writeSliderColor()
 {
-    const ColorValue colour =
-        makeColor(fromFiveBit(position(Channel::Red)), fromFiveBit(position(Channel::Green)),
-                  fromFiveBit(position(Channel::Blue)));
+    const ColorValue colour = sliderColor();
     paintPreview(colour);
     if (m_session.isOpen())
         m_session.setColor(m_selected, colour);

@@ -4,7 +4,9 @@
 #include "model/color_value.h"
 
 #include <QImage>
+#include <QList>
 #include <QObject>
+#include <QPoint>
 #include <array>
 
 namespace huevane {
@@ -59,6 +61,14 @@ public:
     void releaseGrid(int x, int y);
     // Makes index the selected entry: shows its colour and moves the frame.
     void selectEntry(int index);
+    // Selects the entry that colours pixel (x, y) of the sheet (y from the
+    // top), as a press on its grid cell would; nothing is previewed or
+    // copied, whatever the mode. A point off the sheet selects nothing.
+    void pickFromSheet(QPoint pixel);
+    // The selected entry's colour (the sliders' colour while no sheet is open).
+    ColorValue selectedColor() const;
+    // The palette row of the selected entry.
+    int selectedRow() const;
     // Shows colour in the preview and on the sliders. A slider whose position
     // changes writes the selected entry before the next is set.
     void showColor(ColorValue colour);
@@ -66,6 +76,15 @@ public:
     // The user's work on a slider left it at position: writes the slider
     // colour into the selected entry, whether the position moved or not.
     void setChannel(Channel channel, int position);
+
+    // A colour given by number: the sliders go to its 5-bit values and their
+    // colour is written into the selected entry once, as a slider would write
+    // it.
+    void enterColor(ColorValue colour);
+
+    // Writes colours into the selected entry's palette row (one edit); the
+    // sliders and the preview then show the selected entry as it is.
+    void importPalette(const QList<ColorValue>& colours);
 
     // The picker, in its pixel coordinates: a press and every move until the
     // release show the colour under the pointer.
@@ -89,7 +108,12 @@ private:
     void moveSlider(Channel channel, int position);
     // Writes the slider colour into the selected entry of the document.
     void writeSliderColor();
+    ColorValue sliderColor() const;
+    // Sets the three positions to colour's 5-bit values, writing nothing.
+    void takePositionsOf(ColorValue colour);
     void pickAt(int x, int y);
+    // Selects index and draws the pictures again, as a press on the grid does.
+    void pressEntry(int index);
     void paintPreview(ColorValue colour);
 
     SheetSession& m_session;

@@ -1,6 +1,7 @@
 #include "editor/sheet_session.h"
 
 #include "model/huevane_error.h"
+#include "model/palette_file.h"
 
 namespace huevane {
 
@@ -46,14 +47,27 @@ void SheetSession::edit(const QString& step,
         Q_EMIT documentChanged();
 }
 
-void SheetSession::command(const QString& name,
-                           const std::function<ByteChange(SheetDocument&)>& operation)
+void SheetSession::requireOpen(const QString& command) const
 {
     if (!m_document.isOpen()) {
         throw HuevaneError(
-            QStringLiteral("No sheet is open: open a sheet before \"%1\".").arg(name));
+            QStringLiteral("No sheet is open: open a sheet before \"%1\".").arg(command));
     }
+}
+
+void SheetSession::command(const QString& name,
+                           const std::function<ByteChange(SheetDocument&)>& operation)
+{
+    requireOpen(name);
     edit(name, operation);
+}
+
+void SheetSession::setOldTarselPortraitMode(bool on)
+{
+    if (on == m_oldTarselPortraitMode)
+        return;
+    m_oldTarselPortraitMode = on;
+    Q_EMIT portraitModeChanged();
 }
 
 void SheetSession::setColor(int index, ColorValue colour)
@@ -94,6 +108,19 @@ void SheetSession::revertToOldLayout()
 {
     command(QStringLiteral("Revert to old tarsel"),
             [](SheetDocument& d) { return d.revertToOldLayout(); });
+}
+
+void SheetSession::importPalette(int row, const QList<ColorValue>& colours)
+{
+    command(QStringLiteral("Import palette"),
+            [&](SheetDocument& d) { return d.importPalette(row, colours); });
+}
+
+void SheetSession::exportPalette(int row, const QString& path) const
+{
+    requireOpen(QStringLiteral("Export palette"));
+    writePaletteFile(path, m_document.palette(row),
+                     exportedPaletteName(m_document.SheetFileName(), row));
 }
 
 void SheetSession::moveMarker(int from, int to)

@@ -269,8 +269,10 @@ void PanelsWindowTest::lastPressedIsOnTop()
         QTest::mouseRelease(label(QString::fromLatin1(title)), Qt::LeftButton, Qt::NoModifier,
                             QPoint(30, 8));
     }
-    QCOMPARE(stacking(), (QStringList{QStringLiteral("Panel2"), QStringLiteral("Panel1"),
-                                      QStringLiteral("Panel7"), QStringLiteral("Panel6")}));
+    // The Zoom panel, hidden, was never raised.
+    QCOMPARE(stacking(), (QStringList{QStringLiteral("Panel9"), QStringLiteral("Panel2"),
+                                      QStringLiteral("Panel1"), QStringLiteral("Panel7"),
+                                      QStringLiteral("Panel6")}));
 
     // Overlapping panels: what lies under a point of the overlap belongs to
     // the panel whose title was pressed last.
