@@ -14,14 +14,17 @@ constexpr int kWheelStep = 120;
 
 ZoomControls::ZoomControls(QWidget* panel) : QObject(panel), m_panel(panel)
 {
+    // The wheel is taken where it arrives, on the panel or on one of its parts.
     panel->installEventFilter(this);
+    for (QWidget* part : panel->findChildren<QWidget*>())
+        part->installEventFilter(this);
     qApp->installEventFilter(this);
 }
 
 bool ZoomControls::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Wheel && watched == m_panel) {
-        // The panel's children leave the wheel to it.
+    if (event->type() == QEvent::Wheel &&
+        (watched == m_panel || m_panel->isAncestorOf(qobject_cast<QWidget*>(watched)))) {
         auto* e = static_cast<QWheelEvent*>(event);
         if (!e->modifiers().testFlag(Qt::ControlModifier))
             return false;

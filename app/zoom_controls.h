@@ -11,7 +11,8 @@ class ZoomControls : public QObject
 {
     Q_OBJECT
 public:
-    // Watches panel (and, for the keys, the application's key presses).
+    // Watches panel and the parts it has now (and, for the keys, the
+    // application's key presses).
     explicit ZoomControls(QWidget* panel);
 
 Q_SIGNALS:

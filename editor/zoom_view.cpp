@@ -25,9 +25,13 @@ QRgb gridColor(QRgb c)
     return qRgb(qRed(c) / 2 + lift, qGreen(c) / 2 + lift, qBlue(c) / 2 + lift);
 }
 
+// Fills columns from..to - 1 of a picture line, as far as they lie on it.
 void fillSpan(QRgb* line, int from, int to, QRgb rgb)
 {
-    std::fill(line + std::max(from, 0), line + std::min(to, ZoomView::kWidth), rgb);
+    from = std::max(from, 0);
+    to = std::min(to, ZoomView::kWidth);
+    if (from < to)
+        std::fill(line + from, line + to, rgb);
 }
 
 } // namespace
