@@ -46,6 +46,8 @@ void DemoRunner::setLive(bool on)
     if (on == m_live)
         return;
     m_live = on;
+    if (!on)
+        m_due.stop();
     Q_EMIT liveChanged(on);
     documentChanged();
 }

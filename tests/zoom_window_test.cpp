@@ -12,6 +12,7 @@
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
 #include "support/noise_sheet.h"
+#include "support/palette_panel.h"
 #include "support/sheet_builder.h"
 
 #include <QAction>
@@ -132,12 +133,7 @@ private:
     // stands for, with the centre pixel at centre and factor f.
     void compareWithSheet(QPoint centre, int f, QPoint named);
     const QByteArray& document() const { return m_form->session().document().SheetStream(); }
-    QList<int> sliders() const
-    {
-        return {component<TrackBarWidget>(*m_form, "TrackBar1")->value(),
-                component<TrackBarWidget>(*m_form, "TrackBar2")->value(),
-                component<TrackBarWidget>(*m_form, "TrackBar3")->value()};
-    }
+    QList<int> sliders() const { return sliderPositions(*m_form); }
     bool framed(int e) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
