@@ -39,6 +39,7 @@ void TForm1::wirePaletteFiles()
     on(Importpalette1, &QAction::triggered, &TForm1::Importpalette1Click);
     on(Exportpalette1, &QAction::triggered, &TForm1::Exportpalette1Click);
     connect(&m_palette, &huevane::PaletteEditor::colorChanged, this, &TForm1::showSliderTips);
+    showSliderTips();
 }
 
 void TForm1::Image4DblClick()

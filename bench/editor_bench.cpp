@@ -4,6 +4,7 @@
 
 #include "editor/palette_editor.h"
 #include "editor/sheet_session.h"
+#include "editor/zoom_view.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,5 +45,23 @@ void BM_PickerReport(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PickerReport);
+
+// The Zoom panel's picture drawn again after a change of the sheet, at the
+// magnification of the argument (6 and more with the grid and the frame).
+void BM_ZoomPicture(benchmark::State& state)
+{
+    SheetSession session;
+    SheetDocument document;
+    openStandard(document);
+    session.openDocument(std::move(document));
+    ZoomView zoom(session);
+    zoom.zoomBy(int(state.range(0)) - ZoomView::kStartFactor);
+    zoom.followSheetPointer(100, 200);
+    for (auto _ : state) {
+        session.refresh();
+        benchmark::DoNotOptimize(zoom.picture().constBits());
+    }
+}
+BENCHMARK(BM_ZoomPicture)->Arg(2)->Arg(8)->Arg(16);
 
 } // namespace

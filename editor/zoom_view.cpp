@@ -120,11 +120,24 @@ void ZoomView::draw() const
     const int left = kWidth / 2 - f / 2;
     const int top = kHeight / 2 - f / 2;
     const int width = document.isOpen() ? document.header().width : 0;
-    // The first sheet column shown, and where its square begins (at or before 0).
-    const int firstX = m_centre.x() + floorDiv(-left, f);
-    const int firstLeft = left + (firstX - m_centre.x()) * f;
+    // The sheet column under each picture column, and the picture columns
+    // from and to which they lie on the sheet.
+    std::array<int, kWidth> column;
+    int insideFrom = kWidth;
+    int insideTo = 0;
+    for (int sx = 0; sx < kWidth; ++sx) {
+        const int x = m_centre.x() + floorDiv(sx - left, f);
+        column[size_t(sx)] = x;
+        if (x >= 0 && x < width) {
+            insideFrom = std::min(insideFrom, sx);
+            insideTo = sx + 1;
+        }
+    }
+    // The first picture column of the square of the first sheet column shown
+    // (0 or before).
+    const int firstSquare = left - (m_centre.x() - column[0]) * f;
 
-    // The two kinds of screen line that one sheet row gives: through the
+    // The two kinds of picture line that one sheet row gives: through the
     // squares, and along the grid over their first row.
     std::array<QRgb, kWidth> inside;
     std::array<QRgb, kWidth> gridLine;
@@ -134,32 +147,41 @@ void ZoomView::draw() const
         const int y = m_centre.y() + floorDiv(sy - top, f);
         if (!prepared || y != preparedRow) {
             const quint8* bytes = document.pixelRow(y);
-            for (int x = firstX, s = firstLeft; s < kWidth; ++x, s += f) {
-                if (bytes == nullptr || x < 0 || x >= width) {
-                    fillSpan(inside.data(), s, s + f, kOutside);
-                    fillSpan(gridLine.data(), s, s + f, kOutside);
-                    continue;
+            if (bytes == nullptr || insideFrom >= insideTo) {
+                inside.fill(kOutside);
+                gridLine.fill(kOutside);
+            } else {
+                std::fill(inside.begin(), inside.begin() + insideFrom, kOutside);
+                std::fill(inside.begin() + insideTo, inside.end(), kOutside);
+                for (int sx = insideFrom; sx < insideTo; ++sx)
+                    inside[size_t(sx)] = fill[bytes[column[size_t(sx)]]];
+                if (grid) {
+                    gridLine = inside;
+                    for (int sx = insideFrom; sx < insideTo; ++sx)
+                        gridLine[size_t(sx)] = edge[bytes[column[size_t(sx)]]];
+                    for (int sx = firstSquare; sx < kWidth; sx += f) {
+                        if (sx >= insideFrom && sx < insideTo)
+                            inside[size_t(sx)] = gridLine[size_t(sx)];
+                    }
                 }
-                const size_t b = bytes[x];
-                fillSpan(inside.data(), s, s + f, fill[b]);
-                fillSpan(gridLine.data(), s, s + f, edge[b]);
-                if (grid)
-                    fillSpan(inside.data(), s, s + 1, edge[b]);
             }
             preparedRow = y;
             prepared = true;
         }
         const bool onGrid = grid && (sy - top - (y - m_centre.y()) * f) == 0;
-        std::copy(onGrid ? gridLine.begin() : inside.begin(),
-                  onGrid ? gridLine.end() : inside.end(),
-                  reinterpret_cast<QRgb*>(m_picture.scanLine(sy)));
+        const std::array<QRgb, kWidth>& line = onGrid ? gridLine : inside;
+        std::copy(line.begin(), line.end(), reinterpret_cast<QRgb*>(m_picture.scanLine(sy)));
     }
 
-    if (!grid || document.pixelIndex(m_named.x(), m_named.y()) < 0)
-        return;
-    // The named pixel's frame, on the grid lines around its square.
-    const int x0 = left + (m_named.x() - m_centre.x()) * f;
-    const int y0 = top + (m_named.y() - m_centre.y()) * f;
+    if (grid && document.pixelIndex(m_named.x(), m_named.y()) >= 0)
+        drawFrame(left + (m_named.x() - m_centre.x()) * f, top + (m_named.y() - m_centre.y()) * f);
+}
+
+// The named pixel's frame, on the grid lines around its square, whose
+// top-left corner is (x0, y0).
+void ZoomView::drawFrame(int x0, int y0) const
+{
+    const int f = m_factor;
     for (int sy : {y0, y0 + f}) {
         if (sy >= 0 && sy < kHeight)
             fillSpan(reinterpret_cast<QRgb*>(m_picture.scanLine(sy)), x0, x0 + f + 1, kFrame);

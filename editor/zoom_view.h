@@ -68,6 +68,7 @@ private:
     void sheetChanged();
     void show(QPoint centre, QPoint named);
     void draw() const;
+    void drawFrame(int x0, int y0) const;
 
     const SheetSession& m_session;
     int m_factor = kStartFactor;

@@ -388,6 +388,10 @@ void PaletteFilesWindowTest::tooltipsSayWhatEachDoes()
                 ->toolTip()
                 .contains(QStringLiteral("double-click")));
     QVERIFY(!component<ZoomImage>(*m_form, "Image9")->toolTip().isEmpty());
+    QVERIFY2(component<TrackBarWidget>(*m_form, "TrackBar1")
+                 ->toolTip()
+                 .startsWith(QStringLiteral("Red 0 (8-bit)")),
+             qPrintable(component<TrackBarWidget>(*m_form, "TrackBar1")->toolTip()));
 }
 
 QTEST_MAIN(PaletteFilesWindowTest)
