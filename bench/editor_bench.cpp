@@ -12,12 +12,18 @@ using namespace huevane;
 
 namespace {
 
-void BM_Refresh(benchmark::State& state)
+// The session on the standard sheet.
+void openStandardSession(SheetSession& session)
 {
-    SheetSession session;
     SheetDocument document;
     openStandard(document);
     session.openDocument(std::move(document));
+}
+
+void BM_Refresh(benchmark::State& state)
+{
+    SheetSession session;
+    openStandardSession(session);
     for (auto _ : state) {
         session.refresh();
         benchmark::DoNotOptimize(session.view().sheetPicture().constBits());
@@ -31,9 +37,7 @@ BENCHMARK(BM_Refresh);
 void BM_PickerReport(benchmark::State& state)
 {
     SheetSession session;
-    SheetDocument document;
-    openStandard(document);
-    session.openDocument(std::move(document));
+    openStandardSession(session);
     PaletteEditor editor(session);
     editor.selectEntry(37);
     editor.pressPicker(0, 191);
@@ -51,9 +55,7 @@ BENCHMARK(BM_PickerReport);
 void BM_ZoomPicture(benchmark::State& state)
 {
     SheetSession session;
-    SheetDocument document;
-    openStandard(document);
-    session.openDocument(std::move(document));
+    openStandardSession(session);
     ZoomView zoom(session);
     zoom.zoomBy(int(state.range(0)) - ZoomView::kStartFactor);
     zoom.followSheetPointer(100, 200);
