@@ -50,7 +50,7 @@ void DemoRunnerTest::editsOfOneTurnComposeOnce()
     QCOMPARE(due.size(), 1);
 
     for (int step = 0; step < 20; ++step)
-        session.setColor(0x13, makeColor(8 * step, 16, 248));
+        session.setColor(0x13, makeColor(8 * step, 16, 248), QStringLiteral("Colour"));
     session.copyPalette(1, 2);
     QCOMPARE(due.size(), 1);
     QTRY_COMPARE(due.size(), 2);
@@ -72,12 +72,12 @@ void DemoRunnerTest::nothingIsAskedWhenOffOrWithoutAScript()
     DemoRunner runner(session);
     QSignalSpy due(&runner, &DemoRunner::composeDue);
     runner.setLive(true); // no script yet
-    session.setColor(0x13, makeColor(8, 16, 248));
+    session.setColor(0x13, makeColor(8, 16, 248), QStringLiteral("Colour"));
     QCoreApplication::processEvents();
     QCOMPARE(due.size(), 0);
     runner.runScript(m_script);
     runner.setLive(false);
-    session.setColor(0x13, makeColor(16, 16, 248));
+    session.setColor(0x13, makeColor(16, 16, 248), QStringLiteral("Colour"));
     // Switched off before the turn ended: the request it had made goes too.
     runner.setLive(true);
     runner.setLive(false);

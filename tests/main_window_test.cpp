@@ -209,16 +209,21 @@ void MainWindowTest::menuItems_data()
     const QKeySequence none;
     row("Open1", "File1", "Open", QKeySequence(Qt::CTRL | Qt::Key_O), false, true);
     row("Save", "File1", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), false, true);
+    row("SaveAs1", "File1", "Save As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false,
+        true);
     row("Importpalette1", "File1", "Import palette...", none, false, true);
     row("Exportpalette1", "File1", "Export palette...", none, false, true);
     row("Exit1", "File1", "Exit", none, false, true);
     row("Converttonewtarsel1", "Edit1", "Convert to new tarsel", none, false, true);
     row("Reverttooldtarsel1", "Edit1", "Revert to old tarsel", none, false, true);
+    // Nothing to undo or redo before a sheet is open.
+    row("Undo1", "Edit1", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), false, false);
+    row("Redo1", "Edit1", "Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), false, false);
     row("Oldtarselportraitmode1", "Settings1", "Old tarsel portrait mode", none, false, true);
     row("Livedemo1", "Settings1", "Live demo", none, false, true);
     row("Spritesheet1", "Windows1", "Spritesheet", none, true, true);
     row("Palette9", "Windows1", "Palette", none, true, true);
-    row("History1", "Windows1", "History", none, false, false);
+    row("History1", "Windows1", "History", none, false, true);
     row("Zoom1", "Windows1", "Zoom", none, false, true);
     row("Scripts1", "Windows1", "Scripts", none, true, true);
     row("About1", "MainMenu1", "About", none, false, true);
@@ -253,7 +258,7 @@ void MainWindowTest::stackingOrder()
     }
     QCOMPARE(order, (QStringList{QStringLiteral("Panel2"), QStringLiteral("Panel1"),
                                  QStringLiteral("Panel6"), QStringLiteral("Panel7"),
-                                 QStringLiteral("Panel9")}));
+                                 QStringLiteral("Panel8"), QStringLiteral("Panel9")}));
     const QStringList menus = {QStringLiteral("File"), QStringLiteral("Edit"),
                                QStringLiteral("Settings"), QStringLiteral("Windows"),
                                QStringLiteral("About")};
@@ -269,9 +274,8 @@ void MainWindowTest::stackingOrder()
             items << a->text();
         return items;
     };
-    QCOMPARE(captions("File1").mid(captions("File1").indexOf(QStringLiteral("Import palette..."))),
-             (QStringList{"Import palette...", "Export palette...", "Exit"}));
-    QCOMPARE(captions("File1").first(2), (QStringList{"Open", "Save"}));
+    QCOMPARE(captions("File1"), (QStringList{"Open", "Save", "Save As...", "Import palette...",
+                                             "Export palette...", "Exit"}));
     QCOMPARE(captions("Settings1"), (QStringList{"Old tarsel portrait mode", "Live demo"}));
 }
 
@@ -341,8 +345,9 @@ void MainWindowTest::exitCloses()
 
 void MainWindowTest::startupCancelCloses()
 {
+    // The request follows the first show, whether or not anything activates
+    // the window.
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     QTRY_COMPARE(m_log.openCalls, 1);
     QTRY_VERIFY(!m_form->isVisible());
     QVERIFY(m_log.messages.isEmpty());
