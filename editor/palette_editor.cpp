@@ -219,6 +219,8 @@ void PaletteEditor::takePositionsOf(ColorValue colour)
 void PaletteEditor::enterColor(ColorValue colour)
 {
     endGesture();
+    // The step begins before the sliders move, so that undo brings them back.
+    const SheetSession::Step step(m_session);
     takePositionsOf(colour);
     writeSliderColor(QStringLiteral("Enter Colour"));
     Q_EMIT colorChanged();
@@ -227,8 +229,10 @@ void PaletteEditor::enterColor(ColorValue colour)
 void PaletteEditor::importPalette(const QList<ColorValue>& colours)
 {
     endGesture();
-    // The sliders show the selected entry as the import leaves it, before the
-    // edit, so that its step keeps them; a refused file leaves them as they were.
+    // The sliders show the selected entry as the import leaves it, within the
+    // import's step, so that undo and redo bring them back; a refused file
+    // leaves them as they were.
+    const SheetSession::Step step(m_session);
     auto refused = qScopeGuard([this, kept = m_positions] { m_positions = kept; });
     const qsizetype entry = m_selected % geo::kPaletteSize;
     if (entry < colours.size())

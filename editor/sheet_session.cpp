@@ -185,8 +185,11 @@ void SheetSession::revertToOldLayout()
 
 void SheetSession::importPalette(int row, const QList<ColorValue>& colours)
 {
-    command(QStringLiteral("Import palette"), QStringLiteral("Import Palette"),
-            [&](SheetDocument& d) { return d.importPalette(row, colours); });
+    // Not a step of its own inside a step: the colour editor shows the
+    // imported colour on the sliders before it imports, within one step.
+    requireOpen(QStringLiteral("Import palette"));
+    edit(QStringLiteral("Import Palette"),
+         [&](SheetDocument& d) { return d.importPalette(row, colours); });
 }
 
 void SheetSession::exportPalette(int row, const QString& path) const

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void refreshReadsTheScriptAgain();
     void liveDemoFollowsEveryChange_data();
     void liveDemoFollowsEveryChange();
+    void liveDemoFollowsUndoAndRedo();
     void liveDemoOffLeavesThePicture();
     void liveDemoFailureSwitchesItOff();
 
@@ -228,6 +229,21 @@ void LiveDemoWindowTest::liveDemoFollowsEveryChange()
     // Composed once the turn's events are done.
     QTRY_COMPARE(shown(), fresh());
     QVERIFY2(m_log.messages.isEmpty(), qPrintable(m_log.messages.join(QLatin1Char('\n'))));
+}
+
+void LiveDemoWindowTest::liveDemoFollowsUndoAndRedo()
+{
+    chooseScript(QStringLiteral("example"));
+    component<QAction>(*m_form, "Livedemo1")->trigger();
+    const QImage before = shown();
+    make(Change::CopyRow);
+    QTRY_COMPARE(shown(), fresh());
+    const QImage edited = shown();
+    QVERIFY(edited != before);
+    component<QAction>(*m_form, "Undo1")->trigger();
+    QTRY_COMPARE(shown(), before);
+    component<QAction>(*m_form, "Redo1")->trigger();
+    QTRY_COMPARE(shown(), edited);
 }
 
 void LiveDemoWindowTest::liveDemoOffLeavesThePicture()

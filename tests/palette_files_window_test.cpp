@@ -89,6 +89,9 @@ private Q_SLOTS:
 
     void tooltipsSayWhatEachDoes();
 
+    void eachIsOneUndoStep_data();
+    void eachIsOneUndoStep();
+
 private:
     void open(const QByteArray& bytes);
     void select(int e) { click(component<ImageView>(*m_form, "Image2"), cellOf(e)); }
@@ -392,6 +395,77 @@ void PaletteFilesWindowTest::tooltipsSayWhatEachDoes()
                  ->toolTip()
                  .startsWith(QStringLiteral("Red 0 (8-bit)")),
              qPrintable(component<TrackBarWidget>(*m_form, "TrackBar1")->toolTip()));
+}
+
+enum class NewEdit { EnterColour, ImportPalette, PickOnSheet, PickOnZoom };
+Q_DECLARE_METATYPE(NewEdit)
+
+void PaletteFilesWindowTest::eachIsOneUndoStep_data()
+{
+    QTest::addColumn<NewEdit>("edit");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("colour by number") << NewEdit::EnterColour << "Enter Colour";
+    QTest::newRow("imported palette") << NewEdit::ImportPalette << "Import Palette";
+    // A pick that selects an entry off the 5-bit grid rounds it, as a press
+    // on its cell would.
+    QTest::newRow("Alt+press on the sheet") << NewEdit::PickOnSheet << "Round Colour";
+    QTest::newRow("press on the Zoom panel") << NewEdit::PickOnZoom << "Round Colour";
+}
+
+void PaletteFilesWindowTest::eachIsOneUndoStep()
+{
+    QFETCH(NewEdit, edit);
+    QFETCH(QString, step);
+    QByteArray sheet = sheetWithRow6();
+    setEntry(sheet, 0x67, 255, 135, 19, 9); // row 6, off the 5-bit grid
+    sheet[geo::pixelOffset(40, 50)] = char(0x67);
+    open(sheet);
+    select(16 * 6 + 1);
+    const QByteArray before = document();
+    const QList<int> slidersBefore = sliders();
+
+    switch (edit) {
+    case NewEdit::EnterColour:
+        m_log.colorAnswers.push_back(QColor(0xD8, 0x98, 0x70));
+        QTest::mouseDClick(component<ImageView>(*m_form, "Image4"), Qt::LeftButton);
+        break;
+    case NewEdit::ImportPalette:
+        m_log.openAnswers.push_back(
+            writeFixture(path(QStringLiteral("in.hex")), "FF0007\nD89870\n0982fa\n"));
+        component<QAction>(*m_form, "Importpalette1")->trigger();
+        break;
+    case NewEdit::PickOnSheet:
+        QTest::mouseClick(component<ImageView>(*m_form, "Image1"), Qt::LeftButton, Qt::AltModifier,
+                          QPoint(40, 50));
+        break;
+    case NewEdit::PickOnZoom: {
+        component<QAction>(*m_form, "Zoom1")->trigger();
+        auto* sheetImage = component<ImageView>(*m_form, "Image1");
+        QMouseEvent move(QEvent::MouseMove, QPointF(40, 50),
+                         sheetImage->mapToGlobal(QPointF(40, 50)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(sheetImage, &move);
+        // The centre pixel's square at 8x.
+        QTest::mouseClick(component<ZoomImage>(*m_form, "Image9"), Qt::LeftButton, {},
+                          QPoint(190, 126));
+        break;
+    }
+    }
+    QVERIFY2(m_log.messages.isEmpty(), qPrintable(m_log.messages.join(QLatin1Char('\n'))));
+    const QByteArray after = document();
+    const QList<int> slidersAfter = sliders();
+    QVERIFY(after != before);
+    QAction* undo = component<QAction>(*m_form, "Undo1");
+    QCOMPARE(undo->text(), QStringLiteral("Undo ") + step);
+
+    undo->trigger();
+    QCOMPARE(document(), before);
+    QCOMPARE(sliders(), slidersBefore);
+    QCOMPARE(undo->text(), QStringLiteral("Undo"));
+    QVERIFY(!undo->isEnabled());
+    component<QAction>(*m_form, "Redo1")->trigger();
+    QCOMPARE(document(), after);
+    QCOMPARE(sliders(), slidersAfter);
 }
 
 QTEST_MAIN(PaletteFilesWindowTest)
