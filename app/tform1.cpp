@@ -91,6 +91,9 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     wirePalette();
     wireDemo();
     wireHistory();
+    wireZoom();
+    wirePaletteFiles();
+    giveToolTips();
     FormCreate();
 }
 
@@ -113,6 +116,9 @@ void TForm1::buildWindow()
     Panel7 = makePanel(Panel4, "Panel7", 682, 2, 261, 528);
     Panel7->setMinimumWidth(128);
     Panel8 = makePanel(Panel4, "Panel8", 464, 354, 217, 237);
+    // Hidden at start-up; created last, so that it lies on top when shown.
+    Panel9 = makePanel(Panel4, "Panel9", 682, 295, 389, 296);
+    Panel9->hide();
 
     Label1 = makeTitle(Panel1, "Label1", QStringLiteral("Spritesheet"), 256);
     Label2 = makeTitle(Panel2, "Label2", QStringLiteral("Palette"), 193);
@@ -120,11 +126,13 @@ void TForm1::buildWindow()
     Label9 = makeTitle(Panel7, "Label9", QStringLiteral("Demo"), 256);
     Label9->setMinimumWidth(124);
     Label10 = makeTitle(Panel8, "Label10", QStringLiteral("History"), 213);
+    Label11 = makeTitle(Panel9, "Label11", QStringLiteral("Zoom"), 384);
 
     Image1 = makeImage(Panel1, "Image1", 2, 19, 256, 488);
     buildPalettePanel();
     buildScriptsAndDemoPanels();
     buildHistoryPanel();
+    buildZoomPanel();
 
     // Initial position and size: the client area below the menu bar is Panel4's
     // 1073 × 593.
@@ -196,6 +204,8 @@ void TForm1::buildMenu()
     Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     SaveAs1 = makeItem(File1, "SaveAs1", QStringLiteral("Save As..."));
     SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    Importpalette1 = makeItem(File1, "Importpalette1", QStringLiteral("Import palette..."));
+    Exportpalette1 = makeItem(File1, "Exportpalette1", QStringLiteral("Export palette..."));
     Exit1 = makeItem(File1, "Exit1", QStringLiteral("Exit"));
 
     Edit1 = MainMenu1->addMenu(QStringLiteral("Edit"));
@@ -216,6 +226,8 @@ void TForm1::buildMenu()
     Oldtarselportraitmode1 =
         makeItem(Settings1, "Oldtarselportraitmode1", QStringLiteral("Old tarsel portrait mode"));
     Oldtarselportraitmode1->setCheckable(true);
+    Livedemo1 = makeItem(Settings1, "Livedemo1", QStringLiteral("Live demo"));
+    Livedemo1->setCheckable(true);
 
     Windows1 = MainMenu1->addMenu(QStringLiteral("Windows"));
     Windows1->setObjectName(QStringLiteral("Windows1"));
@@ -226,7 +238,6 @@ void TForm1::buildMenu()
     Scripts1 = makeItem(Windows1, "Scripts1", QStringLiteral("Scripts"));
     for (QAction* item : {Spritesheet1, Palette9, History1, Zoom1, Scripts1})
         item->setCheckable(true);
-    Zoom1->setEnabled(false);
 
     About1 = MainMenu1->addAction(QStringLiteral("About"));
     About1->setObjectName(QStringLiteral("About1"));
@@ -261,7 +272,7 @@ void TForm1::FormCreate()
     Palette9->setChecked(!Panel2->isHidden());
     Scripts1->setChecked(!Panel6->isHidden());
     History1->setChecked(!Panel8->isHidden());
-    Zoom1->setChecked(false);
+    Zoom1->setChecked(!Panel9->isHidden());
     const QColor sliderColors[3] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 255)};
     TrackBarWidget* sliders[3] = {TrackBar1, TrackBar2, TrackBar3};
     for (int i = 0; i < 3; ++i) {

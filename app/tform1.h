@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/panel_dragger.h"
+#include "editor/demo_runner.h"
 #include "editor/palette_editor.h"
 #include "editor/sheet_session.h"
+#include "editor/zoom_view.h"
 #include "model/demo_composer.h"
 #include "model/version.h"
 
@@ -14,6 +16,7 @@
 class Dialogs;
 class ImageView;
 class TrackBarWidget;
+class ZoomImage;
 class QAction;
 class QFrame;
 class QLabel;
@@ -149,6 +152,31 @@ private:
     void ListBox2DblClick();
     void DemoSpriteDraw(const QString& path);
     void Image5DblClick();
+    // Refresh and the live demo.
+    void Button6Click();
+    void Livedemo1Click();
+    void composeLiveDemo();
+    void showDemo(huevane::DemoResult result);
+
+    // The Zoom panel and picking from the sheet (tform1_zoom.cpp).
+    void buildZoomPanel();
+    void wireZoom();
+    void showZoom();
+    void Zoom1Click();
+    void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Image1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void Image9MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Image9MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void Panel9Zoom(int steps);
+
+    // Colours by number and palette files (tform1_palette_files.cpp).
+    void wirePaletteFiles();
+    void Image4DblClick();
+    void Importpalette1Click();
+    void Exportpalette1Click();
+    void showSliderTips();
+    // What each control does, in its tooltip.
+    void giveToolTips();
 
     // Components, under the names of the window's design.
     QWidget* Panel4 = nullptr;
@@ -182,12 +210,18 @@ private:
     TrackBarWidget* TrackBar3 = nullptr;
     QListWidget* ListBox2 = nullptr;
     QUndoView* ListBox3 = nullptr;
+    QFrame* Panel9 = nullptr;
+    QLabel* Label11 = nullptr;
+    ZoomImage* Image9 = nullptr;
+    QLabel* Label12 = nullptr;
 
     QMenuBar* MainMenu1 = nullptr;
     QMenu* File1 = nullptr;
     QAction* Open1 = nullptr;
     QAction* Save = nullptr;
     QAction* SaveAs1 = nullptr;
+    QAction* Importpalette1 = nullptr;
+    QAction* Exportpalette1 = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* Converttonewtarsel1 = nullptr;
@@ -196,6 +230,7 @@ private:
     QAction* Redo1 = nullptr;
     QMenu* Settings1 = nullptr;
     QAction* Oldtarselportraitmode1 = nullptr;
+    QAction* Livedemo1 = nullptr;
     QMenu* Windows1 = nullptr;
     QAction* Spritesheet1 = nullptr;
     QAction* Palette9 = nullptr;
@@ -207,7 +242,8 @@ private:
     std::unique_ptr<Dialogs> m_dialogs;
     huevane::SheetSession m_session;
     huevane::PaletteEditor m_palette{m_session};
-    huevane::DemoComposer m_demoComposer;
+    huevane::DemoRunner m_demo{m_session};
+    huevane::ZoomView m_zoom{m_session};
     PanelDragger m_panelDragger;
     // The composed picture, and the image that shows its pixels in Image7
     // (null until a run has composed one).

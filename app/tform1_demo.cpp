@@ -9,6 +9,7 @@
 #include "model/safe_file.h"
 #include "model/script_catalogue.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -43,6 +44,10 @@ void TForm1::wireDemo()
     on(ListBox2, &QListWidget::itemSelectionChanged, &TForm1::ListBox2DblClick);
     on(Button5, &QPushButton::clicked, &TForm1::Button5Click);
     on(Button7, &QPushButton::clicked, &TForm1::Image5DblClick);
+    on(Button6, &QPushButton::clicked, &TForm1::Button6Click);
+    on(Livedemo1, &QAction::triggered, &TForm1::Livedemo1Click);
+    on(&m_demo, &huevane::DemoRunner::composeDue, &TForm1::composeLiveDemo);
+    connect(&m_demo, &huevane::DemoRunner::liveChanged, Livedemo1, &QAction::setChecked);
     Image7->setPicture(&m_demoPicture);
 }
 
@@ -74,8 +79,27 @@ void TForm1::ListBox2DblClick()
 
 void TForm1::DemoSpriteDraw(const QString& path)
 {
-    huevane::DemoResult result =
-        m_demoComposer.runScript(path, m_session.document(), m_session.oldTarselPortraitMode());
+    showDemo(m_demo.runScript(path));
+}
+
+void TForm1::Button6Click()
+{
+    showDemo(m_demo.refresh());
+}
+
+void TForm1::Livedemo1Click()
+{
+    // Qt has already flipped the check mark of the checkable item.
+    m_demo.setLive(Livedemo1->isChecked());
+}
+
+void TForm1::composeLiveDemo()
+{
+    showDemo(m_demo.composeLive());
+}
+
+void TForm1::showDemo(huevane::DemoResult result)
+{
     // Only a finished run changes the Demo panel. The image shows the
     // picture's pixels, which moving the picture keeps where they are.
     const huevane::DemoLayout& layout = result.layout;
@@ -91,6 +115,7 @@ void TForm1::DemoSpriteDraw(const QString& path)
                              Button7->height());
         Label9->resize(panel.titleWidth, Label9->height());
     }
+    Button6->setEnabled(m_demo.hasScript());
     Image7->update();
 }
 

@@ -3,6 +3,7 @@
 #include "model/demo_composer.h"
 #include "model/demo_export.h"
 #include "model/huevane_error.h"
+#include "model/palette_file.h"
 #include "model/palette_format.h"
 #include "model/safe_file.h"
 #include "model/script_parser.h"
@@ -244,21 +245,18 @@ int paletteCommand(const Invocation& inv)
         if (inv.args.size() != 4)
             throw UsageError{QStringLiteral("\"palette export\" takes SHEET ROW OUT.")};
         const int row = rowArgument(inv.args[2]);
-        const PaletteFormat& format = paletteFormatFor(inv.args[3]);
+        paletteFormatFor(inv.args[3]); // a wrong extension is told before the sheet is read
         const SheetDocument document = openSheet(inv.args[1]);
-        const QString name =
-            QStringLiteral("%1 palette %2").arg(QFileInfo(inv.args[1]).completeBaseName()).arg(row);
-        writeFileSafely(inv.args[3], format.write(document.palette(row), name));
+        writePaletteFile(inv.args[3], document.palette(row), exportedPaletteName(inv.args[1], row));
         return 0;
     }
     if (verb == QStringLiteral("import")) {
         if (inv.args.size() != 5)
             throw UsageError{QStringLiteral("\"palette import\" takes SHEET ROW IN OUT.")};
         const int row = rowArgument(inv.args[2]);
-        const PaletteFormat& format = paletteFormatFor(inv.args[3]);
+        paletteFormatFor(inv.args[3]); // a wrong extension is told before the sheet is read
         SheetDocument document = openSheet(inv.args[1]);
-        const QByteArray file = readWholeFile(inv.args[3], 1 << 20);
-        document.importPalette(row, format.read(file));
+        document.importPalette(row, readPaletteFile(inv.args[3]));
         writeFileSafely(inv.args[4], document.SheetStream());
         return 0;
     }

@@ -72,6 +72,23 @@ QList<ColorValue> SheetDocument::palette(int row) const
     return colors;
 }
 
+const quint8* SheetDocument::pixelRow(int y) const
+{
+    if (!isOpen() || y < 0 || y >= m_header.height)
+        return nullptr;
+    const int fileRow = m_header.topDown ? y : m_header.height - 1 - y;
+    return reinterpret_cast<const quint8*>(m_SheetStream.constData()) + geo::kPixelOffset +
+           m_header.stride * fileRow;
+}
+
+int SheetDocument::pixelIndex(int x, int y) const
+{
+    const quint8* row = pixelRow(y);
+    if (row == nullptr || x < 0 || x >= m_header.width)
+        return -1;
+    return row[x];
+}
+
 void SheetDocument::requireColorTable() const
 {
     if (size() < geo::kPixelOffset) {

@@ -40,6 +40,12 @@ public:
     ColorValue color(int entry) const;
     // The 16 colours of palette row (0..15).
     QList<ColorValue> palette(int row) const;
+    // The colour indexes of pixel row y (0 at the top), header().width bytes;
+    // null for a row outside the sheet.
+    const quint8* pixelRow(int y) const;
+    // The colour index of pixel (x, y), y counted from the top; -1 outside the
+    // sheet.
+    int pixelIndex(int x, int y) const;
 
     // The colour-table operations. Each throws HuevaneError, changing
     // nothing, when the document has no colour table.

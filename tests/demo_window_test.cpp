@@ -247,7 +247,6 @@ void DemoWindowTest::panelTakesPictureSize()
     QCOMPARE(component<QPushButton>(*m_form, "Button7")->geometry(), QRect(335, 19, 331, 17));
     QCOMPARE(component<QLabel>(*m_form, "Label9")->geometry(), QRect(2, 2, 664, 16));
     QCOMPARE(component<ImageView>(*m_form, "Image7")->geometry(), QRect(2, 37, 664, 162));
-    QVERIFY(!component<QPushButton>(*m_form, "Button6")->isEnabled());
 
     // One palette, a 32 × 40 picture: the panel and the label at their minimum widths.
     QByteArray onePalette = characterSheet();

@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -107,6 +108,10 @@ void MainWindowTest::components_data()
     row("Button6", "Panel7", QRect(2, 19, 127, 17), "Refresh", false);
     row("Button7", "Panel7", QRect(131, 19, 127, 17), "Save");
     row("Image7", "Panel7", QRect(2, 37, 256, 488));
+    // The Zoom panel's parts; the panel itself is hidden at start-up.
+    row("Label11", "Panel9", QRect(2, 2, 384, 16), "Zoom");
+    row("Image9", "Panel9", QRect(2, 19, 384, 256));
+    row("Label12", "Panel9", QRect(2, 277, 384, 16), "");
 }
 
 void MainWindowTest::components()
@@ -146,7 +151,8 @@ void MainWindowTest::titleLabelsAndSliders()
     QCOMPARE(component<QLabel>(*m_form, "Label9")->minimumWidth(), 124);
     for (QLabel* title :
          {component<QLabel>(*m_form, "Label1"), component<QLabel>(*m_form, "Label2"),
-          component<QLabel>(*m_form, "Label5"), component<QLabel>(*m_form, "Label9")}) {
+          component<QLabel>(*m_form, "Label5"), component<QLabel>(*m_form, "Label9"),
+          component<QLabel>(*m_form, "Label11")}) {
         QCOMPARE(title->alignment(), Qt::AlignCenter);
         QVERIFY(title->autoFillBackground());
         QCOMPARE(title->palette().color(QPalette::Window),
@@ -205,6 +211,8 @@ void MainWindowTest::menuItems_data()
     row("Save", "File1", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), false, true);
     row("SaveAs1", "File1", "Save As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false,
         true);
+    row("Importpalette1", "File1", "Import palette...", none, false, true);
+    row("Exportpalette1", "File1", "Export palette...", none, false, true);
     row("Exit1", "File1", "Exit", none, false, true);
     row("Converttonewtarsel1", "Edit1", "Convert to new tarsel", none, false, true);
     row("Reverttooldtarsel1", "Edit1", "Revert to old tarsel", none, false, true);
@@ -212,10 +220,11 @@ void MainWindowTest::menuItems_data()
     row("Undo1", "Edit1", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), false, false);
     row("Redo1", "Edit1", "Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), false, false);
     row("Oldtarselportraitmode1", "Settings1", "Old tarsel portrait mode", none, false, true);
+    row("Livedemo1", "Settings1", "Live demo", none, false, true);
     row("Spritesheet1", "Windows1", "Spritesheet", none, true, true);
     row("Palette9", "Windows1", "Palette", none, true, true);
     row("History1", "Windows1", "History", none, false, true);
-    row("Zoom1", "Windows1", "Zoom", none, false, false);
+    row("Zoom1", "Windows1", "Zoom", none, false, true);
     row("Scripts1", "Windows1", "Scripts", none, true, true);
     row("About1", "MainMenu1", "About", none, false, true);
 }
@@ -249,7 +258,7 @@ void MainWindowTest::stackingOrder()
     }
     QCOMPARE(order, (QStringList{QStringLiteral("Panel2"), QStringLiteral("Panel1"),
                                  QStringLiteral("Panel6"), QStringLiteral("Panel7"),
-                                 QStringLiteral("Panel8")}));
+                                 QStringLiteral("Panel8"), QStringLiteral("Panel9")}));
     const QStringList menus = {QStringLiteral("File"), QStringLiteral("Edit"),
                                QStringLiteral("Settings"), QStringLiteral("Windows"),
                                QStringLiteral("About")};
@@ -257,6 +266,17 @@ void MainWindowTest::stackingOrder()
     for (QAction* a : component<QMenuBar>(*m_form, "MainMenu1")->actions())
         shown << a->text();
     QCOMPARE(shown, menus);
+    // The palette files come after the sheet's own items, before Exit; the
+    // live demo after the portrait setting.
+    const auto captions = [this](const char* menu) {
+        QStringList items;
+        for (QAction* a : component<QMenu>(*m_form, QString::fromLatin1(menu))->actions())
+            items << a->text();
+        return items;
+    };
+    QCOMPARE(captions("File1"), (QStringList{"Open", "Save", "Save As...", "Import palette...",
+                                             "Export palette...", "Exit"}));
+    QCOMPARE(captions("Settings1"), (QStringList{"Old tarsel portrait mode", "Live demo"}));
 }
 
 void MainWindowTest::windowsMenuTogglesPanels()

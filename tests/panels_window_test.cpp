@@ -269,7 +269,9 @@ void PanelsWindowTest::lastPressedIsOnTop()
         QTest::mouseRelease(label(QString::fromLatin1(title)), Qt::LeftButton, Qt::NoModifier,
                             QPoint(30, 8));
     }
-    QCOMPARE(stacking(), (QStringList{QStringLiteral("Panel8"), QStringLiteral("Panel2"),
+    // The History and Zoom panels, hidden, were never raised.
+    QCOMPARE(stacking(), (QStringList{QStringLiteral("Panel8"), QStringLiteral("Panel9"),
+                                      QStringLiteral("Panel2"),
                                       QStringLiteral("Panel1"), QStringLiteral("Panel7"),
                                       QStringLiteral("Panel6")}));
 
