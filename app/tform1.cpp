@@ -4,6 +4,7 @@
 #include "app/dialogs.h"
 #include "app/image_view.h"
 #include "app/track_bar_widget.h"
+#include "app/window_font.h"
 
 #include <QAction>
 #include <QDir>
@@ -103,6 +104,9 @@ void TForm1::buildWindow()
     QPalette pal = Panel4->palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Dark));
     Panel4->setPalette(pal);
+    // Every control takes the window's font from the background panel; the
+    // menus keep the desktop's.
+    Panel4->setFont(windowFont());
     setCentralWidget(Panel4);
 
     // Created bottom to top: the stacking order of the panels at start-up.
