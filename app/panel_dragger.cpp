@@ -2,18 +2,28 @@
 
 #include "app/pointer_relay.h"
 
+#include <QEvent>
 #include <QWidget>
+#include <algorithm>
 
 void PanelDragger::attach(QWidget* title, QWidget* panel)
 {
+    const Attached attached{title, panel};
+    m_attached << attached;
     auto* relay = new PointerRelay(title);
     connect(relay, &PointerRelay::down, this,
             [this, panel](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
                 press(panel, QPoint(x, y));
             });
-    connect(relay, &PointerRelay::move, this,
-            [this, panel](Qt::KeyboardModifiers, int x, int y) { move(panel, QPoint(x, y)); });
-    connect(relay, &PointerRelay::up, this, [this] { m_dragging = false; });
+    connect(
+        relay, &PointerRelay::move, this,
+        [this, attached](Qt::KeyboardModifiers, int x, int y) { move(attached, QPoint(x, y)); });
+    connect(relay, &PointerRelay::up, this, &PanelDragger::release);
+    // Whatever changes the panel's place, its size, its title's or the
+    // parent's: installing the filter again on the parent keeps one copy.
+    title->installEventFilter(this);
+    panel->installEventFilter(this);
+    panel->parentWidget()->installEventFilter(this);
 }
 
 void PanelDragger::press(QWidget* panel, QPoint at)
@@ -24,11 +34,46 @@ void PanelDragger::press(QWidget* panel, QPoint at)
     panel->raise();
 }
 
-void PanelDragger::move(QWidget* panel, QPoint at)
+void PanelDragger::move(const Attached& attached, QPoint at)
 {
+    QWidget* panel = attached.panel;
     if (!m_dragging || m_panel != panel)
         return;
     // Left first, then Top, as two separate moves.
-    panel->move(panel->x() - m_start.x() + at.x(), panel->y());
-    panel->move(panel->x(), panel->y() - m_start.y() + at.y());
+    panel->move(keptInside(attached, QPoint(panel->x() - m_start.x() + at.x(), panel->y())));
+    panel->move(keptInside(attached, QPoint(panel->x(), panel->y() - m_start.y() + at.y())));
+}
+
+void PanelDragger::release()
+{
+    const bool dragged = m_dragging;
+    m_dragging = false;
+    if (dragged && m_panel != nullptr)
+        Q_EMIT dropped(m_panel);
+}
+
+QPoint PanelDragger::keptInside(const Attached& attached, QPoint wanted)
+{
+    const QSize area = attached.panel->parentWidget()->size();
+    const QRect title = attached.title->geometry();
+    // The left and top edges win over the right and bottom ones.
+    const int x = std::max(std::min(wanted.x(), area.width() - title.right() - 1), -title.left());
+    const int y = std::max(std::min(wanted.y(), area.height() - title.bottom() - 1), -title.top());
+    return {x, y};
+}
+
+bool PanelDragger::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move ||
+        event->type() == QEvent::Show) {
+        for (const Attached& attached : std::as_const(m_attached)) {
+            QWidget* panel = attached.panel;
+            if (watched != panel && watched != attached.title && watched != panel->parentWidget())
+                continue;
+            const QPoint kept = keptInside(attached, panel->pos());
+            if (kept != panel->pos())
+                panel->move(kept);
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }

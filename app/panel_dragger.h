@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 
@@ -10,23 +11,45 @@ class QWidget;
 // drag of that panel; moves that the same title reports move the panel by the
 // pointer's travel, Left first and then Top, so that the pressed point stays
 // under the pointer; a release ends the drag. Moves reported by any other
-// title, or while no drag runs, change nothing, and nothing limits where a
-// panel goes.
+// title, or while no drag runs, change nothing.
+//
+// No panel gets lost: the whole title label of every attached panel stays
+// inside the panel's parent (the background panel). A drag stops at that edge,
+// and when the parent shrinks, a panel grows or its title widens, the panel
+// moves back just far enough. Where the parent is smaller than a title, the
+// title's left and top edges stay inside.
 class PanelDragger : public QObject
 {
     Q_OBJECT
 public:
     using QObject::QObject;
 
-    // Lets title drag panel. The title receives the pointer while a button is
-    // held after a press on it (pointer capture), in its own coordinates, which
-    // move with the panel.
+    // Lets title drag panel, and keeps title inside panel's parent. The title
+    // receives the pointer while a button is held after a press on it (pointer
+    // capture), in its own coordinates, which move with the panel.
     void attach(QWidget* title, QWidget* panel);
 
-private:
-    void press(QWidget* panel, QPoint at);
-    void move(QWidget* panel, QPoint at);
+Q_SIGNALS:
+    // A drag of panel has ended where the pointer left it.
+    void dropped(QWidget* panel);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Attached
+    {
+        QWidget* title;
+        QWidget* panel;
+    };
+
+    void press(QWidget* panel, QPoint at);
+    void move(const Attached& attached, QPoint at);
+    void release();
+    // Where panel may go nearest to wanted: its title inside the parent.
+    static QPoint keptInside(const Attached& attached, QPoint wanted);
+
+    QList<Attached> m_attached;
     bool m_dragging = false;
     // The panel whose title was pressed last, and where.
     QWidget* m_panel = nullptr;

@@ -242,7 +242,9 @@ void DemoWindowTest::panelTakesPictureSize()
     openSheet(characterSheet());
     clickItem(QStringLiteral("example"));
     QCOMPARE(component<QFrame>(*m_form, "Panel7")->size(), QSize(669, 202));
-    QCOMPARE(component<QFrame>(*m_form, "Panel7")->pos(), QPoint(682, 2));
+    // Its title, 664 wide now, would cross the background panel's right edge:
+    // the panel moved back just far enough.
+    QCOMPARE(component<QFrame>(*m_form, "Panel7")->pos(), QPoint(1073 - 666, 2));
     QCOMPARE(component<QPushButton>(*m_form, "Button6")->geometry(), QRect(2, 19, 331, 17));
     QCOMPARE(component<QPushButton>(*m_form, "Button7")->geometry(), QRect(335, 19, 331, 17));
     QCOMPARE(component<QLabel>(*m_form, "Label9")->geometry(), QRect(2, 2, 664, 16));

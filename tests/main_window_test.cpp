@@ -290,8 +290,10 @@ void MainWindowTest::resizeMovesNoPanel()
     const QSize before = component<QWidget>(*m_form, "Panel4")->size();
     m_form->resize(m_form->width() + 200, m_form->height() + 100);
     QTRY_COMPARE(component<QWidget>(*m_form, "Panel4")->size(), before + QSize(200, 100));
-    m_form->resize(m_form->width() - 700, m_form->height() - 300);
-    QTRY_COMPARE(component<QWidget>(*m_form, "Panel4")->size(), before + QSize(-500, -200));
+    // Down to the smallest window that still holds the Demo panel whole: no
+    // title crosses an edge, and the Demo picture fits.
+    m_form->resize(m_form->width() - 330, m_form->height() - 163);
+    QTRY_COMPARE(component<QWidget>(*m_form, "Panel4")->size(), before + QSize(-130, -63));
     QCOMPARE(component<QFrame>(*m_form, "Panel1")->geometry(), QRect(2, 2, 261, 510));
     QCOMPARE(component<QFrame>(*m_form, "Panel2")->geometry(), QRect(264, 2, 198, 503));
     QCOMPARE(component<QFrame>(*m_form, "Panel6")->geometry(), QRect(464, 2, 217, 350));
