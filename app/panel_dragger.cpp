@@ -64,16 +64,20 @@ QPoint PanelDragger::keptInside(const Attached& attached, QPoint wanted)
 
 bool PanelDragger::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Move ||
-        event->type() == QEvent::Show) {
-        for (const Attached& attached : std::as_const(m_attached)) {
-            QWidget* panel = attached.panel;
-            if (watched != panel && watched != attached.title && watched != panel->parentWidget())
-                continue;
-            const QPoint kept = keptInside(attached, panel->pos());
-            if (kept != panel->pos())
-                panel->move(kept);
-        }
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Resize && type != QEvent::Move && type != QEvent::Show)
+        return QObject::eventFilter(watched, event);
+    for (const Attached& attached : std::as_const(m_attached)) {
+        QWidget* panel = attached.panel;
+        // The panel's own place and size, its title's size, the parent's size.
+        const bool concerned = watched == panel ||
+                               (watched == attached.title && type == QEvent::Resize) ||
+                               (watched == panel->parentWidget() && type == QEvent::Resize);
+        if (!concerned)
+            continue;
+        const QPoint kept = keptInside(attached, panel->pos());
+        if (kept != panel->pos())
+            panel->move(kept);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QTimer>
 
 namespace {
@@ -180,7 +181,12 @@ void TForm1::buildScriptsAndDemoPanels()
     Button6 = makeButton(Panel7, "Button6", QStringLiteral("Refresh"), 2, 19, 127, 17);
     Button6->setEnabled(false);
     Button7 = makeButton(Panel7, "Button7", QStringLiteral("Save"), 131, 19, 127, 17);
-    Image7 = makeImage(Panel7, "Image7", 2, 37, 256, 488);
+    ScrollBox1 = new QScrollArea(Panel7);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setGeometry(2, 37, 256, 488);
+    Image7 = makeImage(ScrollBox1, "Image7", 0, 0, 256, 488);
+    ScrollBox1->setWidget(Image7);
 }
 
 void TForm1::buildMenu()
@@ -241,6 +247,14 @@ void TForm1::wireShell()
     m_panelDragger.attach(Label2, Panel2);
     m_panelDragger.attach(Label5, Panel6);
     m_panelDragger.attach(Label9, Panel7);
+    // The Demo panel takes the room it finds where it is dropped, and when the
+    // background panel changes size. Installed after the dragger's filter,
+    // this one runs first: a panel cut short to its room needs no move.
+    connect(&m_panelDragger, &PanelDragger::dropped, this, [this](QWidget* panel) {
+        if (panel == Panel7)
+            fitDemoPanel();
+    });
+    Panel4->installEventFilter(this);
 
     Image1->setPicture(&m_session.view().sheetPicture());
     connect(&m_session, &huevane::SheetSession::picturesChanged, this, &TForm1::showPictures);
@@ -275,6 +289,13 @@ void TForm1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     handle(&TForm1::FormResize);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Panel4 && event->type() == QEvent::Resize)
+        fitDemoPanel();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::showEvent(QShowEvent* event)

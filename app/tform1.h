@@ -21,6 +21,7 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QScrollArea;
 
 // The main window. Its components carry the names of the window's design as
 // object names, and its handlers keep the design's names too; each handler is
@@ -44,6 +45,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -116,6 +118,8 @@ private:
     void ListBox2DblClick();
     void DemoSpriteDraw(const QString& path);
     void Image5DblClick();
+    // Sizes the Demo panel to its picture in the room it has.
+    void fitDemoPanel();
 
     // Components, under the names of the window's design.
     QWidget* Panel4 = nullptr;
@@ -132,6 +136,8 @@ private:
     ImageView* Image3 = nullptr;
     ImageView* Image4 = nullptr;
     ImageView* Image7 = nullptr;
+    // Shows Image7, and scrolls it where the Demo panel is cut short.
+    QScrollArea* ScrollBox1 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button4 = nullptr;
@@ -175,6 +181,9 @@ private:
     huevane::Picture m_composedPicture;
     QImage m_demoPicture;
     bool m_demoComposed = false;
+    // The picture size the Demo panel was last laid out for: at start-up the
+    // design's 256 × 488, which gives the panel's 261 × 528.
+    QSize m_demoPanelPicture{256, 488};
     QString m_StartDir;
     bool m_activatedOnce = false;
 };

@@ -106,7 +106,8 @@ void MainWindowTest::components_data()
     row("Button5", "Panel6", QRect(2, 330, 213, 17), "Refresh list");
     row("Button6", "Panel7", QRect(2, 19, 127, 17), "Refresh", false);
     row("Button7", "Panel7", QRect(131, 19, 127, 17), "Save");
-    row("Image7", "Panel7", QRect(2, 37, 256, 488));
+    row("ScrollBox1", "Panel7", QRect(2, 37, 256, 488));
+    row("Image7", "ScrollBox1", QRect(0, 0, 256, 488));
 }
 
 void MainWindowTest::components()
@@ -120,7 +121,12 @@ void MainWindowTest::components()
 
     auto* w = m_form->findChild<QWidget*>(name);
     QVERIFY2(w != nullptr, qPrintable(name));
-    QCOMPARE(w->parentWidget()->objectName(), parent);
+    // The parent among the window's components, past Qt's own inner widgets
+    // (a scroll area's viewport).
+    const QWidget* owner = w->parentWidget();
+    while (owner->objectName().startsWith(QLatin1String("qt_")))
+        owner = owner->parentWidget();
+    QCOMPARE(owner->objectName(), parent);
     QCOMPARE(w->geometry(), geometry);
     QVERIFY(!w->isHidden());
     QCOMPARE(w->isEnabled(), enabled);

@@ -192,9 +192,9 @@ void PanelsWindowTest::dragMovesItsPanel_data()
     QTest::newRow("Spritesheet partly past the left edge")
         << "Label1"
         << "Panel1" << QPoint(-4, 40) << 2 << Qt::LeftButton << QPoint(-2, 42);
-    QTest::newRow("Demo to the bottom-right corner")
+    QTest::newRow("Demo to the left edge")
         << "Label9"
-        << "Panel7" << QPoint(133, 573) << 5 << Qt::LeftButton << QPoint(815, 575);
+        << "Panel7" << QPoint(-684, 20) << 5 << Qt::LeftButton << QPoint(-2, 22);
 }
 
 void PanelsWindowTest::dragMovesItsPanel()
@@ -425,7 +425,10 @@ void PanelsWindowTest::shrinkMovesPanelsBack()
     QCOMPARE(panel(QStringLiteral("Panel1"))->pos(), QPoint(302, 393 - 18));
     QCOMPARE(panel(QStringLiteral("Panel2"))->pos(), QPoint(264, 2));
     QCOMPARE(panel(QStringLiteral("Panel6"))->pos(), QPoint(673 - 215, 2));
-    QCOMPARE(panel(QStringLiteral("Panel7"))->pos(), QPoint(673 - 258, 2));
+    // The Demo panel is first cut to the room it has, down to its least width
+    // with a title of 124.
+    QCOMPARE(panel(QStringLiteral("Panel7"))->pos(), QPoint(673 - 126, 2));
+    QCOMPARE(label(QStringLiteral("Label9"))->width(), 124);
 
     // Narrower than a title: its left edge stays inside.
     m_form->resize(m_form->width() - 573, m_form->height() - 293);
