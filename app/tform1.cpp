@@ -3,6 +3,7 @@
 #include "app/about.h"
 #include "app/dialogs.h"
 #include "app/image_view.h"
+#include "app/screen_fit.h"
 #include "app/track_bar_widget.h"
 #include "app/window_font.h"
 
@@ -128,10 +129,12 @@ void TForm1::buildWindow()
     buildScriptsAndDemoPanels();
 
     // Initial position and size: the client area below the menu bar is Panel4's
-    // 1073 × 593.
+    // 1073 × 593. Where that does not fit the screen, the window moves, and
+    // only then shrinks, as it appears.
     move(227, 131);
     resize(1073, 593 + menuBar()->sizeHint().height());
     layout()->activate();
+    new ScreenFit(this);
 }
 
 void TForm1::buildPalettePanel()

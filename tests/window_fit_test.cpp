@@ -1,16 +1,22 @@
-// The window fits its text: every caption inside its control with a margin,
-// in both weights, and no two controls of a panel on top of each other. The
-// suite also runs with QT_SCALE_FACTOR=2, where the same must hold.
+// The window fits its text and its screen: every caption inside its control
+// with a margin, in both weights; no two controls of a panel on top of each
+// other; the window, frame included, inside the screen's available geometry,
+// at its own place and size where they fit. The suite also runs with
+// QT_SCALE_FACTOR=2, where the same must hold.
 
 #include "app/demo_panel_layout.h"
+#include "app/screen_fit.h"
 #include "app/tform1.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
+#include "support/fixture_files.h"
+#include "support/noise_sheet.h"
 
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace testsupport;
@@ -35,6 +41,7 @@ class WindowFitTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -42,11 +49,28 @@ private Q_SLOTS:
     void captionsFit();
     void controlsOfAPanelDoNotOverlap_data();
     void controlsOfAPanelDoNotOverlap();
+    void windowFitsItsScreen_data();
+    void windowFitsItsScreen();
 
 private:
+    // Shows the window in room; its start-up open request gets a sheet.
+    void showIn(const QRect& room);
+
+    QTemporaryDir m_dir;
     DialogLog m_log;
     std::unique_ptr<TForm1> m_form;
+    // The window's frame at its own size, as the platform draws it.
+    QSize m_frame;
 };
+
+void WindowFitTest::initTestCase()
+{
+    init();
+    showIn(QRect(0, 0, 4000, 3000));
+    m_frame = m_form->frameGeometry().size();
+    QVERIFY(m_frame.width() >= 1073 && m_frame.height() >= 593);
+    cleanup();
+}
 
 void WindowFitTest::init()
 {
@@ -57,6 +81,17 @@ void WindowFitTest::init()
 void WindowFitTest::cleanup()
 {
     m_form.reset();
+    ScreenFit::setRoomForTesting(QRect());
+}
+
+void WindowFitTest::showIn(const QRect& room)
+{
+    ScreenFit::setRoomForTesting(room);
+    m_log.openAnswers.push_back(
+        writeFixture(m_dir.filePath(QStringLiteral("s.bmp")), noiseSheet()));
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTRY_COMPARE(m_log.openCalls, 1);
 }
 
 void WindowFitTest::captionsFit_data()
@@ -127,6 +162,49 @@ void WindowFitTest::controlsOfAPanelDoNotOverlap()
                                 controls[j]->objectName()));
         }
     }
+}
+
+void WindowFitTest::windowFitsItsScreen_data()
+{
+    QTest::addColumn<QRect>("room");
+    QTest::addColumn<QRect>("frame");
+    const int w = m_frame.width();
+    const int h = m_frame.height();
+    QTest::newRow("1920 x 1080: where it was put")
+        << QRect(0, 0, 1920, 1080) << QRect(227, 131, w, h);
+    QTest::newRow("1366 x 768: where it was put")
+        << QRect(0, 0, 1366, 768) << QRect(227, 131, w, h);
+    QTest::newRow("1280 x 1024: back from the right edge")
+        << QRect(0, 0, 1280, 1024) << QRect(1280 - w, 131, w, h);
+    QTest::newRow("1280 x 720 below a 32-pixel bar: back from the right and the bottom")
+        << QRect(0, 32, 1280, 688) << QRect(1280 - w, 720 - h, w, h);
+    QTest::newRow("1024 x 600: to the corner, and shrunk")
+        << QRect(0, 0, 1024, 600) << QRect(0, 0, 1024, 600);
+    QTest::newRow("800 x 1280, turned: shrunk only across")
+        << QRect(0, 0, 800, 1280) << QRect(0, 131, 800, h);
+    QTest::newRow("a second screen to the right of the first")
+        << QRect(1920, 0, 1600, 900) << QRect(1920, 131, w, h);
+}
+
+void WindowFitTest::windowFitsItsScreen()
+{
+    QFETCH(QRect, room);
+    QFETCH(QRect, frame);
+    showIn(room);
+    QCOMPARE(m_form->frameGeometry(), frame);
+    QVERIFY(room.contains(m_form->frameGeometry()));
+    QWidget* area = component<QWidget>(*m_form, "Panel4");
+    if (frame.size() == m_frame)
+        QCOMPARE(area->size(), QSize(1073, 593));
+    else
+        QCOMPARE(area->width(), m_form->width());
+
+    // The user's own moves are left alone, past the edge too.
+    const QPoint away = frame.topLeft() + QPoint(300, 200);
+    m_form->move(away);
+    QTRY_COMPARE(m_form->frameGeometry().topLeft(), away);
+    QTest::qWait(20);
+    QCOMPARE(m_form->frameGeometry().topLeft(), away);
 }
 
 QTEST_MAIN(WindowFitTest)
