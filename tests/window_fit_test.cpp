@@ -1,20 +1,25 @@
 // The window fits its text and its screen: every caption inside its control
 // with a margin, in both weights; no two controls of a panel on top of each
 // other; the window, frame included, inside the screen's available geometry,
-// at its own place and size where they fit. The suite also runs with
-// QT_SCALE_FACTOR=2, where the same must hold.
+// at its own place and size where they fit; every picture drawn sharp, each
+// of its pixels a block of one colour on a high-density screen. The suite
+// also runs with QT_SCALE_FACTOR=2, where the same must hold.
 
 #include "app/demo_panel_layout.h"
+#include "app/image_view.h"
 #include "app/screen_fit.h"
 #include "app/tform1.h"
 #include "support/components.h"
+#include "support/demo_sheet.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
 #include "support/noise_sheet.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -42,6 +47,7 @@ class WindowFitTest : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -51,12 +57,15 @@ private Q_SLOTS:
     void controlsOfAPanelDoNotOverlap();
     void windowFitsItsScreen_data();
     void windowFitsItsScreen();
+    void picturesDrawnSharp_data();
+    void picturesDrawnSharp();
 
 private:
     // Shows the window in room; its start-up open request gets a sheet.
     void showIn(const QRect& room);
 
     QTemporaryDir m_dir;
+    QString m_previousDir;
     DialogLog m_log;
     std::unique_ptr<TForm1> m_form;
     // The window's frame at its own size, as the platform draws it.
@@ -65,11 +74,21 @@ private:
 
 void WindowFitTest::initTestCase()
 {
+    // The window lists the scripts below its start-up folder.
+    m_previousDir = QDir::currentPath();
+    writeFixture(m_dir.filePath(QStringLiteral("scripts/two.script")),
+                 "Col(2)\nCopy(0,0,64,40,0,0,2)\nPortrait(128,0,1)\n");
+    QVERIFY(QDir::setCurrent(m_dir.path()));
     init();
     showIn(QRect(0, 0, 4000, 3000));
     m_frame = m_form->frameGeometry().size();
     QVERIFY(m_frame.width() >= 1073 && m_frame.height() >= 593);
     cleanup();
+}
+
+void WindowFitTest::cleanupTestCase()
+{
+    QDir::setCurrent(m_previousDir);
 }
 
 void WindowFitTest::init()
@@ -88,7 +107,7 @@ void WindowFitTest::showIn(const QRect& room)
 {
     ScreenFit::setRoomForTesting(room);
     m_log.openAnswers.push_back(
-        writeFixture(m_dir.filePath(QStringLiteral("s.bmp")), noiseSheet()));
+        writeFixture(m_dir.filePath(QStringLiteral("s.bmp")), characterSheet()));
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QTRY_COMPARE(m_log.openCalls, 1);
@@ -205,6 +224,53 @@ void WindowFitTest::windowFitsItsScreen()
     QTRY_COMPARE(m_form->frameGeometry().topLeft(), away);
     QTest::qWait(20);
     QCOMPARE(m_form->frameGeometry().topLeft(), away);
+}
+
+void WindowFitTest::picturesDrawnSharp_data()
+{
+    QTest::addColumn<QString>("image");
+    QTest::newRow("sheet") << "Image1";
+    QTest::newRow("grid") << "Image2";
+    QTest::newRow("picker") << "Image3";
+    QTest::newRow("swatch") << "Image4";
+    QTest::newRow("demo") << "Image7";
+}
+
+void WindowFitTest::picturesDrawnSharp()
+{
+    QFETCH(QString, image);
+    showIn(QRect(0, 0, 4000, 3000));
+    QListWidget* scripts = component<QListWidget>(*m_form, "ListBox2");
+    QCOMPARE(scripts->count(), 1);
+    scripts->setCurrentRow(0);
+    QVERIFY(m_log.messages.isEmpty());
+    ImageView* view = component<ImageView>(*m_form, image);
+    QVERIFY(view->picture() != nullptr && !view->picture()->isNull());
+    const QImage picture = view->picture()->convertToFormat(QImage::Format_RGB32);
+    const QPixmap grabbed = view->grab();
+    const int scale = qRound(grabbed.devicePixelRatio());
+    QCOMPARE(grabbed.devicePixelRatio(), m_form->devicePixelRatio());
+    const QImage shown = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+    const QSize area = picture.size().boundedTo(view->size());
+    QVERIFY(area.width() >= 32 && area.height() >= 32);
+    // Each pixel of the picture becomes a scale × scale block of its colour.
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            const QRgb color = picture.pixel(x, y);
+            for (int i = 0; i < scale * scale; ++i) {
+                const QPoint at(x * scale + i % scale, y * scale + i / scale);
+                if (shown.pixel(at) != color) {
+                    QFAIL(qPrintable(QStringLiteral("pixel %1, %2 is %3 at %4, %5, not %6")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(shown.pixel(at), 8, 16)
+                                         .arg(at.x())
+                                         .arg(at.y())
+                                         .arg(color, 8, 16)));
+                }
+            }
+        }
+    }
 }
 
 QTEST_MAIN(WindowFitTest)
