@@ -114,10 +114,10 @@ void TForm1::Image5DblClick()
         throw huevane::HuevaneError(QStringLiteral(
             "There is no demo picture yet: choose a script in the Scripts panel first."));
     }
-    const QByteArray bmp = huevane::encodePicture(m_composedPicture, huevane::PictureFormat::Bmp);
+    huevane::requirePixels(m_composedPicture);
     const std::optional<QString> path = m_dialogs->saveFile(
         this, QDir::currentPath(), {QStringLiteral("BMP file (*.bmp)")}, QStringLiteral("bmp"));
     if (!path)
         return;
-    huevane::writeFileSafely(*path, bmp);
+    huevane::writePictureFile(*path, m_composedPicture, huevane::PictureFormat::Bmp);
 }

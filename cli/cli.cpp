@@ -109,8 +109,7 @@ int demoCommand(const Invocation& inv)
     const SheetDocument document = openSheet(inv.args[0]);
     DemoComposer composer;
     const DemoResult result = composer.runScript(inv.args[1], document, inv.oldPortrait);
-    writeFileSafely(inv.args[2],
-                    encodePicture(result.picture, pictureFormatFor(inv.args[2], false)));
+    writePictureFile(inv.args[2], result.picture, pictureFormatFor(inv.args[2], false));
     return 0;
 }
 
@@ -152,7 +151,7 @@ int demoBatchCommand(const Invocation& inv)
             }
             const SheetDocument document = openSheet(sheet);
             const DemoResult result = composer.compose(document, script, inv.oldPortrait);
-            writeFileSafely(out, encodePicture(result.picture, pictureFormatFor(out, inv.png)));
+            writePictureFile(out, result.picture, pictureFormatFor(out, inv.png));
             written[QFileInfo(out).absoluteFilePath()] = sheet;
         } catch (const HuevaneError& e) {
             if (inv.stderrIsTerminal)

@@ -1,8 +1,8 @@
 #pragma once
 
 // Where an encoder puts the bytes it makes, piece by piece in file order: a
-// QByteArray in memory, or (later) a file that is being saved, so that a
-// large picture never needs to be held whole a second time.
+// QByteArray in memory, or a file that is being saved (SafeFileWriter), so
+// that a large picture never needs to be held whole a second time.
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -52,6 +52,17 @@ public:
         return shown;
     }
 
+    // text cut to its first length characters and an ellipsis when it is
+    // longer, whole characters only (a pair of surrogates is never split): a
+    // value from a file as a message quotes it.
+    static QString shortened(const QString& text, qsizetype length)
+    {
+        if (text.size() <= length)
+            return text;
+        const qsizetype cut = length - (text[length - 1].isHighSurrogate() ? 1 : 0);
+        return text.left(cut) + QChar(0x2026);
+    }
+
 private:
     QString m_text;
     QByteArray m_utf8;

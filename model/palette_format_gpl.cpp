@@ -6,13 +6,15 @@ namespace huevane {
 namespace {
 
 // GIMP palette: "GIMP Palette", a name and a column count, comments starting
-// "#", then one colour a line as "R G B" with an optional name.
+// "#", then one colour a line as "R G B" with an optional name. The palette's
+// name is written on one line, whatever characters it came with.
 class GplFormat : public PaletteFormat
 {
 public:
     QByteArray write(const QList<ColorValue>& colors, const QString& name) const override
     {
-        QString text = QStringLiteral("GIMP Palette\nName: %1\nColumns: 16\n#\n").arg(name);
+        QString text =
+            QStringLiteral("GIMP Palette\nName: %1\nColumns: 16\n#\n").arg(oneLineName(name));
         for (ColorValue c : colors) {
             text += QStringLiteral("%1 %2 %3\t%4\n")
                         .arg(redOf(c), 3)

@@ -31,7 +31,9 @@ public:
                 continue;
             const auto m = hex.match(line);
             if (!m.hasMatch())
-                badLine(i + 1, QStringLiteral("\"%1\" is not a colour written RRGGBB").arg(line));
+                badLine(
+                    i + 1,
+                    QStringLiteral("\"%1\" is not a colour written RRGGBB").arg(shownText(line)));
             const uint v = m.captured(1).toUInt(nullptr, 16);
             colors << makeColor(int(v >> 16), int((v >> 8) & 0xFF), int(v & 0xFF));
         }

@@ -38,6 +38,8 @@ namespace {
 
 // Tries before a save gives up finding a free temporary name.
 constexpr int kNameAttempts = 100;
+// Pieces smaller than this are gathered into one write of the file.
+constexpr qsizetype kGatherSize = 256 * 1024;
 
 // ".huevane-" and ten random letters or digits: 23 bytes, whatever the target.
 QString randomTemporaryName()
@@ -111,6 +113,7 @@ struct SafeFileWriter::State
     struct stat existing = {};
     FileDescriptor fd;
     QByteArray temporary; // the temporary's name, once it has one
+    QByteArray gathered;  // written to the writer, not yet to the file
 
     ~State()
     {
@@ -127,6 +130,8 @@ struct SafeFileWriter::State
     [[noreturn]] void failTemporaryTaken(const QByteArray& name) const;
     void createUnnamed();
     void createNamed();
+    void writeOut(const char* data, qsizetype size);
+    void writeGathered();
     void nameUnnamed();
     void keepOwnerAndMode() const;
 };
@@ -232,6 +237,25 @@ void SafeFileWriter::State::createNamed()
     failTemporaryTaken(name);
 }
 
+void SafeFileWriter::State::writeOut(const char* data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd.get(), data, size_t(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            failWith(n < 0 ? errno : ENOSPC);
+        data += n;
+        size -= n;
+    }
+}
+
+void SafeFileWriter::State::writeGathered()
+{
+    writeOut(gathered.constData(), gathered.size());
+    gathered.resize(0);
+}
+
 void SafeFileWriter::State::nameUnnamed()
 {
     const QByteArray procPath = "/proc/self/fd/" + QByteArray::number(fd.get());
@@ -280,20 +304,21 @@ SafeFileWriter::~SafeFileWriter() = default;
 void SafeFileWriter::write(const char* data, qsizetype size)
 {
     State& s = *m_state;
-    while (size > 0) {
-        const ssize_t n = ::write(s.fd.get(), data, size_t(size));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            s.failWith(n < 0 ? errno : ENOSPC);
-        data += n;
-        size -= n;
+    if (s.gathered.size() + size > kGatherSize)
+        s.writeGathered();
+    if (size >= kGatherSize) {
+        s.writeOut(data, size);
+        return;
     }
+    if (s.gathered.capacity() < kGatherSize)
+        s.gathered.reserve(kGatherSize);
+    s.gathered.append(data, size);
 }
 
 void SafeFileWriter::commit()
 {
     State& s = *m_state;
+    s.writeGathered();
     s.keepOwnerAndMode();
     if (::fsync(s.fd.get()) != 0)
         s.failWith(errno);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/byte_sink.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -28,16 +30,19 @@ using TemporaryNames = std::function<QString()>;
 // may set them. Several saves of one file at once each succeed; the last to
 // finish wins.
 //
+// The writer is a ByteSink, so an encoder can stream a large file into it
+// piece by piece; small pieces are gathered into writes of 256 KiB.
+//
 // Every failure throws HuevaneError naming the path and the reason.
-class SafeFileWriter
+class SafeFileWriter : public ByteSink
 {
 public:
     explicit SafeFileWriter(const QString& path, TemporaryNames names = {});
-    ~SafeFileWriter();
+    ~SafeFileWriter() override;
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
 
-    void write(const char* data, qsizetype size);
+    void write(const char* data, qsizetype size) override;
     void write(const QByteArray& bytes) { write(bytes.constData(), bytes.size()); }
     // Flushes the new content and puts it in the target's place.
     void commit();

@@ -19,14 +19,8 @@ constexpr qsizetype kShownTextLength = 64;
 
 [[noreturn]] void invalidInteger(const QString& text)
 {
-    QString shown = text;
-    if (shown.size() > kShownTextLength) {
-        // Whole characters only: a pair of surrogates is not split.
-        const qsizetype cut =
-            kShownTextLength - (shown[kShownTextLength - 1].isHighSurrogate() ? 1 : 0);
-        shown = shown.left(cut) + QChar(0x2026);
-    }
-    throw HuevaneError(QStringLiteral("'%1' is not a valid integer value").arg(shown));
+    throw HuevaneError(QStringLiteral("'%1' is not a valid integer value")
+                           .arg(HuevaneError::shortened(text, kShownTextLength)));
 }
 
 int digitValue(QChar ch, int base)

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void info();
     void paletteRoundTrip_data();
     void paletteRoundTrip();
+    void paletteOfOddlyNamedSheet();
     void paletteImportHandWritten_data();
     void paletteImportHandWritten();
     void demoMatchesComposer_data();
@@ -311,6 +312,31 @@ void CliTest::paletteRoundTrip()
         }
         QCOMPARE(moved[geo::colorEntryOffset(32 + k) + 3], char(0));
     }
+}
+
+// A sheet's name goes into the palette's name: one with line breaks and other
+// control characters still gives a file that imports again.
+void CliTest::paletteOfOddlyNamedSheet()
+{
+    QByteArray bytes = blankSheet();
+    for (int k = 0; k < 16; ++k)
+        setEntry(bytes, 16 * 3 + k, 8 * k, 248 - 8 * k, 16 * (k % 8));
+    const QString sheet = path("two\nlines\r\x01.bmp");
+    writeFixture(sheet, bytes);
+    const QString file = path("row3.gpl");
+    QCOMPARE(runCli({QStringLiteral("palette"), QStringLiteral("export"), sheet,
+                     QStringLiteral("3"), file})
+                 .status,
+             0);
+    const QStringList lines = QString::fromUtf8(readFixture(file)).split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(1), QStringLiteral("Name: two lines palette 3"));
+    QCOMPARE(lines.size(), 4 + 16 + 1);
+    const QString out = path("out.bmp");
+    QCOMPARE(runCli({QStringLiteral("palette"), QStringLiteral("import"), sheet,
+                     QStringLiteral("3"), file, out})
+                 .status,
+             0);
+    QCOMPARE(readFixture(out), bytes);
 }
 
 void CliTest::paletteImportHandWritten_data()

@@ -1,6 +1,7 @@
 // The palette file formats on their own: files that are refused, each with
-// the message that says what is wrong, and every format reading back what it
-// writes.
+// the message that says what is wrong, every format reading back what it
+// writes, also when the palette's name holds line breaks or other control
+// characters.
 
 #include "model/huevane_error.h"
 #include "model/palette_format.h"
@@ -19,6 +20,8 @@ private Q_SLOTS:
     void refused();
     void readsWhatItWrites_data();
     void readsWhatItWrites();
+    void oddNamesStayOnOneLine_data();
+    void oddNamesStayOnOneLine();
     void formatByExtension();
 };
 
@@ -54,6 +57,24 @@ void PaletteFormatTest::refused_data()
         << "a.act" << act << "The Adobe colour table says it has 257 colours, more than 256.";
     QTest::newRow("hex, bad line") << "a.hex" << QByteArray("ff0000\nzz\n")
                                    << "Palette file line 2: \"zz\" is not a colour written RRGGBB.";
+    // A long line or field is quoted by its first 32 characters, a pair of
+    // surrogates kept whole.
+    QTest::newRow("hex, long line") << "a.hex" << QByteArray(5000, 'f')
+                                    << "Palette file line 1: \"" + QString(32, u'f') +
+                                           "\u2026\" is not a colour written RRGGBB.";
+    QTest::newRow("hex, long line cut before a surrogate pair")
+        << "a.hex" << QString(QString(31, u'a') + QStringLiteral("\U0001F3A8bbb")).toUtf8()
+        << "Palette file line 1: \"" + QString(31, u'a') +
+               "\u2026\" is not a colour written RRGGBB.";
+    QTest::newRow("GIMP, long channel") << "a.gpl"
+                                        << "GIMP Palette\n" + QByteArray(300, '9') + " 0 0\n"
+                                        << "Palette file line 2: \"" + QString(32, u'9') +
+                                               "\u2026\" is not a channel value from 0 to 255.";
+    QTest::newRow("JASC, long channel of control characters")
+        << "a.pal"
+        << "JASC-PAL\n0100\n1\n0 0 " + QByteArray(100, '\x01') + "\n"
+        << "Palette file line 4: \"" + QString(32, u'\x01').replace(u'\x01', "\\x01") +
+               "\u2026\" is not a channel value from 0 to 255.";
 }
 
 void PaletteFormatTest::refused()
@@ -72,14 +93,77 @@ void PaletteFormatTest::readsWhatItWrites_data()
         QTest::newRow(f) << QString::fromLatin1(f);
 }
 
-void PaletteFormatTest::readsWhatItWrites()
+namespace {
+
+QList<ColorValue> sixteenColors()
 {
-    QFETCH(QString, file);
     QList<ColorValue> colors;
     for (int k = 0; k < 16; ++k)
         colors << makeColor(17 * k, 255 - 9 * k, (k * 77) & 0xFF);
+    return colors;
+}
+
+} // namespace
+
+void PaletteFormatTest::readsWhatItWrites()
+{
+    QFETCH(QString, file);
+    const QList<ColorValue> colors = sixteenColors();
     const PaletteFormat& format = paletteFormatFor(file);
     QCOMPARE(format.read(format.write(colors, QStringLiteral("sheet palette 3"))), colors);
+}
+
+void PaletteFormatTest::oddNamesStayOnOneLine_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    // The "Name:" line of a GIMP palette; the other formats keep no name.
+    QTest::addColumn<QString>("nameLine");
+    const struct
+    {
+        const char* row;
+        QString name;
+        QString line;
+    } names[] = {
+        {"newline", QStringLiteral("two\nlines palette 3"), QStringLiteral("two lines palette 3")},
+        {"CR LF", QStringLiteral("a\r\nb"), QStringLiteral("a b")},
+        {"CR", QStringLiteral("a\rb"), QStringLiteral("a b")},
+        {"tab and NUL", QStringLiteral("a\t\u0000\u0001b"), QStringLiteral("a b")},
+        {"DEL, NEL", QStringLiteral("a\u007Fb\u0085c"), QStringLiteral("a b c")},
+        {"line and paragraph separators", QStringLiteral("a\u2028b\u2029c"),
+         QStringLiteral("a b c")},
+        {"breaks at the ends", QStringLiteral("\n\nsheet\n"), QStringLiteral("sheet")},
+        {"only breaks", QStringLiteral("\n\r\n"), QString()},
+        {"letters kept", QStringLiteral("\u00E9t\u00E9 \U0001F3A8"),
+         QStringLiteral("\u00E9t\u00E9 \U0001F3A8")},
+    };
+    for (const char* f : {"gpl", "pal", "act", "hex"}) {
+        for (const auto& n : names) {
+            const QString line = QStringLiteral("gpl") == QLatin1String(f)
+                                     ? QStringLiteral("Name: ") + n.line
+                                     : QString();
+            QTest::addRow("%s, %s", f, n.row)
+                << QStringLiteral("a.%1").arg(QLatin1String(f)) << n.name << line;
+        }
+    }
+}
+
+void PaletteFormatTest::oddNamesStayOnOneLine()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    QFETCH(QString, nameLine);
+    const QList<ColorValue> colors = sixteenColors();
+    const PaletteFormat& format = paletteFormatFor(file);
+    const QByteArray written = format.write(colors, name);
+    QCOMPARE(format.read(written), colors);
+    // The file has the lines it has for a plain name, and the name's own.
+    const QByteArray plain = format.write(colors, QStringLiteral("plain"));
+    QCOMPARE(written.count('\n'), plain.count('\n'));
+    QCOMPARE(written.count('\r'), plain.count('\r'));
+    const QStringList lines = QString::fromUtf8(written).split(QLatin1Char('\n'));
+    const QStringList named = lines.filter(QRegularExpression(QStringLiteral("^Name:")));
+    QCOMPARE(named, nameLine.isNull() ? QStringList() : QStringList{nameLine});
 }
 
 void PaletteFormatTest::formatByExtension()

@@ -3,6 +3,9 @@
 // files are pinned here by their SHA-256 and by a small golden file), the
 // layout of a BMP written by hand, PNG files that decode to exactly the
 // picture's pixels, indexed or RGB, and failures that say what went wrong.
+// Saved as files, the pictures are streamed: the file holds exactly the bytes
+// encoded in memory, the encoders hand over small pieces, never the whole
+// file, and a save that fails half-way leaves the old file.
 
 #include "model/demo_composer.h"
 #include "model/demo_export.h"
@@ -10,12 +13,14 @@
 #include "model/script_parser.h"
 #include "support/demo_sheet.h"
 #include "support/error_text.h"
+#include "support/file_size_limit.h"
 #include "support/fixture_files.h"
 #include "support/picture_file.h"
 #include "support/sheet_builder.h"
 #include "support/worked_example.h"
 
 #include <QCryptographicHash>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace huevane;
@@ -45,6 +50,33 @@ Picture manyColours(int width, int height, int n)
         }
     return p;
 }
+
+// Seeded noise, which PNG can hardly make smaller: nearly every pixel a
+// colour of its own (RGB), or with indexed one of 256 colours.
+Picture noise(int width, int height, bool indexed = false)
+{
+    Picture p(width, height, kDemoDotsPerMeter);
+    quint32 state = 2024;
+    for (qint64 i = 0; i < p.pixelCount(); ++i) {
+        state = state * 1664525u + 1013904223u;
+        const int k = int(state >> 24);
+        p.bits()[i] = indexed ? rgb(k, 255 - k, (3 * k) & 0xFF) : 0xFF000000u | (state >> 8);
+    }
+    return p;
+}
+
+// Counts what it is given, and keeps the size of the largest piece.
+class PieceSink : public ByteSink
+{
+public:
+    void write(const char*, qsizetype n) override
+    {
+        total += n;
+        largest = std::max(largest, n);
+    }
+    qint64 total = 0;
+    qsizetype largest = 0;
+};
 
 // Throws once more than limit bytes have been written.
 class FailingSink : public ByteSink
@@ -81,6 +113,12 @@ private Q_SLOTS:
     void emptyPictureRefused();
     void sinkFailurePassesThrough_data();
     void sinkFailurePassesThrough();
+    void fileHoldsTheEncoding_data();
+    void fileHoldsTheEncoding();
+    void encodersHandOverPieces_data();
+    void encodersHandOverPieces();
+    void failureHalfWayKeepsOldFile_data();
+    void failureHalfWayKeepsOldFile();
 };
 
 void PictureWriterTest::bmpAsBefore_data()
@@ -192,10 +230,18 @@ void PictureWriterTest::pngDecodesToThePixels()
 
 void PictureWriterTest::emptyPictureRefused()
 {
+    const QString message = QStringLiteral("The demo picture has no pixels (its width or height "
+                                           "is 0), so there is nothing to save.");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
     for (PictureFormat format : {PictureFormat::Bmp, PictureFormat::Png}) {
         QCOMPARE(errorOf([&] { encodePicture(Picture(0, 5, kDemoDotsPerMeter), format); }),
-                 QStringLiteral("The demo picture has no pixels (its width or height is 0), so "
-                                "there is nothing to save."));
+                 message);
+        // As a file, before the path is looked at: no folder "missing" is needed.
+        const QString path = dir.filePath(QStringLiteral("missing/empty.bmp"));
+        QCOMPARE(errorOf([&] { writePictureFile(path, Picture(7, 0, 0), format); }), message);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
     }
 }
 
@@ -217,6 +263,104 @@ void PictureWriterTest::sinkFailurePassesThrough()
     FailingSink sink(limit);
     QCOMPARE(errorOf([&] { writePicture(p, format, sink); }),
              QStringLiteral("Cannot save: the disk is full."));
+}
+
+void PictureWriterTest::fileHoldsTheEncoding_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<PictureFormat>("format");
+    QTest::addColumn<bool>("replaces"); // an older file is there first
+    const Picture example = composed(characterSheet(), kWorkedExampleScript);
+    for (const PictureFormat f : {PictureFormat::Bmp, PictureFormat::Png}) {
+        const char* name = f == PictureFormat::Bmp ? "BMP" : "PNG";
+        QTest::addRow("%s, worked example, new file", name) << example << f << false;
+        QTest::addRow("%s, worked example, replaced", name) << example << f << true;
+        QTest::addRow("%s, one pixel", name) << noise(1, 1) << f << false;
+        // 3 × 7 bytes a row, filled to 24: rows that are not whole words.
+        QTest::addRow("%s, 7 pixels wide", name) << noise(7, 5) << f << false;
+        // Past the 256 KiB the writer gathers, with rows that straddle it.
+        QTest::addRow("%s, noise 700 × 500", name) << noise(700, 500) << f << true;
+        QTest::addRow("%s, 256 colours 1,000 × 600", name)
+            << manyColours(1000, 600, 256) << f << false;
+    }
+}
+
+void PictureWriterTest::fileHoldsTheEncoding()
+{
+    QFETCH(Picture, picture);
+    QFETCH(PictureFormat, format);
+    QFETCH(bool, replaces);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("demo.out"));
+    if (replaces)
+        writeFixture(path, QByteArray(300000, 'o'));
+    writePictureFile(path, picture, format);
+    QCOMPARE(readFixture(path), encodePicture(picture, format));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"demo.out"});
+}
+
+void PictureWriterTest::encodersHandOverPieces_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<PictureFormat>("format");
+    for (const PictureFormat f : {PictureFormat::Bmp, PictureFormat::Png}) {
+        const char* name = f == PictureFormat::Bmp ? "BMP" : "PNG";
+        QTest::addRow("%s, RGB noise", name) << noise(2000, 1500) << f;
+        QTest::addRow("%s, noise of 256 colours", name) << noise(2000, 1500, true) << f;
+    }
+}
+
+// What saving a large picture holds besides the picture itself is a piece of
+// the file at a time: no encoder gives its sink a large part of the file at
+// once.
+void PictureWriterTest::encodersHandOverPieces()
+{
+    QFETCH(Picture, picture);
+    QFETCH(PictureFormat, format);
+    PieceSink sink;
+    writePicture(picture, format, sink);
+    QCOMPARE(sink.total, encodePicture(picture, format).size());
+    QVERIFY2(
+        sink.largest <= 64 * 1024 && sink.largest * 40 < sink.total,
+        qPrintable(QStringLiteral("%1 of %2 bytes at once").arg(sink.largest).arg(sink.total)));
+}
+
+void PictureWriterTest::failureHalfWayKeepsOldFile_data()
+{
+    QTest::addColumn<PictureFormat>("format");
+    QTest::addColumn<int>("limit"); // the file size at which the disk is full
+    const Picture picture = noise(700, 500);
+    for (const PictureFormat f : {PictureFormat::Bmp, PictureFormat::Png}) {
+        const char* name = f == PictureFormat::Bmp ? "BMP" : "PNG";
+        const int size = int(encodePicture(picture, f).size());
+        QTest::addRow("%s, at the first gathered write", name) << f << 100000;
+        QTest::addRow("%s, half-way", name) << f << size / 2;
+        QTest::addRow("%s, at the last byte", name) << f << size - 1;
+    }
+}
+
+void PictureWriterTest::failureHalfWayKeepsOldFile()
+{
+    QFETCH(PictureFormat, format);
+    QFETCH(int, limit);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("demo.out"));
+    const QByteArray old = encodePicture(manyColours(30, 20, 40), format);
+    writeFixture(path, old);
+    QString error;
+    {
+        FileSizeLimit full{rlim_t(limit)};
+        error = errorOf([&] { writePictureFile(path, noise(700, 500), format); });
+    }
+    QCOMPARE(
+        error,
+        QStringLiteral("Cannot save \"%1\": File too large.").arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(readFixture(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"demo.out"});
 }
 
 QTEST_GUILESS_MAIN(PictureWriterTest)
