@@ -65,6 +65,7 @@ private Q_SLOTS:
     void movesWithoutPressMoveNothing();
     void droppedPanelStaysWhenHiddenOrResized();
     void shrinkMovesPanelsBack();
+    void growingPanelKeepsTitleInside();
 
     void convertAndRevertFromEditMenu();
     void refusalsFromEditMenu_data();
@@ -442,6 +443,18 @@ void PanelsWindowTest::shrinkMovesPanelsBack()
     QTRY_COMPARE(area->size(), before);
     QCOMPARE(panelPositions(), narrow);
     QVERIFY(m_log.messages.isEmpty());
+}
+
+void PanelsWindowTest::growingPanelKeepsTitleInside()
+{
+    // The Spritesheet panel at the right edge takes a wider sheet: its title
+    // grows with it, and the panel moves back just far enough.
+    showWithSheet();
+    drag(label(QStringLiteral("Label1")), QPoint(20, 8), QPoint(1000, 100));
+    QCOMPARE(panel(QStringLiteral("Panel1"))->pos(), QPoint(1073 - 258, 102));
+    openSheet(blankSheet(400, 100));
+    QCOMPARE(label(QStringLiteral("Label1"))->width(), 400);
+    QCOMPARE(panel(QStringLiteral("Panel1"))->pos(), QPoint(1073 - 402, 102));
 }
 
 void PanelsWindowTest::convertAndRevertFromEditMenu()
