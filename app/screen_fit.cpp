@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -38,22 +39,28 @@ void ScreenFit::setRoomForTesting(const QRect& room)
 
 bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window) {
-        switch (event->type()) {
-        case QEvent::Show:
-            // Not again when the window comes back from being minimized. Qt
-            // places a window shown for the first time after its show event.
-            if (!event->spontaneous())
-                QMetaObject::invokeMethod(this, &ScreenFit::fit, Qt::QueuedConnection);
-            break;
-        case QEvent::Move:
-        case QEvent::Resize:
-            if (m_fittedMargins && *m_fittedMargins != frameMargins())
-                fit();
-            break;
-        default:
-            break;
+    switch (event->type()) {
+    case QEvent::Show:
+        // Shown by the program, not back from being minimized: fit when the
+        // window first appears. By then a window manager has framed it.
+        if (watched == m_window && !event->spontaneous() && m_window->windowHandle() != nullptr) {
+            m_window->windowHandle()->installEventFilter(this);
+            m_fitOnExpose = true;
         }
+        break;
+    case QEvent::Expose:
+        if (m_fitOnExpose && m_window->windowHandle()->isExposed()) {
+            m_fitOnExpose = false;
+            fit();
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (watched == m_window && m_fittedMargins && *m_fittedMargins != frameMargins())
+            fit();
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -16,10 +16,10 @@ QRect fitFrame(QRect frame, QRect room);
 // Keeps a top-level window, frame included, on its screen as it appears: the
 // window keeps the place and size it was given where they fit the available
 // geometry of its screen (what panels and docks leave free), and otherwise
-// moves, and only then shrinks, until all of it is inside. A window manager
-// frames a window only after it has appeared, so the fit is made again
-// whenever the frame around the window changes; the user's own moves and
-// resizes are left alone.
+// moves, and only then shrinks, until all of it is inside. The fit is made
+// when the window first appears, by which time a window manager has framed
+// it, and again whenever the frame around the window changes; the user's own
+// moves and resizes are left alone.
 class ScreenFit : public QObject
 {
     Q_OBJECT
@@ -40,4 +40,5 @@ private:
     QWidget* m_window;
     // The frame the last fit counted with; none before the window appeared.
     std::optional<QMargins> m_fittedMargins;
+    bool m_fitOnExpose = false;
 };
