@@ -6,6 +6,9 @@
 
 class QWidget;
 
+// The answers to the question asked before unsaved changes would be lost.
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
 // Every modal window the main window opens goes through this interface, so
 // tests can answer the dialogs and read the messages without any window
 // waiting for a user.
@@ -26,6 +29,9 @@ public:
     virtual void message(QWidget* parent, const QString& text) = 0;
     // The About box.
     virtual void about(QWidget* parent, const QString& title, const QString& text) = 0;
+    // Asks question ("Save changes to sample.bmp?") with the buttons Save,
+    // Discard and Cancel; closing the box is Cancel.
+    virtual SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& question) = 0;
 };
 
 // The real dialogs: QFileDialog and QMessageBox.
@@ -39,4 +45,5 @@ public:
                                     const QString& defaultSuffix) override;
     void message(QWidget* parent, const QString& text) override;
     void about(QWidget* parent, const QString& title, const QString& text) override;
+    SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& question) override;
 };

@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <algorithm>
 
-void PanelDragger::attach(QWidget* title, QWidget* panel)
+void PanelDragger::attach(QWidget* title, QWidget* panel, std::function<void()> fitToRoom)
 {
-    const Attached attached{title, panel};
+    const Attached attached{title, panel, std::move(fitToRoom)};
     m_attached << attached;
     auto* relay = new PointerRelay(title);
     connect(relay, &PointerRelay::down, this,
@@ -18,7 +18,7 @@ void PanelDragger::attach(QWidget* title, QWidget* panel)
     connect(
         relay, &PointerRelay::move, this,
         [this, attached](Qt::KeyboardModifiers, int x, int y) { move(attached, QPoint(x, y)); });
-    connect(relay, &PointerRelay::up, this, &PanelDragger::release);
+    connect(relay, &PointerRelay::up, this, [this, attached] { release(attached); });
     // Whatever changes the panel's place, its size, its title's or the
     // parent's: installing the filter again on the parent keeps one copy.
     title->installEventFilter(this);
@@ -44,12 +44,12 @@ void PanelDragger::move(const Attached& attached, QPoint at)
     panel->move(keptInside(attached, QPoint(panel->x(), panel->y() - m_start.y() + at.y())));
 }
 
-void PanelDragger::release()
+void PanelDragger::release(const Attached& attached)
 {
-    const bool dragged = m_dragging;
+    const bool dropped = m_dragging && m_panel == attached.panel;
     m_dragging = false;
-    if (dragged && m_panel != nullptr)
-        Q_EMIT dropped(m_panel);
+    if (dropped && attached.fitToRoom)
+        attached.fitToRoom();
 }
 
 QPoint PanelDragger::keptInside(const Attached& attached, QPoint wanted)
@@ -67,6 +67,13 @@ bool PanelDragger::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (type != QEvent::Resize && type != QEvent::Move && type != QEvent::Show)
         return QObject::eventFilter(watched, event);
+    // The parent's new size first reaches the panels that fit their room.
+    if (type == QEvent::Resize) {
+        for (const Attached& attached : std::as_const(m_attached)) {
+            if (watched == attached.panel->parentWidget() && attached.fitToRoom)
+                attached.fitToRoom();
+        }
+    }
     for (const Attached& attached : std::as_const(m_attached)) {
         QWidget* panel = attached.panel;
         // The panel's own place and size, its title's size, the parent's size.

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <functional>
 
 class QWidget;
 
@@ -17,7 +18,9 @@ class QWidget;
 // inside the panel's parent (the background panel). A drag stops at that edge,
 // and when the parent shrinks, a panel grows or its title widens, the panel
 // moves back just far enough. Where the parent is smaller than a title, the
-// title's left and top edges stay inside.
+// title's left and top edges stay inside. A panel that sizes itself to the
+// room it has is given the chance first, when the parent changes size and when
+// the panel is dropped: cut to its room, it need not move.
 class PanelDragger : public QObject
 {
     Q_OBJECT
@@ -26,12 +29,9 @@ public:
 
     // Lets title drag panel, and keeps title inside panel's parent. The title
     // receives the pointer while a button is held after a press on it (pointer
-    // capture), in its own coordinates, which move with the panel.
-    void attach(QWidget* title, QWidget* panel);
-
-Q_SIGNALS:
-    // A drag of panel has ended where the pointer left it.
-    void dropped(QWidget* panel);
+    // capture), in its own coordinates, which move with the panel. fitToRoom,
+    // if given, sizes the panel to the room it has in its parent.
+    void attach(QWidget* title, QWidget* panel, std::function<void()> fitToRoom = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,11 +41,12 @@ private:
     {
         QWidget* title;
         QWidget* panel;
+        std::function<void()> fitToRoom;
     };
 
     void press(QWidget* panel, QPoint at);
     void move(const Attached& attached, QPoint at);
-    void release();
+    void release(const Attached& attached);
     // Where panel may go nearest to wanted: its title inside the parent.
     static QPoint keptInside(const Attached& attached, QPoint wanted);
 

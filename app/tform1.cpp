@@ -93,6 +93,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     wireShell();
     wirePalette();
     wireDemo();
+    wireHistory();
     FormCreate();
 }
 
@@ -117,16 +118,19 @@ void TForm1::buildWindow()
     Panel6 = makePanel(Panel4, "Panel6", 464, 2, 217, 350);
     Panel7 = makePanel(Panel4, "Panel7", 682, 2, 261, 528);
     Panel7->setMinimumWidth(128);
+    Panel8 = makePanel(Panel4, "Panel8", 464, 354, 217, 237);
 
     Label1 = makeTitle(Panel1, "Label1", QStringLiteral("Spritesheet"), 256);
     Label2 = makeTitle(Panel2, "Label2", QStringLiteral("Palette"), 193);
     Label5 = makeTitle(Panel6, "Label5", QStringLiteral("Scripts"), 213);
     Label9 = makeTitle(Panel7, "Label9", QStringLiteral("Demo"), 256);
     Label9->setMinimumWidth(124);
+    Label10 = makeTitle(Panel8, "Label10", QStringLiteral("History"), 213);
 
     Image1 = makeImage(Panel1, "Image1", 2, 19, 256, 488);
     buildPalettePanel();
     buildScriptsAndDemoPanels();
+    buildHistoryPanel();
 
     // Initial position and size: the client area below the menu bar is Panel4's
     // 1073 × 593. Where that does not fit the screen, the window moves, and
@@ -203,6 +207,8 @@ void TForm1::buildMenu()
     Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     Save = makeItem(File1, "Save", QStringLiteral("Save"));
     Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveAs1 = makeItem(File1, "SaveAs1", QStringLiteral("Save As..."));
+    SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     Exit1 = makeItem(File1, "Exit1", QStringLiteral("Exit"));
 
     Edit1 = MainMenu1->addMenu(QStringLiteral("Edit"));
@@ -211,6 +217,12 @@ void TForm1::buildMenu()
         makeItem(Edit1, "Converttonewtarsel1", QStringLiteral("Convert to new tarsel"));
     Reverttooldtarsel1 =
         makeItem(Edit1, "Reverttooldtarsel1", QStringLiteral("Revert to old tarsel"));
+    Edit1->addSeparator();
+    Undo1 = makeItem(Edit1, "Undo1", QStringLiteral("Undo"));
+    Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Redo1 = makeItem(Edit1, "Redo1", QStringLiteral("Redo"));
+    Redo1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
     Settings1 = MainMenu1->addMenu(QStringLiteral("Settings"));
     Settings1->setObjectName(QStringLiteral("Settings1"));
@@ -227,7 +239,6 @@ void TForm1::buildMenu()
     Scripts1 = makeItem(Windows1, "Scripts1", QStringLiteral("Scripts"));
     for (QAction* item : {Spritesheet1, Palette9, History1, Zoom1, Scripts1})
         item->setCheckable(true);
-    History1->setEnabled(false);
     Zoom1->setEnabled(false);
 
     About1 = MainMenu1->addAction(QStringLiteral("About"));
@@ -238,6 +249,7 @@ void TForm1::wireShell()
 {
     on(Open1, &QAction::triggered, &TForm1::Open1Click);
     on(Save, &QAction::triggered, &TForm1::SaveClick);
+    on(SaveAs1, &QAction::triggered, &TForm1::SaveAs1Click);
     on(Exit1, &QAction::triggered, &TForm1::Exit1Click);
     on(Converttonewtarsel1, &QAction::triggered, &TForm1::Converttonewtarsel1Click);
     on(Reverttooldtarsel1, &QAction::triggered, &TForm1::Reverttooldtarsel1Click);
@@ -249,15 +261,9 @@ void TForm1::wireShell()
     m_panelDragger.attach(Label1, Panel1);
     m_panelDragger.attach(Label2, Panel2);
     m_panelDragger.attach(Label5, Panel6);
-    m_panelDragger.attach(Label9, Panel7);
     // The Demo panel takes the room it finds where it is dropped, and when the
-    // background panel changes size. Installed after the dragger's filter,
-    // this one runs first: a panel cut short to its room needs no move.
-    connect(&m_panelDragger, &PanelDragger::dropped, this, [this](QWidget* panel) {
-        if (panel == Panel7)
-            fitDemoPanel();
-    });
-    Panel4->installEventFilter(this);
+    // background panel changes size.
+    m_panelDragger.attach(Label9, Panel7, [this] { fitDemoPanel(); });
 
     Image1->setPicture(&m_session.view().sheetPicture());
     connect(&m_session, &huevane::SheetSession::picturesChanged, this, &TForm1::showPictures);
@@ -269,7 +275,7 @@ void TForm1::FormCreate()
     Spritesheet1->setChecked(!Panel1->isHidden());
     Palette9->setChecked(!Panel2->isHidden());
     Scripts1->setChecked(!Panel6->isHidden());
-    History1->setChecked(false);
+    History1->setChecked(!Panel8->isHidden());
     Zoom1->setChecked(false);
     const QColor sliderColors[3] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 255)};
     TrackBarWidget* sliders[3] = {TrackBar1, TrackBar2, TrackBar3};
@@ -294,29 +300,20 @@ void TForm1::resizeEvent(QResizeEvent* event)
     handle(&TForm1::FormResize);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Panel4 && event->type() == QEvent::Resize)
-        fitDemoPanel();
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous())
-        handle(&TForm1::FormShow);
-}
-
-bool TForm1::event(QEvent* event)
-{
-    // The open request runs once, when the window first becomes active; later
-    // activations (after a dialog or message box closes) do nothing.
-    if (event->type() == QEvent::WindowActivate && !m_activatedOnce) {
-        m_activatedOnce = true;
+    if (event->spontaneous())
+        return;
+    handle(&TForm1::FormShow);
+    // The start-up request runs once, right after the window is first shown:
+    // not when it first becomes active, which never happens where nothing
+    // activates windows (an X server without a window manager). Closing a
+    // dialog or a message box later brings nothing up.
+    if (!m_shownOnce) {
+        m_shownOnce = true;
         QTimer::singleShot(0, this, [this] { handle(&TForm1::FormActivate); });
     }
-    return QMainWindow::event(event);
 }
 
 void TForm1::FormShow()
@@ -326,7 +323,12 @@ void TForm1::FormShow()
 
 void TForm1::FormActivate()
 {
-    OpenRequest(true);
+    // A sheet named on the command line is opened instead of asking; when it
+    // is refused, its message comes first and then the question.
+    if (!m_startupSheet.isEmpty())
+        handle(&TForm1::openSheet, m_startupSheet);
+    if (!m_session.isOpen())
+        OpenRequest(true);
 }
 
 void TForm1::Spritesheet1Click()
@@ -369,15 +371,22 @@ void TForm1::Open1Click()
 
 void TForm1::OpenRequest(bool startup)
 {
+    if (!mayDropDocument())
+        return;
     const QStringList filters = {QStringLiteral("All (*.bmp *.ico *.emf *.wmf)"),
                                  QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Icons (*.ico)"),
                                  QStringLiteral("Enhanced Metafiles (*.emf)"),
                                  QStringLiteral("Metafiles (*.wmf)")};
     const std::optional<QString> chosen = m_dialogs->openFile(this, QDir::currentPath(), filters);
     if (chosen)
-        m_session.openSheet(*chosen);
+        openSheet(*chosen);
     else if (startup)
         close();
+}
+
+void TForm1::openSheet(const QString& path)
+{
+    m_session.openSheet(path);
 }
 
 void TForm1::SaveClick()

@@ -22,6 +22,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QScrollArea;
+class QUndoView;
 
 // The main window. Its components carry the names of the window's design as
 // object names, and its handlers keep the design's names too; each handler is
@@ -31,6 +32,10 @@ class QScrollArea;
 //
 // Every handler is entered through one error boundary (handle): a failure is
 // shown in a message box and the event loop goes on.
+//
+// The caption names the open sheet and marks unsaved changes; before they
+// would be lost (Exit, the close button, File › Open, a sheet dropped on the
+// window) the window asks whether to save them.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -42,12 +47,15 @@ public:
 
     // The editing session, for tests and measurements that read the document.
     const huevane::SheetSession& session() const { return m_session; }
+    // The sheet to open at start-up instead of asking (huevane SHEET).
+    void setStartupSheet(const QString& path) { m_startupSheet = path; }
 
 protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Runs handler with args; a failure is reported in a message box and
@@ -63,11 +71,13 @@ private:
     void buildMenu();
     void buildPalettePanel();
     void buildScriptsAndDemoPanels();
+    void buildHistoryPanel();
     // Connects each subsystem's controls to its handlers, and the editor's
     // signals to the components that show its state.
     void wireShell();
     void wirePalette();
     void wireDemo();
+    void wireHistory();
     void reportError(const QString& text);
 
     // What the editor shows, copied to the components.
@@ -75,6 +85,11 @@ private:
     void showSheetSize();
     void showColor();
     void showMode(huevane::EditMode mode);
+    // The caption: the window's name, the open sheet and "*" for unsaved
+    // changes.
+    void showFileState();
+    // Undo and Redo enabled and named after their steps.
+    void showUndoState();
 
     // Shell.
     void FormCreate();
@@ -86,6 +101,8 @@ private:
     void Scripts1Click();
     void Exit1Click();
     void About1Click();
+    void History1Click();
+    void FormCloseQuery(bool& canClose);
     // Shows or hides panel; item's check mark follows.
     void togglePanel(QAction* item, QWidget* panel);
 
@@ -93,6 +110,15 @@ private:
     void OpenRequest(bool startup);
     void Open1Click();
     void SaveClick();
+    void SaveAs1Click();
+    void FormDragDrop(const QString& path);
+    void openSheet(const QString& path);
+    // With unsaved changes, asks whether to save them: true when the document
+    // may go (saved or discarded), false on Cancel or when the save failed,
+    // whose message is shown.
+    bool mayDropDocument();
+    void Undo1Click();
+    void Redo1Click();
     void Converttonewtarsel1Click();
     void Reverttooldtarsel1Click();
 
@@ -106,6 +132,12 @@ private:
     void TrackBar1Change();
     void TrackBar2Change();
     void TrackBar3Change();
+    void TrackBar1MouseDown();
+    void TrackBar2MouseDown();
+    void TrackBar3MouseDown();
+    void TrackBar1MouseUp();
+    void TrackBar2MouseUp();
+    void TrackBar3MouseUp();
     void Button1Click();
     void Button2Click();
     void Button4Click();
@@ -127,10 +159,12 @@ private:
     QFrame* Panel2 = nullptr;
     QFrame* Panel6 = nullptr;
     QFrame* Panel7 = nullptr;
+    QFrame* Panel8 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
     ImageView* Image1 = nullptr;
     ImageView* Image2 = nullptr;
     ImageView* Image3 = nullptr;
@@ -152,15 +186,19 @@ private:
     TrackBarWidget* TrackBar2 = nullptr;
     TrackBarWidget* TrackBar3 = nullptr;
     QListWidget* ListBox2 = nullptr;
+    QUndoView* ListBox3 = nullptr;
 
     QMenuBar* MainMenu1 = nullptr;
     QMenu* File1 = nullptr;
     QAction* Open1 = nullptr;
     QAction* Save = nullptr;
+    QAction* SaveAs1 = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* Converttonewtarsel1 = nullptr;
     QAction* Reverttooldtarsel1 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
     QMenu* Settings1 = nullptr;
     QAction* Oldtarselportraitmode1 = nullptr;
     QMenu* Windows1 = nullptr;
@@ -185,7 +223,8 @@ private:
     // design's 256 × 488, which gives the panel's 261 × 528.
     QSize m_demoPanelPicture{256, 488};
     QString m_StartDir;
-    bool m_activatedOnce = false;
+    QString m_startupSheet;
+    bool m_shownOnce = false;
 };
 
 #include "model/huevane_error.h"

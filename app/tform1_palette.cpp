@@ -27,6 +27,12 @@ void TForm1::wirePalette()
     on(TrackBar1, &TrackBarWidget::change, &TForm1::TrackBar1Change);
     on(TrackBar2, &TrackBarWidget::change, &TForm1::TrackBar2Change);
     on(TrackBar3, &TrackBarWidget::change, &TForm1::TrackBar3Change);
+    on(TrackBar1, &TrackBarWidget::pressed, &TForm1::TrackBar1MouseDown);
+    on(TrackBar2, &TrackBarWidget::pressed, &TForm1::TrackBar2MouseDown);
+    on(TrackBar3, &TrackBarWidget::pressed, &TForm1::TrackBar3MouseDown);
+    on(TrackBar1, &TrackBarWidget::released, &TForm1::TrackBar1MouseUp);
+    on(TrackBar2, &TrackBarWidget::released, &TForm1::TrackBar2MouseUp);
+    on(TrackBar3, &TrackBarWidget::released, &TForm1::TrackBar3MouseUp);
 
     on(Button1, &QPushButton::clicked, &TForm1::Button1Click);
     on(Button2, &QPushButton::clicked, &TForm1::Button2Click);
@@ -76,6 +82,36 @@ void TForm1::TrackBar2Change()
 void TForm1::TrackBar3Change()
 {
     m_palette.setChannel(Channel::Blue, TrackBar3->position());
+}
+
+void TForm1::TrackBar1MouseDown()
+{
+    m_palette.pressSlider(Channel::Red);
+}
+
+void TForm1::TrackBar2MouseDown()
+{
+    m_palette.pressSlider(Channel::Green);
+}
+
+void TForm1::TrackBar3MouseDown()
+{
+    m_palette.pressSlider(Channel::Blue);
+}
+
+void TForm1::TrackBar1MouseUp()
+{
+    m_palette.releaseSlider(Channel::Red);
+}
+
+void TForm1::TrackBar2MouseUp()
+{
+    m_palette.releaseSlider(Channel::Green);
+}
+
+void TForm1::TrackBar3MouseUp()
+{
+    m_palette.releaseSlider(Channel::Blue);
 }
 
 void TForm1::Button1Click()

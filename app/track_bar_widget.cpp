@@ -1,5 +1,7 @@
 #include "app/track_bar_widget.h"
 
+#include <QMouseEvent>
+
 TrackBarWidget::TrackBarWidget(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
     setRange(0, 31);
@@ -27,10 +29,19 @@ void TrackBarWidget::notify()
 
 void TrackBarWidget::mousePressEvent(QMouseEvent* event)
 {
+    if (event->buttons() == event->button())
+        Q_EMIT pressed();
     m_inPress = true;
     m_pressNotified = false;
     QSlider::mousePressEvent(event);
     m_inPress = false;
+}
+
+void TrackBarWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    QSlider::mouseReleaseEvent(event);
+    if (event->buttons() == Qt::NoButton)
+        Q_EMIT released();
 }
 
 void TrackBarWidget::showPosition(int position)

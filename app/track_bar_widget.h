@@ -8,6 +8,9 @@
 // wheel, and the release of the thumb, also when it did not move). Positions
 // the program sets with showPosition() are never reported: the program runs
 // the change action itself when it sets a different position.
+//
+// pressed() and released() frame the work of one pointer press: pressed()
+// comes before the press's first change(), released() after the release's.
 class TrackBarWidget : public QSlider
 {
     Q_OBJECT
@@ -20,9 +23,12 @@ public:
 
 Q_SIGNALS:
     void change();
+    void pressed();
+    void released();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void notify();

@@ -45,6 +45,10 @@ public:
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
     void about(QWidget*, const QString&, const QString&) override {}
+    SaveChangesAnswer askSaveChanges(QWidget*, const QString&) override
+    {
+        return SaveChangesAnswer::Discard;
+    }
 
 private:
     QString m_sheet;

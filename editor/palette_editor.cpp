@@ -3,6 +3,7 @@
 #include "editor/sheet_session.h"
 #include "model/geometry.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace huevane {
@@ -27,6 +28,24 @@ int cellIndex(int x, int y)
 constexpr int kPreviewSize = 32;
 constexpr int kPreviewInside = 2;
 
+// The names of the palette panel's steps in the history.
+QString roundColourStep()
+{
+    return QStringLiteral("Round Colour");
+}
+
+QString sliderStep(Channel channel)
+{
+    static const char* const names[3] = {"Change Red", "Change Green", "Change Blue"};
+    return QString::fromLatin1(names[size_t(channel)]);
+}
+
+// What a slider's steps work on: the slider and the selected entry.
+int sliderKey(Channel channel, int entry)
+{
+    return 1 + int(channel) * geo::kColorCount + entry;
+}
+
 } // namespace
 
 PaletteEditor::PaletteEditor(SheetSession& session, QObject* parent)
@@ -35,7 +54,55 @@ PaletteEditor::PaletteEditor(SheetSession& session, QObject* parent)
 {
     m_preview.fill(Qt::black);
     paintPreview(makeColor(255, 255, 255));
-    connect(&m_session, &SheetSession::opened, this, [this] { selectEntry(0); });
+    m_session.setPaletteStateKeeper(this);
+    connect(&m_session, &SheetSession::opened, this, [this] {
+        // The new history has no step open.
+        m_gesture = Gesture::None;
+        selectEntry(0);
+    });
+}
+
+PaletteEditor::~PaletteEditor()
+{
+    if (m_session.paletteStateKeeper() == this)
+        m_session.setPaletteStateKeeper(nullptr);
+}
+
+PaletteEditor::Gesture PaletteEditor::sliderGesture(Channel channel)
+{
+    const Gesture sliders[3] = {Gesture::Red, Gesture::Green, Gesture::Blue};
+    return sliders[index(channel)];
+}
+
+void PaletteEditor::beginGesture(Gesture gesture, int mergeKey)
+{
+    endGesture();
+    m_session.beginStep(mergeKey);
+    m_gesture = gesture;
+}
+
+void PaletteEditor::endGesture()
+{
+    if (m_gesture == Gesture::None)
+        return;
+    m_gesture = Gesture::None;
+    m_session.endStep();
+}
+
+PaletteState PaletteEditor::paletteState() const
+{
+    return {m_selected, m_positions};
+}
+
+void PaletteEditor::restorePaletteState(const PaletteState& state)
+{
+    m_positions = state.positions;
+    paintPreview(sliderColor());
+    m_selected = state.selected;
+    m_session.moveMarker(m_framed, m_selected);
+    m_framed = m_selected;
+    Q_EMIT selectionChanged(m_selected);
+    Q_EMIT colorChanged();
 }
 
 void PaletteEditor::paintPreview(ColorValue colour)
@@ -51,14 +118,17 @@ void PaletteEditor::pressGrid(int x, int y)
 {
     if (!m_session.isOpen() || !overCells(x, y))
         return;
+    // The press's step lasts until the release.
+    beginGesture(Gesture::Grid);
     selectEntry(cellIndex(x, y));
     m_session.refresh();
 }
 
 void PaletteEditor::selectEntry(int index)
 {
+    const SheetSession::Step step(m_session);
     m_selected = index;
-    showColor(m_session.document().color(index));
+    showColorAs(m_session.document().color(index), roundColourStep());
     m_session.moveMarker(m_framed, m_selected);
     m_framed = m_selected;
     Q_EMIT selectionChanged(m_selected);
@@ -66,43 +136,71 @@ void PaletteEditor::selectEntry(int index)
 
 void PaletteEditor::showColor(ColorValue colour)
 {
+    showColorAs(colour, QStringLiteral("Set Colour"));
+}
+
+void PaletteEditor::showColorAs(ColorValue colour, const QString& step)
+{
+    const SheetSession::Step scope(m_session);
     paintPreview(quantisedColor(colour));
-    showPosition(Channel::Red, toFiveBit(redOf(colour)));
-    showPosition(Channel::Green, toFiveBit(greenOf(colour)));
-    showPosition(Channel::Blue, toFiveBit(blueOf(colour)));
+    showPosition(Channel::Red, toFiveBit(redOf(colour)), step);
+    showPosition(Channel::Green, toFiveBit(greenOf(colour)), step);
+    showPosition(Channel::Blue, toFiveBit(blueOf(colour)), step);
     Q_EMIT colorChanged();
 }
 
-void PaletteEditor::showPosition(Channel channel, int position)
+void PaletteEditor::showPosition(Channel channel, int position, const QString& step)
 {
     if (m_positions[index(channel)] != position)
-        moveSlider(channel, position);
+        moveSlider(channel, position, step);
 }
 
 void PaletteEditor::setChannel(Channel channel, int position)
 {
-    moveSlider(channel, position);
+    // Inside the slider's press this joins its step; a key or a wheel turn
+    // joins the step before when that worked on the same slider and entry.
+    const bool held = m_gesture == sliderGesture(channel);
+    if (!held)
+        endGesture();
+    const SheetSession::Step step(m_session, sliderKey(channel, m_selected), !held);
+    moveSlider(channel, position, sliderStep(channel));
     Q_EMIT colorChanged();
 }
 
-void PaletteEditor::moveSlider(Channel channel, int position)
+void PaletteEditor::pressSlider(Channel channel)
 {
-    m_positions[index(channel)] = std::clamp(position, 0, kMaxPosition);
-    writeSliderColor();
+    beginGesture(sliderGesture(channel), sliderKey(channel, m_selected));
 }
 
-void PaletteEditor::writeSliderColor()
+void PaletteEditor::releaseSlider(Channel channel)
 {
-    const ColorValue colour =
-        makeColor(fromFiveBit(position(Channel::Red)), fromFiveBit(position(Channel::Green)),
-                  fromFiveBit(position(Channel::Blue)));
+    if (m_gesture == sliderGesture(channel))
+        endGesture();
+}
+
+void PaletteEditor::moveSlider(Channel channel, int position, const QString& step)
+{
+    m_positions[index(channel)] = std::clamp(position, 0, kMaxPosition);
+    writeSliderColor(step);
+}
+
+ColorValue PaletteEditor::sliderColor() const
+{
+    return makeColor(fromFiveBit(position(Channel::Red)), fromFiveBit(position(Channel::Green)),
+                     fromFiveBit(position(Channel::Blue)));
+}
+
+void PaletteEditor::writeSliderColor(const QString& step)
+{
+    const ColorValue colour = sliderColor();
     paintPreview(colour);
     if (m_session.isOpen())
-        m_session.setColor(m_selected, colour);
+        m_session.setColor(m_selected, colour, step);
 }
 
 void PaletteEditor::pressPicker(int x, int y)
 {
+    beginGesture(Gesture::Picker);
     m_pickerDown = true;
     pickAt(x, y);
 }
@@ -116,12 +214,18 @@ void PaletteEditor::releasePicker(int x, int y)
 {
     pickAt(x, y);
     m_pickerDown = false;
+    if (m_gesture == Gesture::Picker)
+        endGesture();
 }
 
 void PaletteEditor::pickAt(int x, int y)
 {
-    if (m_pickerDown)
-        showColor(m_picker.colorAt(x, y));
+    if (!m_pickerDown)
+        return;
+    // A drag whose step other work ended goes on as a step of its own.
+    if (m_gesture != Gesture::Picker)
+        beginGesture(Gesture::Picker);
+    showColorAs(m_picker.colorAt(x, y), QStringLiteral("Pick Colour"));
 }
 
 void PaletteEditor::setMode(EditMode mode)
@@ -134,6 +238,14 @@ void PaletteEditor::releaseGrid(int x, int y)
 {
     if (!m_session.isOpen())
         return;
+    // The release ends the press's step, whatever it does.
+    const bool held = m_gesture == Gesture::Grid;
+    if (!held)
+        endGesture();
+    const auto release = qScopeGuard([this, held] {
+        if (held)
+            endGesture();
+    });
     // A release off the cells previews and copies nothing; the pictures are
     // drawn again all the same.
     if (!overCells(x, y)) {

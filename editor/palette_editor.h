@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/palette_state.h"
 #include "editor/picker_picture.h"
 #include "model/color_value.h"
 
@@ -34,7 +35,13 @@ enum class Channel { Red, Green, Blue };
 // While no sheet is open the editor writes nothing: presses and releases on
 // the grid are ignored, and the sliders and the picker only move the slider
 // positions and the preview swatch.
-class PaletteEditor : public QObject
+//
+// Each piece of the user's work is one step of the session's history: a press
+// on the grid with its release (the write its selection makes included), a
+// picker drag, a slider's work from press to release; keys and wheel turns on
+// one slider and entry join the step before them. The editor keeps the
+// selection and the slider positions that the history brings back.
+class PaletteEditor : public QObject, public PaletteStateKeeper
 {
     Q_OBJECT
 public:
@@ -45,6 +52,7 @@ public:
     // sliders at 0 and the preview white inside a black frame. After every
     // open of a sheet, entry 0 is selected.
     explicit PaletteEditor(SheetSession& session, QObject* parent = nullptr);
+    ~PaletteEditor() override;
 
     const QImage& previewPicture() const { return m_preview; }
     const QImage& pickerPicture() const { return m_picker.image(); }
@@ -58,14 +66,20 @@ public:
     void pressGrid(int x, int y);
     void releaseGrid(int x, int y);
     // Makes index the selected entry: shows its colour and moves the frame.
+    // What showing it writes is one step, "Round Colour", unless a press
+    // holds a step open.
     void selectEntry(int index);
     // Shows colour in the preview and on the sliders. A slider whose position
-    // changes writes the selected entry before the next is set.
+    // changes writes the selected entry before the next is set; the writes
+    // are one step, "Set Colour".
     void showColor(ColorValue colour);
 
     // The user's work on a slider left it at position: writes the slider
     // colour into the selected entry, whether the position moved or not.
     void setChannel(Channel channel, int position);
+    // A press on a slider and its release: the work between is one step.
+    void pressSlider(Channel channel);
+    void releaseSlider(Channel channel);
 
     // The picker, in its pixel coordinates: a press and every move until the
     // release show the colour under the pointer.
@@ -75,6 +89,11 @@ public:
 
     void setMode(EditMode mode);
 
+    PaletteState paletteState() const override;
+    // Shows state without writing anything: the frame moves, the sliders
+    // and the swatch follow.
+    void restorePaletteState(const PaletteState& state) override;
+
 Q_SIGNALS:
     // Another entry is selected.
     void selectionChanged(int index);
@@ -83,12 +102,23 @@ Q_SIGNALS:
     void modeChanged(EditMode mode);
 
 private:
+    // The press that is held, if any: its work up to the release is one step.
+    enum class Gesture { None, Grid, Picker, Red, Green, Blue };
+
     static size_t index(Channel channel) { return size_t(channel); }
+    static Gesture sliderGesture(Channel channel);
+    // Ends the held press's step, then begins one for gesture, working on
+    // what mergeKey names.
+    void beginGesture(Gesture gesture, int mergeKey = 0);
+    void endGesture();
+    // The writes of showing a colour are named step in the history.
+    void showColorAs(ColorValue colour, const QString& step);
     // The program sets a slider: the write runs only on a new position.
-    void showPosition(Channel channel, int position);
-    void moveSlider(Channel channel, int position);
+    void showPosition(Channel channel, int position, const QString& step);
+    void moveSlider(Channel channel, int position, const QString& step);
+    ColorValue sliderColor() const;
     // Writes the slider colour into the selected entry of the document.
-    void writeSliderColor();
+    void writeSliderColor(const QString& step);
     void pickAt(int x, int y);
     void paintPreview(ColorValue colour);
 
@@ -101,6 +131,7 @@ private:
     int m_framed = 0;
     EditMode m_mode = EditMode::ColorEdit;
     bool m_pickerDown = false;
+    Gesture m_gesture = Gesture::None;
 };
 
 } // namespace huevane

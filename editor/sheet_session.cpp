@@ -1,29 +1,72 @@
 #include "editor/sheet_session.h"
 
+#include "model/geometry.h"
 #include "model/huevane_error.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
 
 namespace huevane {
 
-SheetSession::SheetSession(QObject* parent) : QObject(parent) {}
+SheetSession::SheetSession(QObject* parent)
+    : QObject(parent),
+      m_history([this](const ByteChange& change, ByteChange::Direction direction,
+                       const PaletteState& state) { applyStep(change, direction, state); })
+{
+    connect(&m_history.stack(), &QUndoStack::cleanChanged, this, &SheetSession::fileStateChanged);
+}
 
 void SheetSession::openSheet(const QString& path)
 {
     m_document.open(path);
-    refresh();
-    Q_EMIT opened();
+    begin();
 }
 
 void SheetSession::openDocument(SheetDocument document)
 {
     m_document = std::move(document);
+    begin();
+}
+
+void SheetSession::begin()
+{
+    m_history.reset(QFileInfo(m_document.SheetFileName()).fileName());
     refresh();
-    Q_EMIT opened();
+    {
+        m_recording = false;
+        const auto recordAgain = qScopeGuard([this] { m_recording = true; });
+        Q_EMIT opened();
+    }
+    Q_EMIT fileStateChanged();
 }
 
 void SheetSession::save()
 {
     m_document.save();
+    m_history.stack().setClean();
     refresh();
+    Q_EMIT fileStateChanged();
+}
+
+void SheetSession::saveAs(const QString& path)
+{
+    m_document.saveAs(path);
+    m_history.stack().setClean();
+    refresh();
+    Q_EMIT fileStateChanged();
+}
+
+bool SheetSession::isModified() const
+{
+    return m_document.isOpen() && !m_history.stack().isClean();
+}
+
+void SheetSession::requireOpen(const QString& command) const
+{
+    if (!m_document.isOpen()) {
+        throw HuevaneError(
+            QStringLiteral("No sheet is open: open a sheet before \"%1\".").arg(command));
+    }
 }
 
 void SheetSession::refresh()
@@ -35,30 +78,65 @@ void SheetSession::refresh()
     Q_EMIT picturesChanged();
 }
 
-void SheetSession::edit(const QString& step,
-                        const std::function<ByteChange(SheetDocument&)>& operation)
+void SheetSession::undo()
 {
-    // The undo history takes the step and its change from here.
-    Q_UNUSED(step);
-    const ByteChange change = operation(m_document);
+    m_history.stack().undo();
+}
+
+void SheetSession::redo()
+{
+    m_history.stack().redo();
+}
+
+void SheetSession::beginStep(int mergeKey, bool mergeIntoPrevious)
+{
+    m_history.beginStep(paletteState(), mergeKey, mergeIntoPrevious);
+}
+
+void SheetSession::endStep()
+{
+    m_history.endStep();
+}
+
+PaletteState SheetSession::paletteState() const
+{
+    return m_keeper != nullptr ? m_keeper->paletteState() : PaletteState{};
+}
+
+void SheetSession::applyStep(const ByteChange& change, ByteChange::Direction direction,
+                             const PaletteState& state)
+{
+    if (direction == ByteChange::Direction::Backward)
+        m_document.undo(change);
+    else
+        m_document.redo(change);
     refresh();
-    if (!change.isEmpty())
-        Q_EMIT documentChanged();
+    if (m_keeper != nullptr)
+        m_keeper->restorePaletteState(state);
+    Q_EMIT documentChanged();
 }
 
-void SheetSession::command(const QString& name,
-                           const std::function<ByteChange(SheetDocument&)>& operation)
+void SheetSession::edit(const QString& step, const Operation& operation, bool standalone)
 {
-    if (!m_document.isOpen()) {
-        throw HuevaneError(
-            QStringLiteral("No sheet is open: open a sheet before \"%1\".").arg(name));
-    }
-    edit(name, operation);
+    const PaletteState before = paletteState();
+    ByteChange change = operation(m_document);
+    refresh();
+    if (change.isEmpty())
+        return;
+    if (m_recording)
+        m_history.record(step, std::move(change), before, paletteState(), standalone);
+    Q_EMIT documentChanged();
 }
 
-void SheetSession::setColor(int index, ColorValue colour)
+void SheetSession::command(const QString& caption, const QString& step, const Operation& operation)
 {
-    edit(QStringLiteral("Colour"), [&](SheetDocument& d) { return d.setColor(index, colour); });
+    requireOpen(caption);
+    edit(step, operation, true);
+}
+
+void SheetSession::setColor(int index, ColorValue colour, const QString& step)
+{
+    edit(step, [&](SheetDocument& d) { return d.setColor(index, colour); });
 }
 
 void SheetSession::copyEntry(int from, int to)
@@ -74,25 +152,25 @@ void SheetSession::copyPalette(int fromRow, int toRow)
 
 void SheetSession::previewRow(int row)
 {
-    edit(QStringLiteral("Color Edit"),
+    edit(QStringLiteral("Preview Palette %1").arg(row % geo::kSpritePaletteCount),
          [&](SheetDocument& d) { return d.previewRow(row, m_oldTarselPortraitMode); });
 }
 
 void SheetSession::nullPalette()
 {
-    command(QStringLiteral("Null palette"),
+    command(QStringLiteral("Null palette"), QStringLiteral("Null Palette"),
             [&](SheetDocument& d) { return d.nullPalette(m_oldTarselPortraitMode); });
 }
 
 void SheetSession::convertToNewLayout()
 {
-    command(QStringLiteral("Convert to new tarsel"),
+    command(QStringLiteral("Convert to new tarsel"), QStringLiteral("Convert to New Tarsel"),
             [](SheetDocument& d) { return d.convertToNewLayout(); });
 }
 
 void SheetSession::revertToOldLayout()
 {
-    command(QStringLiteral("Revert to old tarsel"),
+    command(QStringLiteral("Revert to old tarsel"), QStringLiteral("Revert to Old Tarsel"),
             [](SheetDocument& d) { return d.revertToOldLayout(); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/edit_history.h"
+#include "editor/palette_state.h"
 #include "editor/sheet_view.h"
 #include "model/color_value.h"
 #include "model/sheet_document.h"
@@ -9,13 +11,17 @@
 
 namespace huevane {
 
-// An editing session on one sheet: the document, the pictures derived from it
-// and the one setting that edits read ("Old tarsel portrait mode").
+// An editing session on one sheet: the document, the pictures derived from it,
+// its undo history and the one setting that edits read ("Old tarsel portrait
+// mode").
 //
 // Every change of the document's bytes runs through one place (edit), which
-// refreshes the pictures and then announces documentChanged: the undo history
-// wraps that place, and the window repaints on picturesChanged instead of
-// asking after every event.
+// refreshes the pictures, records the change in the history and then
+// announces documentChanged; undo and redo announce it too. The window
+// repaints on picturesChanged instead of asking after every event.
+//
+// The document as opened is the history's first row and the saved state: the
+// write that selecting entry 0 after an open can make belongs to the open.
 class SheetSession : public QObject
 {
     Q_OBJECT
@@ -32,21 +38,63 @@ public:
     bool oldTarselPortraitMode() const { return m_oldTarselPortraitMode; }
     void setOldTarselPortraitMode(bool on) { m_oldTarselPortraitMode = on; }
 
-    // Loads, checks and decodes path, then makes it the document. On any
-    // failure the previous document and pictures stay exactly as they were.
+    // Loads, checks and decodes path, then makes it the document, with a new
+    // history. On any failure the previous document, its history and the
+    // pictures stay exactly as they were.
     void openSheet(const QString& path);
     // Makes a checked document the open one, as opening its file would.
     void openDocument(SheetDocument document);
-    // Writes the document to the file it came from, then refreshes.
+    // Writes the document to the file it came from, then refreshes. The
+    // saved state becomes the history's clean state.
     void save();
+    // Writes the document to path through the safe writer; the document then
+    // belongs to path. On failure nothing changes.
+    void saveAs(const QString& path);
+    // Whether the document differs from the state last saved or opened, as
+    // the history knows it.
+    bool isModified() const;
+    // Throws HuevaneError when no sheet is open, naming command.
+    void requireOpen(const QString& command) const;
+
+    // The history: undo and redo take back and do again one step, with the
+    // bytes, the selection and the sliders.
+    const EditHistory& history() const { return m_history; }
+    EditHistory& history() { return m_history; }
+    void undo();
+    void redo();
+    // The colour editor, which the history asks for the palette state.
+    void setPaletteStateKeeper(PaletteStateKeeper* keeper) { m_keeper = keeper; }
+    PaletteStateKeeper* paletteStateKeeper() const { return m_keeper; }
+
+    // Every edit from beginStep to the matching endStep is one step of the
+    // history; steps nest and the outermost counts. mergeKey names what the
+    // step works on; a step begun with mergeIntoPrevious joins the step
+    // before it when that has the same key. A Step begins one for its scope.
+    void beginStep(int mergeKey = 0, bool mergeIntoPrevious = false);
+    void endStep();
+    class Step
+    {
+    public:
+        explicit Step(SheetSession& session, int mergeKey = 0, bool mergeIntoPrevious = false)
+            : m_session(session)
+        {
+            m_session.beginStep(mergeKey, mergeIntoPrevious);
+        }
+        ~Step() { m_session.endStep(); }
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        SheetSession& m_session;
+    };
     // Rereads the colour table, repaints the grid and decodes the sheet again.
     void refresh();
 
     // The edits: the document's operations of the same names (the portrait
     // block where the setting puts it), then a refresh of the pictures.
     // Colour-table entry index gets the colour's red, green and blue; its
-    // reserved byte stays.
-    void setColor(int index, ColorValue colour);
+    // reserved byte stays. step names the edit in the history.
+    void setColor(int index, ColorValue colour, const QString& step);
     // All four bytes of an entry, or all 64 of a palette row, reserved bytes
     // included.
     void copyEntry(int from, int to);
@@ -71,20 +119,35 @@ public:
 Q_SIGNALS:
     // Another document is open (its pictures are already drawn).
     void opened();
+    // The open file, or whether the document has unsaved changes, changed.
+    void fileStateChanged();
     // An edit changed at least one byte of the document.
     void documentChanged();
     // The grid or the sheet picture was drawn again.
     void picturesChanged();
 
 private:
+    using Operation = std::function<ByteChange(SheetDocument&)>;
     // The one place where the document changes: operation is one of the
-    // document's operations, step names it as the user knows it ("Copy Row").
-    void edit(const QString& step, const std::function<ByteChange(SheetDocument&)>& operation);
-    // A command of the Palette panel or the Edit menu that needs an open sheet.
-    void command(const QString& name, const std::function<ByteChange(SheetDocument&)>& operation);
+    // document's operations, step names it in the history as the user knows
+    // it ("Copy Row"). A standalone edit is a step of its own.
+    void edit(const QString& step, const Operation& operation, bool standalone = false);
+    // A command of the Palette panel or the Edit menu that needs an open
+    // sheet, named caption there; a step of its own.
+    void command(const QString& caption, const QString& step, const Operation& operation);
+    // The pictures, a new history and the open announced, once the document
+    // is another.
+    void begin();
+    void applyStep(const ByteChange& change, ByteChange::Direction direction,
+                   const PaletteState& state);
+    PaletteState paletteState() const;
 
     SheetDocument m_document;
     SheetView m_view;
+    EditHistory m_history;
+    PaletteStateKeeper* m_keeper = nullptr;
+    // Off while an open selects entry 0: that write belongs to the open.
+    bool m_recording = true;
     bool m_oldTarselPortraitMode = false;
 };
 

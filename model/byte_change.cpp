@@ -1,6 +1,8 @@
 #include "model/byte_change.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace huevane {
 
@@ -115,6 +117,66 @@ void ByteChange::squeeze()
     m_before.squeeze();
     m_after.squeeze();
     m_runs.shrink_to_fit();
+}
+
+// A sweep over both lists of runs in offset order: where only one change
+// covers a stretch, its two sides stand; where both do, the stretch goes from
+// first's before to second's after. record() keeps what differs.
+ByteChange ByteChange::combined(const ByteChange& first, const ByteChange& second)
+{
+    struct Cursor
+    {
+        const ByteChange& change;
+        size_t run = 0;
+        qsizetype into = 0; // bytes of the run already swept
+
+        bool done() const { return run == change.m_runs.size(); }
+        qsizetype start() const
+        {
+            return done() ? std::numeric_limits<qsizetype>::max()
+                          : change.m_runs[run].offset + into;
+        }
+        qsizetype end() const { return change.m_runs[run].offset + change.m_runs[run].length; }
+        const quint8* side(const QByteArray& bytes) const
+        {
+            return reinterpret_cast<const quint8*>(bytes.constData()) + change.m_runs[run].at +
+                   into;
+        }
+        const quint8* before() const { return side(change.m_before); }
+        const quint8* after() const { return side(change.m_after); }
+        void advance(qsizetype n)
+        {
+            into += n;
+            if (change.m_runs[run].offset + into == end()) {
+                ++run;
+                into = 0;
+            }
+        }
+    };
+
+    ByteChange out;
+    out.reserve(first.byteCount() + second.byteCount());
+    Cursor a{first};
+    Cursor b{second};
+    while (!a.done() || !b.done()) {
+        const qsizetype at = std::min(a.start(), b.start());
+        if (a.start() < b.start()) {
+            const qsizetype n = std::min(a.end(), b.start()) - at;
+            out.record(at, a.before(), a.after(), n);
+            a.advance(n);
+        } else if (b.start() < a.start()) {
+            const qsizetype n = std::min(b.end(), a.start()) - at;
+            out.record(at, b.before(), b.after(), n);
+            b.advance(n);
+        } else {
+            const qsizetype n = std::min(a.end(), b.end()) - at;
+            out.record(at, a.before(), b.after(), n);
+            a.advance(n);
+            b.advance(n);
+        }
+    }
+    out.squeeze();
+    return out;
 }
 
 void ByteChange::apply(std::span<quint8> bytes, Direction direction) const

@@ -43,6 +43,11 @@ public:
     void reserve(qsizetype n);
     void squeeze();
 
+    // One change for first followed by second on the same document: each
+    // byte goes from what it was before first to what it is after second,
+    // and bytes that end where they began drop out.
+    static ByteChange combined(const ByteChange& first, const ByteChange& second);
+
     // Writes the bytes of one side into bytes (index = file offset): the
     // before side going backward, the after side going forward.
     void apply(std::span<quint8> bytes, Direction direction) const;

@@ -35,9 +35,20 @@ void SheetDocument::replace(QByteArray bytes, const SheetHeader& header, QString
 
 void SheetDocument::save() const
 {
+    writeTo(m_SheetFileName);
+}
+
+void SheetDocument::saveAs(const QString& path)
+{
+    writeTo(path);
+    m_SheetFileName = QFileInfo(path).absoluteFilePath();
+}
+
+void SheetDocument::writeTo(const QString& path) const
+{
     if (!isOpen())
         throw HuevaneError(QStringLiteral("No sheet is open, so there is nothing to save."));
-    writeFileSafely(m_SheetFileName, m_SheetStream);
+    writeFileSafely(path, m_SheetStream);
 }
 
 quint8* SheetDocument::writableBytes()

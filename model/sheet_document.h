@@ -32,6 +32,9 @@ public:
 
     // Writes the document unchanged to SheetFileName.
     void save() const;
+    // Writes the document to path, which it then belongs to: SheetFileName
+    // becomes path's full path. On failure nothing changes.
+    void saveAs(const QString& path);
 
     // Colour-table entry (0..255); black where the document has no table.
     ColorValue color(int entry) const;
@@ -74,6 +77,7 @@ public:
     void redo(const ByteChange& change);
 
 private:
+    void writeTo(const QString& path) const;
     quint8* writableBytes();
     void requireColorTable() const;
     // Records what writing n bytes from data at offset changes, then writes

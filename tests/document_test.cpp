@@ -176,6 +176,7 @@ private Q_SLOTS:
     void operations_data();
     void operations();
     void undoAndRedoInTurn();
+    void combinedGoesFromFirstToLast();
     void bandRefusedOnShortDocument_data();
     void bandRefusedOnShortDocument();
     void colorTableOperationsRefused();
@@ -334,6 +335,40 @@ void DocumentTest::undoAndRedoInTurn()
         document.redo(changes[i]);
         QCOMPARE(document.SheetStream(), states[i + 1]);
     }
+}
+
+void DocumentTest::combinedGoesFromFirstToLast()
+{
+    // Every pair of operations, one after the other: their combined record
+    // holds exactly the bytes that differ between the first state and the
+    // last, in maximal runs, and takes the document back and forth between
+    // the two.
+    const QByteArray first = fixture();
+    for (int ia = SetColor; ia <= RevertToOldLayout; ++ia) {
+        for (int ib = SetColor; ib <= RevertToOldLayout; ++ib) {
+            const auto a = Operation(ia);
+            const auto b = Operation(ib);
+            const QByteArray pair = QByteArray::number(ia) + " then " + QByteArray::number(ib);
+            SheetDocument document = documentOf(first);
+            const ByteChange one = run(document, a);
+            const ByteChange two = run(document, b);
+            const QByteArray last = document.SheetStream();
+            const ByteChange both = ByteChange::combined(one, two);
+            QVERIFY2(runsOf(both) == differences(first, last), pair.constData());
+            document.undo(both);
+            QVERIFY2(document.SheetStream() == first, pair.constData());
+            document.redo(both);
+            QVERIFY2(document.SheetStream() == last, pair.constData());
+        }
+    }
+    // A change undone by the next leaves nothing.
+    SheetDocument document = documentOf(first);
+    const ColorValue was = document.color(77);
+    const ByteChange there = document.setColor(77, makeColor(8, 8, 8));
+    const ByteChange back = document.setColor(77, was);
+    QVERIFY(ByteChange::combined(there, back).isEmpty());
+    QCOMPARE(ByteChange::combined(there, ByteChange()), there);
+    QCOMPARE(ByteChange::combined(ByteChange(), back), back);
 }
 
 void DocumentTest::bandRefusedOnShortDocument_data()

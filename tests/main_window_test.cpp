@@ -209,13 +209,18 @@ void MainWindowTest::menuItems_data()
     const QKeySequence none;
     row("Open1", "File1", "Open", QKeySequence(Qt::CTRL | Qt::Key_O), false, true);
     row("Save", "File1", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), false, true);
+    row("SaveAs1", "File1", "Save As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false,
+        true);
     row("Exit1", "File1", "Exit", none, false, true);
     row("Converttonewtarsel1", "Edit1", "Convert to new tarsel", none, false, true);
     row("Reverttooldtarsel1", "Edit1", "Revert to old tarsel", none, false, true);
+    // Nothing to undo or redo before a sheet is open.
+    row("Undo1", "Edit1", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), false, false);
+    row("Redo1", "Edit1", "Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), false, false);
     row("Oldtarselportraitmode1", "Settings1", "Old tarsel portrait mode", none, false, true);
     row("Spritesheet1", "Windows1", "Spritesheet", none, true, true);
     row("Palette9", "Windows1", "Palette", none, true, true);
-    row("History1", "Windows1", "History", none, false, false);
+    row("History1", "Windows1", "History", none, false, true);
     row("Zoom1", "Windows1", "Zoom", none, false, false);
     row("Scripts1", "Windows1", "Scripts", none, true, true);
     row("About1", "MainMenu1", "About", none, false, true);
@@ -249,7 +254,8 @@ void MainWindowTest::stackingOrder()
             order << child->objectName();
     }
     QCOMPARE(order, (QStringList{QStringLiteral("Panel2"), QStringLiteral("Panel1"),
-                                 QStringLiteral("Panel6"), QStringLiteral("Panel7")}));
+                                 QStringLiteral("Panel6"), QStringLiteral("Panel7"),
+                                 QStringLiteral("Panel8")}));
     const QStringList menus = {QStringLiteral("File"), QStringLiteral("Edit"),
                                QStringLiteral("Settings"), QStringLiteral("Windows"),
                                QStringLiteral("About")};
@@ -327,8 +333,9 @@ void MainWindowTest::exitCloses()
 
 void MainWindowTest::startupCancelCloses()
 {
+    // The request follows the first show, whether or not anything activates
+    // the window.
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     QTRY_COMPARE(m_log.openCalls, 1);
     QTRY_VERIFY(!m_form->isVisible());
     QVERIFY(m_log.messages.isEmpty());

@@ -11,14 +11,13 @@
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
 #include "support/sheet_builder.h"
+#include "support/slider_thumb.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -59,19 +58,6 @@ void release(QWidget* w, QPoint at)
 QPoint cellOf(int e)
 {
     return QPoint(12 * (e % 16) + 5, 12 * (e / 16) + 6);
-}
-
-QRect thumbOf(TrackBarWidget* slider)
-{
-    QStyleOptionSlider opt;
-    opt.initFrom(slider);
-    opt.orientation = slider->orientation();
-    opt.minimum = slider->minimum();
-    opt.maximum = slider->maximum();
-    opt.sliderPosition = slider->sliderPosition();
-    opt.sliderValue = slider->value();
-    return slider->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle,
-                                           slider);
 }
 
 struct Rgb
@@ -490,6 +476,8 @@ void PaletteWindowTest::openSelectsEntryZero()
     QCOMPARE((entryOf(document(), 0)), (Rgb{0xF8, 0x50, 0x10}));
 
     press(component<ImageView>(*m_form, "Image2"), cellOf(37));
+    // The press rounded entry 37: the open asks about that change first.
+    m_log.saveChangesAnswers.push_back(SaveChangesAnswer::Discard);
     QByteArray second = patternedSheet();
     setEntry(second, 37, 0x11, 0x22, 0x33);
     open(second, QStringLiteral("second.bmp"));

@@ -244,6 +244,9 @@ void PanelsWindowTest::dragOutwardStopsWithTitleInside_data()
                                        << "Panel2" << QPoint(2000, 0) << QPoint(878, 2);
     QTest::newRow("Scripts far down") << "Label5"
                                       << "Panel6" << QPoint(0, 1000) << QPoint(464, 575);
+    QTest::newRow("History, shown, far past the bottom-right corner")
+        << "Label10"
+        << "Panel8" << QPoint(2000, 2000) << QPoint(1073 - 215, 575);
 }
 
 void PanelsWindowTest::dragOutwardStopsWithTitleInside()
@@ -253,6 +256,9 @@ void PanelsWindowTest::dragOutwardStopsWithTitleInside()
     QFETCH(QPoint, by);
     QFETCH(QPoint, to);
     QWidget* area = component<QWidget>(*m_form, "Panel4");
+    if (this->panel(panel)->isHidden())
+        component<QAction>(*m_form, "History1")->trigger();
+    QVERIFY(!this->panel(panel)->isHidden());
     const QPoint grip(17, 9);
     const QPoint start = label(title)->mapToGlobal(grip);
     QTest::mousePress(label(title), Qt::LeftButton, Qt::NoModifier, grip);
@@ -340,8 +346,9 @@ void PanelsWindowTest::lastPressedIsOnTop()
         QTest::mouseRelease(label(QString::fromLatin1(title)), Qt::LeftButton, Qt::NoModifier,
                             QPoint(30, 8));
     }
-    QCOMPARE(stacking(), (QStringList{QStringLiteral("Panel2"), QStringLiteral("Panel1"),
-                                      QStringLiteral("Panel7"), QStringLiteral("Panel6")}));
+    QCOMPARE(stacking(), (QStringList{QStringLiteral("Panel8"), QStringLiteral("Panel2"),
+                                      QStringLiteral("Panel1"), QStringLiteral("Panel7"),
+                                      QStringLiteral("Panel6")}));
 
     // Overlapping panels: what lies under a point of the overlap belongs to
     // the panel whose title was pressed last.

@@ -1,7 +1,8 @@
 #pragma once
 
-// Dialogs for window tests: answers queued by the test, messages recorded.
-// An unanswered dialog, or a null answer, counts as cancelled.
+// Dialogs for window tests: answers queued by the test, messages and
+// questions recorded. An unanswered dialog, or a null answer, counts as
+// cancelled.
 
 #include "app/dialogs.h"
 
@@ -14,6 +15,9 @@ struct DialogLog
     std::deque<QString> saveAnswers;
     QStringList messages;
     QStringList abouts;
+    // Answers to "Save changes to ...?", and the questions asked.
+    std::deque<SaveChangesAnswer> saveChangesAnswers;
+    QStringList questions;
     int openCalls = 0;
     int saveCalls = 0;
     QString lastOpenDir;
@@ -50,6 +54,16 @@ public:
 
     void message(QWidget*, const QString& text) override { m_log.messages << text; }
     void about(QWidget*, const QString&, const QString& text) override { m_log.abouts << text; }
+
+    SaveChangesAnswer askSaveChanges(QWidget*, const QString& question) override
+    {
+        m_log.questions << question;
+        if (m_log.saveChangesAnswers.empty())
+            return SaveChangesAnswer::Cancel;
+        const SaveChangesAnswer a = m_log.saveChangesAnswers.front();
+        m_log.saveChangesAnswers.pop_front();
+        return a;
+    }
 
 private:
     static std::optional<QString> take(std::deque<QString>& answers)
