@@ -19,5 +19,8 @@ void ImageView::paintEvent(QPaintEvent*)
     if (m_picture == nullptr || m_picture->isNull())
         return;
     QPainter painter(this);
+    // On a high-density screen each picture pixel becomes a block of device
+    // pixels of its own colour: nearest neighbour, never smoothed.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(0, 0, *m_picture);
 }

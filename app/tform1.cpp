@@ -3,7 +3,9 @@
 #include "app/about.h"
 #include "app/dialogs.h"
 #include "app/image_view.h"
+#include "app/screen_fit.h"
 #include "app/track_bar_widget.h"
+#include "app/window_font.h"
 
 #include <QAction>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QTimer>
 
 namespace {
@@ -107,6 +110,9 @@ void TForm1::buildWindow()
     QPalette pal = Panel4->palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Dark));
     Panel4->setPalette(pal);
+    // Every control takes the window's font from the background panel; the
+    // menus keep the desktop's.
+    Panel4->setFont(windowFont());
     setCentralWidget(Panel4);
 
     // Created bottom to top: the stacking order of the panels at start-up.
@@ -135,10 +141,12 @@ void TForm1::buildWindow()
     buildZoomPanel();
 
     // Initial position and size: the client area below the menu bar is Panel4's
-    // 1073 × 593.
+    // 1073 × 593. Where that does not fit the screen, the window moves, and
+    // only then shrinks, as it appears.
     move(227, 131);
     resize(1073, 593 + menuBar()->sizeHint().height());
     layout()->activate();
+    new ScreenFit(this);
 }
 
 void TForm1::buildPalettePanel()
@@ -188,7 +196,12 @@ void TForm1::buildScriptsAndDemoPanels()
     Button6 = makeButton(Panel7, "Button6", QStringLiteral("Refresh"), 2, 19, 127, 17);
     Button6->setEnabled(false);
     Button7 = makeButton(Panel7, "Button7", QStringLiteral("Save"), 131, 19, 127, 17);
-    Image7 = makeImage(Panel7, "Image7", 2, 37, 256, 488);
+    ScrollBox1 = new QScrollArea(Panel7);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setGeometry(2, 37, 256, 488);
+    Image7 = makeImage(ScrollBox1, "Image7", 0, 0, 256, 488);
+    ScrollBox1->setWidget(Image7);
 }
 
 void TForm1::buildMenu()
@@ -259,7 +272,9 @@ void TForm1::wireShell()
     m_panelDragger.attach(Label1, Panel1);
     m_panelDragger.attach(Label2, Panel2);
     m_panelDragger.attach(Label5, Panel6);
-    m_panelDragger.attach(Label9, Panel7);
+    // The Demo panel takes the room it finds where it is dropped, and when the
+    // background panel changes size.
+    m_panelDragger.attach(Label9, Panel7, [this] { fitDemoPanel(); });
 
     Image1->setPicture(&m_session.view().sheetPicture());
     connect(&m_session, &huevane::SheetSession::picturesChanged, this, &TForm1::showPictures);

@@ -24,6 +24,7 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QScrollArea;
 class QUndoView;
 
 // The main window. Its components carry the names of the window's design as
@@ -177,6 +178,8 @@ private:
     void showSliderTips();
     // What each control does, in its tooltip.
     void giveToolTips();
+    // Sizes the Demo panel to its picture in the room it has.
+    void fitDemoPanel();
 
     // Components, under the names of the window's design.
     QWidget* Panel4 = nullptr;
@@ -195,6 +198,8 @@ private:
     ImageView* Image3 = nullptr;
     ImageView* Image4 = nullptr;
     ImageView* Image7 = nullptr;
+    // Shows Image7, and scrolls it where the Demo panel is cut short.
+    QScrollArea* ScrollBox1 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button4 = nullptr;
@@ -250,6 +255,9 @@ private:
     huevane::Picture m_composedPicture;
     QImage m_demoPicture;
     bool m_demoComposed = false;
+    // The picture size the Demo panel was last laid out for: at start-up the
+    // design's 256 × 488, which gives the panel's 261 × 528.
+    QSize m_demoPanelPicture{256, 488};
     QString m_StartDir;
     QString m_startupSheet;
     bool m_shownOnce = false;

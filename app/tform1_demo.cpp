@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -107,16 +109,28 @@ void TForm1::showDemo(huevane::DemoResult result)
     m_composedPicture = std::move(result.picture);
     m_demoComposed = true;
     Image7->resize(layout.width, layout.height);
-    if (layout.laidOut) {
-        const DemoPanelLayout panel = demoPanelLayout(QSize(layout.width, layout.height));
-        Panel7->resize(panel.panel);
-        Button6->resize(panel.buttonWidth, Button6->height());
-        Button7->setGeometry(panel.saveButtonLeft, Button7->y(), panel.buttonWidth,
-                             Button7->height());
-        Label9->resize(panel.titleWidth, Label9->height());
-    }
+    if (layout.laidOut)
+        m_demoPanelPicture = QSize(layout.width, layout.height);
+    fitDemoPanel();
     Button6->setEnabled(m_demo.hasScript());
     Image7->update();
+}
+
+void TForm1::fitDemoPanel()
+{
+    // The room reaches from the panel's top-left corner to the background
+    // panel's bottom-right one.
+    const QSize room = Panel4->size() - QSize(Panel7->x(), Panel7->y());
+    const int scrollBar =
+        ScrollBox1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBox1);
+    const DemoPanelLayout panel = demoPanelLayout(m_demoPanelPicture, room, scrollBar);
+    // The title first: the dragger keeps the title inside the background
+    // panel at every step, and a title cut to the room needs no move.
+    Label9->resize(panel.titleWidth, Label9->height());
+    Panel7->resize(panel.panel);
+    Button6->resize(panel.buttonWidth, Button6->height());
+    Button7->setGeometry(panel.saveButtonLeft, Button7->y(), panel.buttonWidth, Button7->height());
+    ScrollBox1->resize(panel.view);
 }
 
 void TForm1::Image5DblClick()

@@ -107,7 +107,8 @@ void MainWindowTest::components_data()
     row("Button5", "Panel6", QRect(2, 330, 213, 17), "Refresh list");
     row("Button6", "Panel7", QRect(2, 19, 127, 17), "Refresh", false);
     row("Button7", "Panel7", QRect(131, 19, 127, 17), "Save");
-    row("Image7", "Panel7", QRect(2, 37, 256, 488));
+    row("ScrollBox1", "Panel7", QRect(2, 37, 256, 488));
+    row("Image7", "ScrollBox1", QRect(0, 0, 256, 488));
     // The Zoom panel's parts; the panel itself is hidden at start-up.
     row("Label11", "Panel9", QRect(2, 2, 384, 16), "Zoom");
     row("Image9", "Panel9", QRect(2, 19, 384, 256));
@@ -125,7 +126,12 @@ void MainWindowTest::components()
 
     auto* w = m_form->findChild<QWidget*>(name);
     QVERIFY2(w != nullptr, qPrintable(name));
-    QCOMPARE(w->parentWidget()->objectName(), parent);
+    // The parent among the window's components, past Qt's own inner widgets
+    // (a scroll area's viewport).
+    const QWidget* owner = w->parentWidget();
+    while (owner->objectName().startsWith(QLatin1String("qt_")))
+        owner = owner->parentWidget();
+    QCOMPARE(owner->objectName(), parent);
     QCOMPARE(w->geometry(), geometry);
     QVERIFY(!w->isHidden());
     QCOMPARE(w->isEnabled(), enabled);
@@ -316,8 +322,10 @@ void MainWindowTest::resizeMovesNoPanel()
     const QSize before = component<QWidget>(*m_form, "Panel4")->size();
     m_form->resize(m_form->width() + 200, m_form->height() + 100);
     QTRY_COMPARE(component<QWidget>(*m_form, "Panel4")->size(), before + QSize(200, 100));
-    m_form->resize(m_form->width() - 700, m_form->height() - 300);
-    QTRY_COMPARE(component<QWidget>(*m_form, "Panel4")->size(), before + QSize(-500, -200));
+    // Down to the smallest window that still holds the Demo panel whole: no
+    // title crosses an edge, and the Demo picture fits.
+    m_form->resize(m_form->width() - 330, m_form->height() - 163);
+    QTRY_COMPARE(component<QWidget>(*m_form, "Panel4")->size(), before + QSize(-130, -63));
     QCOMPARE(component<QFrame>(*m_form, "Panel1")->geometry(), QRect(2, 2, 261, 510));
     QCOMPARE(component<QFrame>(*m_form, "Panel2")->geometry(), QRect(264, 2, 198, 503));
     QCOMPARE(component<QFrame>(*m_form, "Panel6")->geometry(), QRect(464, 2, 217, 350));
