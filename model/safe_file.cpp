@@ -1,5 +1,6 @@
 #include "model/safe_file.h"
 
+#include "model/file_name.h"
 #include "model/huevane_error.h"
 #include "model/sheet_format.h"
 
@@ -43,9 +44,13 @@ constexpr int kNameAttempts = 100;
 QString randomTemporaryName()
 {
     static constexpr char kSymbols[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    // One draw from the system's generator gives all ten (36^10 < 2^64). The
+    // global generator would first seed itself with 2.5 KB of the system's
+    // randomness, which costs more than the rest of a small save.
+    quint64 bits = QRandomGenerator::system()->generate64();
     QString name = QStringLiteral(".huevane-");
-    for (int i = 0; i < 10; ++i)
-        name += QLatin1Char(kSymbols[QRandomGenerator::global()->bounded(36)]);
+    for (int i = 0; i < 10; ++i, bits /= 36)
+        name += QLatin1Char(kSymbols[bits % 36]);
     return name + QStringLiteral(".tmp");
 }
 
@@ -56,7 +61,7 @@ QString systemReason(int error)
 
 QString shownPath(const QByteArray& path)
 {
-    return QDir::toNativeSeparators(QFile::decodeName(path));
+    return QDir::toNativeSeparators(fileNameFromNative(path));
 }
 
 // What a directory entry is, as a message says it.
@@ -135,7 +140,7 @@ struct SafeFileWriter::State
 // file or a new name.
 void SafeFileWriter::State::findTarget()
 {
-    const QByteArray path = QFile::encodeName(requested);
+    const QByteArray path = nativeFileName(requested);
     struct stat entry = {};
     if (::lstat(path.constData(), &entry) != 0) {
         if (errno != ENOENT)
@@ -364,34 +369,69 @@ void writeFileSafely(const QString& path, const QByteArray& bytes)
 QByteArray readWholeFile(const QString& path, qint64 maxSize)
 {
     const QString shown = QDir::toNativeSeparators(path);
+    const auto fail = [&](const QString& reason) {
+        throw HuevaneError(QStringLiteral("Cannot open \"%1\": %2.").arg(shown, reason));
+    };
+    const auto tooLarge = [&](const QString& size) {
+        fail(QStringLiteral("the file has %1 bytes, more than the %2 it may have")
+                 .arg(size, groupedNumber(maxSize)));
+    };
+#if defined(Q_OS_LINUX)
+    // By the name's own bytes (file_name.h), which QFile would not reach.
+    const QByteArray native = nativeFileName(path);
+    struct stat entry = {};
+    // A pipe or a device would block the read, or never end: only regular
+    // files are opened, and the open itself does not wait.
+    const auto refuseKind = [&](const struct stat& st) {
+        if (S_ISDIR(st.st_mode))
+            fail(QStringLiteral("it is a folder"));
+        if (!S_ISREG(st.st_mode))
+            fail(QStringLiteral("it is not a regular file"));
+    };
+    if (::stat(native.constData(), &entry) == 0)
+        refuseKind(entry);
+    FileDescriptor fd(::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0)
+        fail(systemReason(errno));
+    if (::fstat(fd.get(), &entry) != 0)
+        fail(systemReason(errno));
+    refuseKind(entry);
+    if (entry.st_size > maxSize)
+        tooLarge(groupedNumber(entry.st_size));
+    // Read one byte past the limit, so a file that grows while it is read is caught too.
+    QByteArray bytes(qsizetype(std::min<qint64>(entry.st_size, maxSize) + 1), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd.get(), bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            fail(systemReason(errno));
+        if (n == 0)
+            break;
+        got += n;
+        if (got == bytes.size() && got <= maxSize)
+            bytes.resize(std::min<qsizetype>(got * 2, qsizetype(maxSize) + 1));
+    }
+    bytes.truncate(got);
+#else
     const QFileInfo info(path);
     if (info.isDir())
-        throw HuevaneError(QStringLiteral("Cannot open \"%1\": it is a folder.").arg(shown));
-    // A pipe or a device would block the read, or never end.
-    if (info.exists() && !info.isFile()) {
-        throw HuevaneError(
-            QStringLiteral("Cannot open \"%1\": it is not a regular file.").arg(shown));
-    }
+        fail(QStringLiteral("it is a folder"));
+    if (info.exists() && !info.isFile())
+        fail(QStringLiteral("it is not a regular file"));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw HuevaneError(
-            QStringLiteral("Cannot open \"%1\": %2.").arg(shown, file.errorString()));
-    }
-    if (file.size() > maxSize) {
-        throw HuevaneError(QStringLiteral("Cannot open \"%1\": the file has %2 bytes, more than "
-                                          "the %3 it may have.")
-                               .arg(shown, groupedNumber(file.size()), groupedNumber(maxSize)));
-    }
-    // Read one byte past the limit, so a file that grows while it is read is caught too.
+    if (!file.open(QIODevice::ReadOnly))
+        fail(file.errorString());
+    if (file.size() > maxSize)
+        tooLarge(groupedNumber(file.size()));
     QByteArray bytes = file.read(maxSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        throw HuevaneError(
-            QStringLiteral("Cannot open \"%1\": %2.").arg(shown, file.errorString()));
-    }
+    if (file.error() != QFileDevice::NoError)
+        fail(file.errorString());
+#endif
     if (bytes.size() > maxSize) {
-        throw HuevaneError(QStringLiteral("Cannot open \"%1\": the file is larger than the %2 "
-                                          "bytes it may have.")
-                               .arg(shown, groupedNumber(maxSize)));
+        fail(QStringLiteral("the file is larger than the %1 bytes it may have")
+                 .arg(groupedNumber(maxSize)));
     }
     return bytes;
 }
