@@ -392,6 +392,8 @@ void expectArgs(const Invocation& inv, qsizetype count)
 SheetDocument openSheet(const QString& path)
 {
     SheetDocument document;
+    // A command writes its output once: nothing is ever undone.
+    document.setRecordsChanges(false);
     document.open(path);
     return document;
 }
