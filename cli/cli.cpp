@@ -60,6 +60,12 @@ QString optionWords(const OptionSpec& o)
     return words;
 }
 
+// "palette" for "palette export".
+QString firstWord(const CommandSpec& c)
+{
+    return QString::fromLatin1(c.name).section(QLatin1Char(' '), 0, 0);
+}
+
 // The command's words, its arguments and its options in brackets.
 QString synopsis(const CommandSpec& c)
 {
@@ -107,7 +113,7 @@ QString commandHelp(const QString& word)
     unsigned options = 0;
     const char* exitStatus = kExitStatus;
     for (const CommandSpec& c : commandSpecs()) {
-        if (QString::fromLatin1(c.name).section(QLatin1Char(' '), 0, 0) != word)
+        if (firstWord(c) != word)
             continue;
         usageLines +=
             (usageLines.isEmpty() ? QStringLiteral("Usage: ") : QStringLiteral("       ")) +
@@ -238,7 +244,7 @@ const CommandSpec& findCommand(QStringList& words)
 bool isCommandWord(const QString& word)
 {
     for (const CommandSpec& c : commandSpecs()) {
-        if (QString::fromLatin1(c.name).section(QLatin1Char(' '), 0, 0) == word)
+        if (firstWord(c) == word)
             return true;
     }
     return false;

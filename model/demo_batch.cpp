@@ -11,11 +11,13 @@
 #include <QHash>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sched.h>
@@ -27,6 +29,10 @@ namespace {
 
 // The memory that the pictures of the sheets in work at one time may take.
 constexpr qint64 kBatchMemory = qint64(2) << 30;
+
+// How often the calling thread looks at what is finished: waking it for
+// every sheet would take the processors from the sheets.
+constexpr std::chrono::milliseconds kTellInterval(20);
 
 // The files of a batch, found by path (made absolute) and by what they lead
 // to (device and inode, where they are there), with the first sheet of each.
@@ -173,13 +179,18 @@ void DemoBatch::run(int count, int jobs, const Open& open, const Deliver& delive
                 error = e.text();
             } catch (const std::bad_alloc&) {
                 error = QStringLiteral("Out of memory.");
+            } catch (const std::exception& e) {
+                // Nothing else is thrown here; should it be, the sheet fails, not the batch.
+                error = QString::fromLocal8Bit(e.what());
             }
+            bool last = false;
             {
                 const std::lock_guard<std::mutex> guard(lock);
                 errors[size_t(index)] = std::move(error);
-                ++finished;
+                last = ++finished == count;
             }
-            changed.notify_one();
+            if (last)
+                changed.notify_one();
         }
     };
 
@@ -196,14 +207,14 @@ void DemoBatch::run(int count, int jobs, const Open& open, const Deliver& delive
         int now = 0;
         {
             std::unique_lock<std::mutex> guard(lock);
-            changed.wait(guard, [&] { return finished > shown; });
+            changed.wait_for(guard, kTellInterval, [&] { return finished == count; });
             now = finished;
             for (; told < count && errors[size_t(told)]; ++told)
                 ready.emplace_back(told, *std::exchange(errors[size_t(told)], std::nullopt));
         }
-        shown = now;
-        if (progress)
+        if (progress && now > shown)
             progress(now);
+        shown = now;
         for (const auto& [index, error] : ready)
             outcome(index, error);
     }

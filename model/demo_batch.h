@@ -48,12 +48,15 @@ public:
     // Takes sheet index's picture (on a worker thread): writes it, for
     // example. Throws HuevaneError.
     using Deliver = std::function<void(int index, const Picture& picture)>;
-    // On the calling thread: how many sheets are finished, in whatever order.
+    // On the calling thread, a few times a second and at the end: how many
+    // sheets are finished, in whatever order.
     using Progress = std::function<void(int finished)>;
-    // On the calling thread, in the order of the sheets: an empty error when
-    // sheet index's picture was delivered, else what went wrong.
+    // On the calling thread, in the order of the sheets, as soon as the
+    // sheets before are told too (within a fraction of a second): an empty
+    // error when sheet index's picture was delivered, else what went wrong.
     using Outcome = std::function<void(int index, const QString& error)>;
 
+    // The batch reads script, which must outlive it.
     DemoBatch(const DemoScript& script, bool oldPortraitLayout);
 
     // The threads a run of count sheets uses when asked for jobs: at most
