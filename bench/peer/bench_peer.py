@@ -31,6 +31,9 @@ ROUNDS = 3
 GOALS = {"bmp": 10.0, "png": 5.0}  # times faster than the peer
 PREVIEW_GOAL = 4.0  # at most this many times the floor
 TWO_CORE_GOAL = 1.8  # speed-up of the default over one job on two cores
+# The two processors, "0,1" unless PEER_CPUS names others (when another
+# program keeps those busy).
+TWO_CPUS = os.environ.get("PEER_CPUS", "0,1")
 
 
 def make_sheets(sample, folder):
@@ -111,15 +114,15 @@ def batches(cli, script, sheets, work):
               "%.1f x faster, goal %.0f x: %s" % (SHEETS, fmt.upper(), ours_s, theirs_s, ROUNDS,
                                                  ratio, GOALS[fmt], verdict(ratio >= GOALS[fmt])))
         # Two processors: one job against the default.
-        pinned = ["taskset", "-c", "0,1"]
+        pinned = ["taskset", "-c", TWO_CPUS]
         one, two = [], []
         for _ in range(ROUNDS):
             one.append(timed(pinned + run_ours + ["--jobs", "1"], cwd=work))
             two.append(timed(pinned + run_ours, cwd=work))
         speedup = statistics.median(one) / statistics.median(two)
-        print("  on 2 processors: 1 job %.3f s, the default %.3f s: %.2f x, goal %.1f x: %s"
-              % (statistics.median(one), statistics.median(two), speedup, TWO_CORE_GOAL,
-                 verdict(speedup >= TWO_CORE_GOAL)))
+        print("  on processors %s: 1 job %.3f s, the default %.3f s: %.2f x, goal %.1f x: %s"
+              % (TWO_CPUS, statistics.median(one), statistics.median(two), speedup,
+                 TWO_CORE_GOAL, verdict(speedup >= TWO_CORE_GOAL)))
     return failures
 
 
