@@ -369,69 +369,58 @@ void writeFileSafely(const QString& path, const QByteArray& bytes)
 QByteArray readWholeFile(const QString& path, qint64 maxSize)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    const auto fail = [&](const QString& reason) {
-        throw HuevaneError(QStringLiteral("Cannot open \"%1\": %2.").arg(shown, reason));
-    };
-    const auto tooLarge = [&](const QString& size) {
-        fail(QStringLiteral("the file has %1 bytes, more than the %2 it may have")
-                 .arg(size, groupedNumber(maxSize)));
-    };
 #if defined(Q_OS_LINUX)
-    // By the name's own bytes (file_name.h), which QFile would not reach.
+    // By the name's own bytes (file_name.h): where a byte is not UTF-8, QFile
+    // would look for another name.
     const QByteArray native = nativeFileName(path);
-    struct stat entry = {};
-    // A pipe or a device would block the read, or never end: only regular
-    // files are opened, and the open itself does not wait.
-    const auto refuseKind = [&](const struct stat& st) {
-        if (S_ISDIR(st.st_mode))
-            fail(QStringLiteral("it is a folder"));
-        if (!S_ISREG(st.st_mode))
-            fail(QStringLiteral("it is not a regular file"));
-    };
-    if (::stat(native.constData(), &entry) == 0)
-        refuseKind(entry);
-    FileDescriptor fd(::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0)
-        fail(systemReason(errno));
-    if (::fstat(fd.get(), &entry) != 0)
-        fail(systemReason(errno));
-    refuseKind(entry);
-    if (entry.st_size > maxSize)
-        tooLarge(groupedNumber(entry.st_size));
-    // Read one byte past the limit, so a file that grows while it is read is caught too.
-    QByteArray bytes(qsizetype(std::min<qint64>(entry.st_size, maxSize) + 1), Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            fail(systemReason(errno));
-        if (n == 0)
-            break;
-        got += n;
-        if (got == bytes.size() && got <= maxSize)
-            bytes.resize(std::min<qsizetype>(got * 2, qsizetype(maxSize) + 1));
-    }
-    bytes.truncate(got);
+    struct stat info = {};
+    const bool exists = ::stat(native.constData(), &info) == 0;
+    const bool isDir = exists && S_ISDIR(info.st_mode);
+    const bool isFile = exists && S_ISREG(info.st_mode);
 #else
     const QFileInfo info(path);
-    if (info.isDir())
-        fail(QStringLiteral("it is a folder"));
-    if (info.exists() && !info.isFile())
-        fail(QStringLiteral("it is not a regular file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        fail(file.errorString());
-    if (file.size() > maxSize)
-        tooLarge(groupedNumber(file.size()));
-    QByteArray bytes = file.read(maxSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        fail(file.errorString());
+    const bool exists = info.exists();
+    const bool isDir = info.isDir();
+    const bool isFile = info.isFile();
 #endif
+    if (isDir)
+        throw HuevaneError(QStringLiteral("Cannot open \"%1\": it is a folder.").arg(shown));
+    // A pipe or a device would block the read, or never end.
+    if (exists && !isFile) {
+        throw HuevaneError(
+            QStringLiteral("Cannot open \"%1\": it is not a regular file.").arg(shown));
+    }
+#if defined(Q_OS_LINUX)
+    QFile file;
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const QString reason = fd < 0 ? systemReason(errno) : file.errorString();
+        if (fd >= 0 && !file.isOpen())
+            ::close(fd);
+        throw HuevaneError(QStringLiteral("Cannot open \"%1\": %2.").arg(shown, reason));
+    }
+#else
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw HuevaneError(
+            QStringLiteral("Cannot open \"%1\": %2.").arg(shown, file.errorString()));
+    }
+#endif
+    if (file.size() > maxSize) {
+        throw HuevaneError(QStringLiteral("Cannot open \"%1\": the file has %2 bytes, more than "
+                                          "the %3 it may have.")
+                               .arg(shown, groupedNumber(file.size()), groupedNumber(maxSize)));
+    }
+    // Read one byte past the limit, so a file that grows while it is read is caught too.
+    QByteArray bytes = file.read(maxSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        throw HuevaneError(
+            QStringLiteral("Cannot open \"%1\": %2.").arg(shown, file.errorString()));
+    }
     if (bytes.size() > maxSize) {
-        fail(QStringLiteral("the file is larger than the %1 bytes it may have")
-                 .arg(groupedNumber(maxSize)));
+        throw HuevaneError(QStringLiteral("Cannot open \"%1\": the file is larger than the %2 "
+                                          "bytes it may have.")
+                               .arg(shown, groupedNumber(maxSize)));
     }
     return bytes;
 }
