@@ -5,7 +5,8 @@
   generated sheets, against pillow_demo.py doing the same work, as BMP and as
   PNG: first the outputs are checked pixel for pixel, then the two programs
   run in turn three times and the medians are compared; then demo-batch on
-  two processors (taskset -c 0,1), with one job and with its default;
+  two processors (taskset -c 0,1, or those PEER_CPUS names), with one job
+  and with its default, in turn seven times;
 - one preview, against preview_floor.c (read the sheet, rewrite the nibbles,
   write the file): the outputs are checked byte for byte, then hyperfine
   times both, three rounds in turn.
@@ -34,6 +35,8 @@ TWO_CORE_GOAL = 1.8  # speed-up of the default over one job on two cores
 # The two processors, "0,1" unless PEER_CPUS names others (when another
 # program keeps those busy).
 TWO_CPUS = os.environ.get("PEER_CPUS", "0,1")
+# Two processors are easily disturbed by what else runs: more rounds.
+TWO_CPU_ROUNDS = 7
 
 
 def make_sheets(sample, folder):
@@ -116,7 +119,7 @@ def batches(cli, script, sheets, work):
         # Two processors: one job against the default.
         pinned = ["taskset", "-c", TWO_CPUS]
         one, two = [], []
-        for _ in range(ROUNDS):
+        for _ in range(TWO_CPU_ROUNDS):
             one.append(timed(pinned + run_ours + ["--jobs", "1"], cwd=work))
             two.append(timed(pinned + run_ours, cwd=work))
         speedup = statistics.median(one) / statistics.median(two)
