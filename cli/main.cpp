@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     // for the process's memory map and fault the pages in again; kept, a
     // block is reused by the next sheet. The process is short-lived, so what
     // it keeps costs nothing.
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20); // the most glibc allows
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_TOP_PAD, 4 << 20);
     QStringList arguments;

@@ -151,60 +151,63 @@ void DemoBatch::run(int count, int jobs, const Open& open, const Deliver& delive
 {
     if (count <= 0)
         return;
-    // What the threads share, under the lock: the next sheet to take and the
-    // errors of the finished sheets.
+    // What the workers share, under the lock: the errors of finished sheets.
     std::mutex lock;
-    std::condition_variable allFinished;
+    std::condition_variable changed;
     std::vector<std::optional<QString>> errors;
     errors.resize(size_t(count));
     int finished = 0;
     int next = 0;
 
-    const auto take = [&] {
-        const std::lock_guard<std::mutex> guard(lock);
-        return next < count ? next++ : -1;
-    };
-    const auto compose = [&](int index, DemoComposer& composer, SheetDocument& document) {
-        QString error;
-        try {
-            open(index, document);
-            const DemoResult result = composer.compose(document, m_script, m_oldPortraitLayout);
-            deliver(index, result.picture);
-        } catch (const HuevaneError& e) {
-            error = e.text();
-        } catch (const std::bad_alloc&) {
-            error = QStringLiteral("Out of memory.");
-        } catch (const std::exception& e) {
-            // Nothing else is thrown here; should it be, the sheet fails, not the batch.
-            error = QString::fromLocal8Bit(e.what());
-        }
-        bool last = false;
-        {
-            const std::lock_guard<std::mutex> guard(lock);
-            errors[size_t(index)] = std::move(error);
-            last = ++finished == count;
-        }
-        if (last)
-            allFinished.notify_one();
-    };
     const auto work = [&] {
         DemoComposer composer;
         SheetDocument document;
-        for (int index = take(); index >= 0; index = take())
-            compose(index, composer, document);
+        for (;;) {
+            int index = 0;
+            {
+                const std::lock_guard<std::mutex> guard(lock);
+                if (next == count)
+                    return;
+                index = next++;
+            }
+            QString error;
+            try {
+                open(index, document);
+                const DemoResult result = composer.compose(document, m_script, m_oldPortraitLayout);
+                deliver(index, result.picture);
+            } catch (const HuevaneError& e) {
+                error = e.text();
+            } catch (const std::bad_alloc&) {
+                error = QStringLiteral("Out of memory.");
+            } catch (const std::exception& e) {
+                // Nothing else is thrown here; should it be, the sheet fails, not the batch.
+                error = QString::fromLocal8Bit(e.what());
+            }
+            bool last = false;
+            {
+                const std::lock_guard<std::mutex> guard(lock);
+                errors[size_t(index)] = std::move(error);
+                last = ++finished == count;
+            }
+            if (last)
+                changed.notify_one();
+        }
     };
+
+    // Declared after what they share, so that they are joined before it goes.
+    std::vector<std::jthread> threads;
+    const int threadCount = threadsFor(count, jobs);
+    for (int t = 0; t < threadCount; ++t)
+        threads.emplace_back(work);
 
     int told = 0;  // outcomes told, in order
     int shown = 0; // finished sheets last told to progress
-    // Tells what is finished; waiting, first until every sheet is or a
-    // moment has passed.
-    const auto tell = [&](bool wait) {
+    while (told < count) {
         std::vector<std::pair<int, QString>> ready;
         int now = 0;
         {
             std::unique_lock<std::mutex> guard(lock);
-            if (wait)
-                allFinished.wait_for(guard, kTellInterval, [&] { return finished == count; });
+            changed.wait_for(guard, kTellInterval, [&] { return finished == count; });
             now = finished;
             for (; told < count && errors[size_t(told)]; ++told)
                 ready.emplace_back(told, *std::exchange(errors[size_t(told)], std::nullopt));
@@ -214,23 +217,7 @@ void DemoBatch::run(int count, int jobs, const Open& open, const Deliver& delive
         shown = now;
         for (const auto& [index, error] : ready)
             outcome(index, error);
-    };
-
-    // The calling thread is one of the batch's: it starts on the first sheet
-    // at once, on its own processor, while the others start on theirs, and
-    // tells the outcomes between its sheets. Declared after what they share,
-    // the other threads are joined before it goes.
-    std::vector<std::jthread> threads;
-    for (int t = 1; t < threadsFor(count, jobs); ++t)
-        threads.emplace_back(work);
-    DemoComposer composer;
-    SheetDocument document;
-    for (int index = take(); index >= 0; index = take()) {
-        compose(index, composer, document);
-        tell(false);
     }
-    while (told < count)
-        tell(true);
 }
 
 } // namespace huevane

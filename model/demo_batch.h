@@ -43,17 +43,17 @@ int defaultBatchJobs();
 class DemoBatch
 {
 public:
-    // Gives sheet index's document. Throws HuevaneError.
+    // Gives sheet index's document (on a worker thread). Throws HuevaneError.
     using Open = std::function<void(int index, SheetDocument& document)>;
-    // Takes sheet index's picture: writes it, for example. Throws
-    // HuevaneError.
+    // Takes sheet index's picture (on a worker thread): writes it, for
+    // example. Throws HuevaneError.
     using Deliver = std::function<void(int index, const Picture& picture)>;
-    // On the calling thread, as sheets finish and at the end: how many are
-    // finished, in whatever order.
+    // On the calling thread, a few times a second and at the end: how many
+    // sheets are finished, in whatever order.
     using Progress = std::function<void(int finished)>;
-    // On the calling thread, in the order of the sheets, soon after the
-    // sheets before are told too: an empty error when sheet index's picture
-    // was delivered, else what went wrong.
+    // On the calling thread, in the order of the sheets, as soon as the
+    // sheets before are told too (within a fraction of a second): an empty
+    // error when sheet index's picture was delivered, else what went wrong.
     using Outcome = std::function<void(int index, const QString& error)>;
 
     // The batch reads script, which must outlive it.
@@ -64,9 +64,8 @@ public:
     // so many at once would not fit in memory.
     int threadsFor(int count, int jobs) const;
 
-    // Composes sheets 0 .. count - 1 on threadsFor(count, jobs) threads, the
-    // calling thread one of them (Open and Deliver run on all of them), and
-    // returns when every one is finished and told.
+    // Composes sheets 0 .. count - 1 on threadsFor(count, jobs) threads and
+    // returns when every one is finished.
     void run(int count, int jobs, const Open& open, const Deliver& deliver,
              const Progress& progress, const Outcome& outcome) const;
 

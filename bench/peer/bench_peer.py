@@ -124,8 +124,10 @@ def batches(cli, script, sheets, work):
             two.append(timed(pinned + run_ours, cwd=work))
         speedup = statistics.median(one) / statistics.median(two)
         print("  on processors %s: 1 job %.3f s, the default %.3f s: %.2f x, goal %.1f x: %s"
+              " (the best runs: %.3f s and %.3f s, %.2f x)"
               % (TWO_CPUS, statistics.median(one), statistics.median(two), speedup,
-                 TWO_CORE_GOAL, verdict(speedup >= TWO_CORE_GOAL)))
+                 TWO_CORE_GOAL, verdict(speedup >= TWO_CORE_GOAL), min(one), min(two),
+                 min(one) / min(two)))
     return failures
 
 
