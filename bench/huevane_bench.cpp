@@ -4,12 +4,14 @@
 #include "bench_sheet.h"
 #include "budget_reporter.h"
 
+#include "model/demo_batch.h"
 #include "model/demo_composer.h"
 #include "model/demo_painter.h"
 #include "model/script_parser.h"
 #include "model/sheet_document.h"
 #include "tests/support/worked_example.h"
 
+#include <atomic>
 #include <cstring>
 
 using namespace huevane;
@@ -104,7 +106,8 @@ BENCHMARK(BM_DemoExample8);
 // What demo-batch does for each of 200 sheets, all in memory: one parse of the
 // script, then for every sheet the open checks and the composition. Writing
 // the pictures (encoding and disk) is left out.
-void BM_DemoBatch200(benchmark::State& state)
+// 200 sheets, each a little different.
+QList<QByteArray> batchSheets()
 {
     QList<QByteArray> sheets;
     for (int i = 0; i < 200; ++i) {
@@ -112,6 +115,12 @@ void BM_DemoBatch200(benchmark::State& state)
         b[geo::pixelOffset(i % 256, i % 488)] = char(i);
         sheets << b;
     }
+    return sheets;
+}
+
+void BM_DemoBatch200(benchmark::State& state)
+{
+    const QList<QByteArray> sheets = batchSheets();
     DemoComposer composer;
     for (auto _ : state) {
         const DemoScript script = parseScriptText(example8Script());
@@ -126,6 +135,30 @@ void BM_DemoBatch200(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DemoBatch200)->Unit(benchmark::kMillisecond);
+
+// The same on every processor the process may use, as demo-batch runs it: one
+// parse, then the sheets opened and composed on the batch's threads, their
+// outcomes told in order.
+void BM_DemoBatch200Jobs(benchmark::State& state)
+{
+    const QList<QByteArray> sheets = batchSheets();
+    const int jobs = defaultBatchJobs();
+    for (auto _ : state) {
+        const DemoScript script = parseScriptText(example8Script());
+        std::atomic<qint64> pixels = 0;
+        DemoBatch(script, false)
+            .run(
+                int(sheets.size()), jobs,
+                [&](int i, SheetDocument& document) {
+                    document.replace(sheets[i], checkSheet(sheets[i]), QStringLiteral("bench.bmp"));
+                },
+                [&](int, const Picture& picture) { pixels += picture.pixelCount(); }, {},
+                [](int, const QString&) {});
+        benchmark::DoNotOptimize(pixels.load());
+    }
+    state.counters["jobs"] = jobs;
+}
+BENCHMARK(BM_DemoBatch200Jobs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -101,7 +101,8 @@ ByteChange SheetDocument::write(qsizetype offset, const quint8* data, qsizetype 
 {
     quint8* target = writableBytes() + offset;
     ByteChange change;
-    change.record(offset, target, data, n);
+    if (m_recordsChanges)
+        change.record(offset, target, data, n);
     std::memmove(target, data, size_t(n));
     return change;
 }
@@ -111,6 +112,10 @@ ByteChange SheetDocument::write(qsizetype offset, const quint8* data, qsizetype 
 void SheetDocument::rewriteRecorded(ByteChange& change, qsizetype from, qsizetype to, quint8 nibble)
 {
     quint8* bytes = writableBytes();
+    if (!m_recordsChanges) {
+        rewriteNibbles(bytes + from, std::max<qsizetype>(to - from, 0), nibble);
+        return;
+    }
     std::array<quint8, 4096> chunk;
     for (qsizetype at = from; at < to; at += qsizetype(chunk.size())) {
         const qsizetype n = std::min(qsizetype(chunk.size()), to - at);
@@ -172,7 +177,8 @@ ByteChange SheetDocument::rewritePalettes(int spritePalette, int portraitPalette
                                           bool oldPortraitLayout)
 {
     ByteChange change;
-    change.reserve(std::max<qsizetype>(size() - geo::kPixelOffset, 0));
+    if (m_recordsChanges)
+        change.reserve(std::max<qsizetype>(size() - geo::kPixelOffset, 0));
     forEachPaletteRun(size(), spritePalette, portraitPalette, oldPortraitLayout,
                       [&](qsizetype from, qsizetype to, quint8 nibble) {
                           rewriteRecorded(change, from, to, nibble);
@@ -203,7 +209,8 @@ ByteChange SheetDocument::moveBand(bool toNewLayout, const char* command)
                      groupedNumber(size())));
     }
     ByteChange change;
-    change.reserve(std::max<qsizetype>(size() - geo::kPixelOffset, 0));
+    if (m_recordsChanges)
+        change.reserve(std::max<qsizetype>(size() - geo::kPixelOffset, 0));
     // Rows 0..231 turn by one band: the band at one position comes to the
     // other, and the 200 rows between slide over by 32 rows. Whole rows are
     // moved, not single bytes. Then every pixel goes to palette 0: with both
@@ -214,14 +221,18 @@ ByteChange SheetDocument::moveBand(bool toNewLayout, const char* command)
     };
     static_assert(sizeof(Row) == geo::kRowStride && alignof(Row) == 1);
     constexpr int rows = int(geo::kBandRegionSize / geo::kRowStride);
-    const QByteArray before = m_SheetStream.mid(geo::kPixelOffset, geo::kBandRegionSize);
+    const QByteArray before = m_recordsChanges
+                                  ? m_SheetStream.mid(geo::kPixelOffset, geo::kBandRegionSize)
+                                  : QByteArray();
     quint8* region = writableBytes() + geo::kPixelOffset;
     Row* first = reinterpret_cast<Row*>(region);
     Row* last = first + rows;
     std::rotate(first, toNewLayout ? last - geo::kBandRows : first + geo::kBandRows, last);
     rewriteNibbles(region, geo::kBandRegionSize, paletteNibble(1));
-    change.record(geo::kPixelOffset, reinterpret_cast<const quint8*>(before.constData()), region,
-                  geo::kBandRegionSize);
+    if (m_recordsChanges) {
+        change.record(geo::kPixelOffset, reinterpret_cast<const quint8*>(before.constData()),
+                      region, geo::kBandRegionSize);
+    }
     rewriteRecorded(change, geo::kBandDocumentMinimum, size(), paletteNibble(1));
     change.squeeze();
     return change;

@@ -36,6 +36,12 @@ public:
     // becomes path's full path. On failure nothing changes.
     void saveAs(const QString& path);
 
+    // Whether the operations record the bytes they change (on by default).
+    // Off, they change the same bytes and return empty records: for a
+    // document that is written once and never undone, such as a command
+    // line's, which then spares the record's copies of the pixel area.
+    void setRecordsChanges(bool on) { m_recordsChanges = on; }
+
     // Colour-table entry (0..255); black where the document has no table.
     ColorValue color(int entry) const;
     // The 16 colours of palette row (0..15).
@@ -98,6 +104,7 @@ private:
     QByteArray m_SheetStream;
     QString m_SheetFileName;
     SheetHeader m_header;
+    bool m_recordsChanges = true;
 };
 
 } // namespace huevane
