@@ -6,7 +6,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-core bench package sanitize fuzz format clean
+.PHONY: deps configure build run test test-core bench bench-peer package sanitize fuzz format clean
 
 deps:
 	tools/install-deps
@@ -35,6 +35,12 @@ BENCH_FLAGS ?= --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 bench: build
 	$(BUILD)/bench/huevane_bench $(BENCH_FLAGS)
 	$(BUILD)/bench/huevane_window_measure
+
+# huevane-cli beside its peers in RAM: demo-batch against a Pillow script doing
+# the same work, preview against a plain C program (bench/peer/). It installs
+# python3-pil and hyperfine when they are missing.
+bench-peer: build
+	bench/peer/run $(BUILD)
 
 # The Debian package: $(BUILD)/huevane_<version>_<arch>.deb.
 package: build

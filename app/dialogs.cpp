@@ -1,8 +1,10 @@
 #include "app/dialogs.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 std::optional<QString> QtDialogs::openFile(QWidget* parent, const QString& initialDir,
                                            const QStringList& nameFilters)
@@ -29,9 +31,27 @@ std::optional<QString> QtDialogs::saveFile(QWidget* parent, const QString& initi
     dialog.setDirectory(initialDir);
     dialog.setNameFilters(nameFilters);
     dialog.setDefaultSuffix(defaultSuffix);
+    // A filter of one extension ("GIMP palette (*.gpl)") gives a name typed
+    // without one that extension.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        const QRegularExpressionMatch one =
+            QRegularExpression(QStringLiteral("\\(\\*\\.(\\w+)\\)$")).match(filter);
+        if (one.hasMatch())
+            dialog.setDefaultSuffix(one.captured(1));
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& initial)
+{
+    // Qt's own dialog, which has the HTML field for a hexadecimal code.
+    QColorDialog dialog(initial, parent);
+    dialog.setOption(QColorDialog::DontUseNativeDialog, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selectedColor();
 }
 
 void QtDialogs::message(QWidget* parent, const QString& text)

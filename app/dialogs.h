@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -25,6 +26,9 @@ public:
     virtual std::optional<QString> saveFile(QWidget* parent, const QString& initialDir,
                                             const QStringList& nameFilters,
                                             const QString& defaultSuffix) = 0;
+    // A colour dialog on initial, with a field for the colour's hexadecimal
+    // (HTML) code; nullopt on cancel.
+    virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
     // A modal message box with an OK button, for errors.
     virtual void message(QWidget* parent, const QString& text) = 0;
     // The About box.
@@ -34,7 +38,7 @@ public:
     virtual SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& question) = 0;
 };
 
-// The real dialogs: QFileDialog and QMessageBox.
+// The real dialogs: QFileDialog, QColorDialog and QMessageBox.
 class QtDialogs : public Dialogs
 {
 public:
@@ -43,6 +47,7 @@ public:
     std::optional<QString> saveFile(QWidget* parent, const QString& initialDir,
                                     const QStringList& nameFilters,
                                     const QString& defaultSuffix) override;
+    std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
     void message(QWidget* parent, const QString& text) override;
     void about(QWidget* parent, const QString& title, const QString& text) override;
     SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& question) override;

@@ -25,6 +25,9 @@ void ImageView::paintEvent(QPaintEvent* event)
 {
     const QImage* shown = m_displayed ? &m_displayed() : m_picture;
     QPainter painter(this);
+    // On a high-density screen each picture pixel becomes a block of device
+    // pixels of its own colour: nearest neighbour, never smoothed.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect covered = shown != nullptr ? QRect(QPoint(0, 0), shown->size()) : QRect();
     if (!covered.isEmpty())
         painter.drawImage(0, 0, *shown);

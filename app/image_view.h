@@ -6,10 +6,11 @@
 class QImage;
 
 // Shows a picture at its natural size from the top-left corner, without
-// stretching; what lies beyond the picture shows the background colour. The
-// view paints every pixel of itself, so Qt paints nothing beneath it when it
-// changes. The picture is borrowed, not copied: its owner calls update()
-// after a change.
+// stretching; what lies beyond the picture shows the background colour. On a
+// high-density screen the picture scales with the layout, each of its pixels
+// a sharp block. The view paints every pixel of itself, so Qt paints nothing
+// beneath it when it changes. The picture is borrowed, not copied: its owner
+// calls update() after a change.
 class ImageView : public QWidget
 {
     Q_OBJECT

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
+#include <functional>
 
 class QWidget;
 
@@ -10,23 +12,45 @@ class QWidget;
 // drag of that panel; moves that the same title reports move the panel by the
 // pointer's travel, Left first and then Top, so that the pressed point stays
 // under the pointer; a release ends the drag. Moves reported by any other
-// title, or while no drag runs, change nothing, and nothing limits where a
-// panel goes.
+// title, or while no drag runs, change nothing.
+//
+// No panel gets lost: the whole title label of every attached panel stays
+// inside the panel's parent (the background panel). A drag stops at that edge,
+// and when the parent shrinks, a panel grows or its title widens, the panel
+// moves back just far enough. Where the parent is smaller than a title, the
+// title's left and top edges stay inside. A panel that sizes itself to the
+// room it has is given the chance first, when the parent changes size and when
+// the panel is dropped: cut to its room, it need not move.
 class PanelDragger : public QObject
 {
     Q_OBJECT
 public:
     using QObject::QObject;
 
-    // Lets title drag panel. The title receives the pointer while a button is
-    // held after a press on it (pointer capture), in its own coordinates, which
-    // move with the panel.
-    void attach(QWidget* title, QWidget* panel);
+    // Lets title drag panel, and keeps title inside panel's parent. The title
+    // receives the pointer while a button is held after a press on it (pointer
+    // capture), in its own coordinates, which move with the panel. fitToRoom,
+    // if given, sizes the panel to the room it has in its parent.
+    void attach(QWidget* title, QWidget* panel, std::function<void()> fitToRoom = {});
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void press(QWidget* panel, QPoint at);
-    void move(QWidget* panel, QPoint at);
+    struct Attached
+    {
+        QWidget* title;
+        QWidget* panel;
+        std::function<void()> fitToRoom;
+    };
 
+    void press(QWidget* panel, QPoint at);
+    void move(const Attached& attached, QPoint at);
+    void release(const Attached& attached);
+    // Where panel may go nearest to wanted: its title inside the parent.
+    static QPoint keptInside(const Attached& attached, QPoint wanted);
+
+    QList<Attached> m_attached;
     bool m_dragging = false;
     // The panel whose title was pressed last, and where.
     QWidget* m_panel = nullptr;

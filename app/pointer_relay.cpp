@@ -17,6 +17,8 @@ bool PointerRelay::eventFilter(QObject* watched, QEvent* event)
         auto* e = static_cast<QMouseEvent*>(event);
         const QPoint p = e->position().toPoint();
         Q_EMIT down(e->button(), e->modifiers(), p.x(), p.y());
+        if (event->type() == QEvent::MouseButtonDblClick)
+            Q_EMIT doubleClick(p.x(), p.y());
         return true;
     }
     case QEvent::MouseMove: {

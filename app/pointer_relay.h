@@ -20,6 +20,8 @@ Q_SIGNALS:
     void down(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void move(Qt::KeyboardModifiers modifiers, int x, int y);
     void up(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    // The second press of a double-click, reported after its down().
+    void doubleClick(int x, int y);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,8 +3,10 @@
 #include "app/about.h"
 #include "app/dialogs.h"
 #include "app/image_view.h"
+#include "app/screen_fit.h"
 #include "app/track_bar_widget.h"
 #include "app/value_label.h"
+#include "app/window_font.h"
 
 #include <QAction>
 #include <QDir>
@@ -16,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QTimer>
 
 namespace {
@@ -92,6 +95,9 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     wirePalette();
     wireDemo();
     wireHistory();
+    wireZoom();
+    wirePaletteFiles();
+    giveToolTips();
     FormCreate();
 }
 
@@ -105,6 +111,9 @@ void TForm1::buildWindow()
     QPalette pal = Panel4->palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Dark));
     Panel4->setPalette(pal);
+    // Every control takes the window's font from the background panel; the
+    // menus keep the desktop's.
+    Panel4->setFont(windowFont());
     setCentralWidget(Panel4);
 
     // Created bottom to top: the stacking order of the panels at start-up.
@@ -114,6 +123,9 @@ void TForm1::buildWindow()
     Panel7 = makePanel(Panel4, "Panel7", 682, 2, 261, 528);
     Panel7->setMinimumWidth(128);
     Panel8 = makePanel(Panel4, "Panel8", 464, 354, 217, 237);
+    // Hidden at start-up; created last, so that it lies on top when shown.
+    Panel9 = makePanel(Panel4, "Panel9", 682, 295, 389, 296);
+    Panel9->hide();
 
     Label1 = makeTitle(Panel1, "Label1", QStringLiteral("Spritesheet"), 256);
     Label2 = makeTitle(Panel2, "Label2", QStringLiteral("Palette"), 193);
@@ -121,17 +133,21 @@ void TForm1::buildWindow()
     Label9 = makeTitle(Panel7, "Label9", QStringLiteral("Demo"), 256);
     Label9->setMinimumWidth(124);
     Label10 = makeTitle(Panel8, "Label10", QStringLiteral("History"), 213);
+    Label11 = makeTitle(Panel9, "Label11", QStringLiteral("Zoom"), 384);
 
     Image1 = makeImage(Panel1, "Image1", 2, 19, 256, 488);
     buildPalettePanel();
     buildScriptsAndDemoPanels();
     buildHistoryPanel();
+    buildZoomPanel();
 
     // Initial position and size: the client area below the menu bar is Panel4's
-    // 1073 × 593.
+    // 1073 × 593. Where that does not fit the screen, the window moves, and
+    // only then shrinks, as it appears.
     move(227, 131);
     resize(1073, 593 + menuBar()->sizeHint().height());
     layout()->activate();
+    new ScreenFit(this);
 }
 
 void TForm1::buildPalettePanel()
@@ -179,7 +195,12 @@ void TForm1::buildScriptsAndDemoPanels()
     Button6 = makeButton(Panel7, "Button6", QStringLiteral("Refresh"), 2, 19, 127, 17);
     Button6->setEnabled(false);
     Button7 = makeButton(Panel7, "Button7", QStringLiteral("Save"), 131, 19, 127, 17);
-    Image7 = makeImage(Panel7, "Image7", 2, 37, 256, 488);
+    ScrollBox1 = new QScrollArea(Panel7);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setGeometry(2, 37, 256, 488);
+    Image7 = makeImage(ScrollBox1, "Image7", 0, 0, 256, 488);
+    ScrollBox1->setWidget(Image7);
 }
 
 void TForm1::buildMenu()
@@ -195,6 +216,8 @@ void TForm1::buildMenu()
     Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     SaveAs1 = makeItem(File1, "SaveAs1", QStringLiteral("Save As..."));
     SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    Importpalette1 = makeItem(File1, "Importpalette1", QStringLiteral("Import palette..."));
+    Exportpalette1 = makeItem(File1, "Exportpalette1", QStringLiteral("Export palette..."));
     Exit1 = makeItem(File1, "Exit1", QStringLiteral("Exit"));
 
     Edit1 = MainMenu1->addMenu(QStringLiteral("Edit"));
@@ -215,6 +238,8 @@ void TForm1::buildMenu()
     Oldtarselportraitmode1 =
         makeItem(Settings1, "Oldtarselportraitmode1", QStringLiteral("Old tarsel portrait mode"));
     Oldtarselportraitmode1->setCheckable(true);
+    Livedemo1 = makeItem(Settings1, "Livedemo1", QStringLiteral("Live demo"));
+    Livedemo1->setCheckable(true);
 
     Windows1 = MainMenu1->addMenu(QStringLiteral("Windows"));
     Windows1->setObjectName(QStringLiteral("Windows1"));
@@ -225,7 +250,6 @@ void TForm1::buildMenu()
     Scripts1 = makeItem(Windows1, "Scripts1", QStringLiteral("Scripts"));
     for (QAction* item : {Spritesheet1, Palette9, History1, Zoom1, Scripts1})
         item->setCheckable(true);
-    Zoom1->setEnabled(false);
 
     About1 = MainMenu1->addAction(QStringLiteral("About"));
     About1->setObjectName(QStringLiteral("About1"));
@@ -247,7 +271,9 @@ void TForm1::wireShell()
     m_panelDragger.attach(Label1, Panel1);
     m_panelDragger.attach(Label2, Panel2);
     m_panelDragger.attach(Label5, Panel6);
-    m_panelDragger.attach(Label9, Panel7);
+    // The Demo panel takes the room it finds where it is dropped, and when the
+    // background panel changes size.
+    m_panelDragger.attach(Label9, Panel7, [this] { fitDemoPanel(); });
 
     Image1->setPicture(&m_session.view().sheetPicture(),
                        [this]() -> const QImage& { return m_session.view().sheetDisplay(); });
@@ -261,7 +287,7 @@ void TForm1::FormCreate()
     Palette9->setChecked(!Panel2->isHidden());
     Scripts1->setChecked(!Panel6->isHidden());
     History1->setChecked(!Panel8->isHidden());
-    Zoom1->setChecked(false);
+    Zoom1->setChecked(!Panel9->isHidden());
     const QColor sliderColors[3] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 255)};
     TrackBarWidget* sliders[3] = {TrackBar1, TrackBar2, TrackBar3};
     for (int i = 0; i < 3; ++i) {

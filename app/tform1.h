@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/panel_dragger.h"
+#include "editor/demo_runner.h"
 #include "editor/palette_editor.h"
 #include "editor/sheet_session.h"
+#include "editor/zoom_view.h"
 #include "model/demo_composer.h"
 #include "model/version.h"
 
@@ -15,6 +17,7 @@ class Dialogs;
 class ImageView;
 class TrackBarWidget;
 class ValueLabel;
+class ZoomImage;
 class QAction;
 class QFrame;
 class QLabel;
@@ -22,6 +25,7 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QScrollArea;
 class QUndoView;
 
 // The main window. Its components carry the names of the window's design as
@@ -150,6 +154,33 @@ private:
     void ListBox2DblClick();
     void DemoSpriteDraw(const QString& path);
     void Image5DblClick();
+    // Refresh and the live demo.
+    void Button6Click();
+    void Livedemo1Click();
+    void composeLiveDemo();
+    void showDemo(huevane::DemoResult result);
+
+    // The Zoom panel and picking from the sheet (tform1_zoom.cpp).
+    void buildZoomPanel();
+    void wireZoom();
+    void showZoom();
+    void Zoom1Click();
+    void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Image1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void Image9MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Image9MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void Panel9Zoom(int steps);
+
+    // Colours by number and palette files (tform1_palette_files.cpp).
+    void wirePaletteFiles();
+    void Image4DblClick();
+    void Importpalette1Click();
+    void Exportpalette1Click();
+    void showSliderTips();
+    // What each control does, in its tooltip.
+    void giveToolTips();
+    // Sizes the Demo panel to its picture in the room it has.
+    void fitDemoPanel();
 
     // Components, under the names of the window's design.
     QWidget* Panel4 = nullptr;
@@ -168,6 +199,8 @@ private:
     ImageView* Image3 = nullptr;
     ImageView* Image4 = nullptr;
     ImageView* Image7 = nullptr;
+    // Shows Image7, and scrolls it where the Demo panel is cut short.
+    QScrollArea* ScrollBox1 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button4 = nullptr;
@@ -183,12 +216,18 @@ private:
     TrackBarWidget* TrackBar3 = nullptr;
     QListWidget* ListBox2 = nullptr;
     QUndoView* ListBox3 = nullptr;
+    QFrame* Panel9 = nullptr;
+    QLabel* Label11 = nullptr;
+    ZoomImage* Image9 = nullptr;
+    QLabel* Label12 = nullptr;
 
     QMenuBar* MainMenu1 = nullptr;
     QMenu* File1 = nullptr;
     QAction* Open1 = nullptr;
     QAction* Save = nullptr;
     QAction* SaveAs1 = nullptr;
+    QAction* Importpalette1 = nullptr;
+    QAction* Exportpalette1 = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* Converttonewtarsel1 = nullptr;
@@ -197,6 +236,7 @@ private:
     QAction* Redo1 = nullptr;
     QMenu* Settings1 = nullptr;
     QAction* Oldtarselportraitmode1 = nullptr;
+    QAction* Livedemo1 = nullptr;
     QMenu* Windows1 = nullptr;
     QAction* Spritesheet1 = nullptr;
     QAction* Palette9 = nullptr;
@@ -208,13 +248,17 @@ private:
     std::unique_ptr<Dialogs> m_dialogs;
     huevane::SheetSession m_session;
     huevane::PaletteEditor m_palette{m_session};
-    huevane::DemoComposer m_demoComposer;
+    huevane::DemoRunner m_demo{m_session};
+    huevane::ZoomView m_zoom{m_session};
     PanelDragger m_panelDragger;
     // The composed picture, and the image that shows its pixels in Image7
     // (null until a run has composed one).
     huevane::Picture m_composedPicture;
     QImage m_demoPicture;
     bool m_demoComposed = false;
+    // The picture size the Demo panel was last laid out for: at start-up the
+    // design's 256 × 488, which gives the panel's 261 × 528.
+    QSize m_demoPanelPicture{256, 488};
     QString m_StartDir;
     QString m_startupSheet;
     bool m_shownOnce = false;

@@ -9,11 +9,14 @@
 #include "model/safe_file.h"
 #include "model/script_catalogue.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -43,6 +46,10 @@ void TForm1::wireDemo()
     on(ListBox2, &QListWidget::itemSelectionChanged, &TForm1::ListBox2DblClick);
     on(Button5, &QPushButton::clicked, &TForm1::Button5Click);
     on(Button7, &QPushButton::clicked, &TForm1::Image5DblClick);
+    on(Button6, &QPushButton::clicked, &TForm1::Button6Click);
+    on(Livedemo1, &QAction::triggered, &TForm1::Livedemo1Click);
+    on(&m_demo, &huevane::DemoRunner::composeDue, &TForm1::composeLiveDemo);
+    connect(&m_demo, &huevane::DemoRunner::liveChanged, Livedemo1, &QAction::setChecked);
     Image7->setPicture(&m_demoPicture);
 }
 
@@ -74,8 +81,27 @@ void TForm1::ListBox2DblClick()
 
 void TForm1::DemoSpriteDraw(const QString& path)
 {
-    huevane::DemoResult result =
-        m_demoComposer.runScript(path, m_session.document(), m_session.oldTarselPortraitMode());
+    showDemo(m_demo.runScript(path));
+}
+
+void TForm1::Button6Click()
+{
+    showDemo(m_demo.refresh());
+}
+
+void TForm1::Livedemo1Click()
+{
+    // Qt has already flipped the check mark of the checkable item.
+    m_demo.setLive(Livedemo1->isChecked());
+}
+
+void TForm1::composeLiveDemo()
+{
+    showDemo(m_demo.composeLive());
+}
+
+void TForm1::showDemo(huevane::DemoResult result)
+{
     // Only a finished run changes the Demo panel. The image shows the
     // picture's pixels, which moving the picture keeps where they are.
     const huevane::DemoLayout& layout = result.layout;
@@ -83,15 +109,28 @@ void TForm1::DemoSpriteDraw(const QString& path)
     m_composedPicture = std::move(result.picture);
     m_demoComposed = true;
     Image7->resize(layout.width, layout.height);
-    if (layout.laidOut) {
-        const DemoPanelLayout panel = demoPanelLayout(QSize(layout.width, layout.height));
-        Panel7->resize(panel.panel);
-        Button6->resize(panel.buttonWidth, Button6->height());
-        Button7->setGeometry(panel.saveButtonLeft, Button7->y(), panel.buttonWidth,
-                             Button7->height());
-        Label9->resize(panel.titleWidth, Label9->height());
-    }
+    if (layout.laidOut)
+        m_demoPanelPicture = QSize(layout.width, layout.height);
+    fitDemoPanel();
+    Button6->setEnabled(m_demo.hasScript());
     Image7->update();
+}
+
+void TForm1::fitDemoPanel()
+{
+    // The room reaches from the panel's top-left corner to the background
+    // panel's bottom-right one.
+    const QSize room = Panel4->size() - QSize(Panel7->x(), Panel7->y());
+    const int scrollBar =
+        ScrollBox1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBox1);
+    const DemoPanelLayout panel = demoPanelLayout(m_demoPanelPicture, room, scrollBar);
+    // The title first: the dragger keeps the title inside the background
+    // panel at every step, and a title cut to the room needs no move.
+    Label9->resize(panel.titleWidth, Label9->height());
+    Panel7->resize(panel.panel);
+    Button6->resize(panel.buttonWidth, Button6->height());
+    Button7->setGeometry(panel.saveButtonLeft, Button7->y(), panel.buttonWidth, Button7->height());
+    ScrollBox1->resize(panel.view);
 }
 
 void TForm1::Image5DblClick()

@@ -47,11 +47,6 @@ bool BudgetReporter::printBudgets(const std::vector<Budget>& budgets) const
         const auto n = m_seconds.find(b.name);
         const auto d = m_seconds.find(b.base);
         if (n == m_seconds.end() || d == m_seconds.end() || d->second <= 0) {
-            if (b.optional) {
-                std::printf("budget %s: not run (%s or %s is not in this run)\n", label.c_str(),
-                            b.name.c_str(), b.base.c_str());
-                continue;
-            }
             std::printf("budget %s: not measured\n", label.c_str());
             allOk = false;
             continue;

@@ -28,9 +28,6 @@ public:
         double per = 1;
         // Printed instead of name, where one benchmark has several budgets.
         std::string label;
-        // A budget on a benchmark that this build may lack: reported as not
-        // run, without failing, when either benchmark is missing.
-        bool optional = false;
     };
 
     void ReportRuns(const std::vector<Run>& runs) override;

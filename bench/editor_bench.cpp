@@ -4,6 +4,7 @@
 
 #include "editor/palette_editor.h"
 #include "editor/sheet_session.h"
+#include "editor/zoom_view.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,12 +12,18 @@ using namespace huevane;
 
 namespace {
 
-void BM_Refresh(benchmark::State& state)
+// The session on the standard sheet.
+void openStandardSession(SheetSession& session)
 {
-    SheetSession session;
     SheetDocument document;
     openStandard(document);
     session.openDocument(std::move(document));
+}
+
+void BM_Refresh(benchmark::State& state)
+{
+    SheetSession session;
+    openStandardSession(session);
     for (auto _ : state) {
         session.refresh();
         benchmark::DoNotOptimize(session.view().sheetPicture().constBits());
@@ -30,9 +37,7 @@ BENCHMARK(BM_Refresh);
 void BM_PickerReport(benchmark::State& state)
 {
     SheetSession session;
-    SheetDocument document;
-    openStandard(document);
-    session.openDocument(std::move(document));
+    openStandardSession(session);
     PaletteEditor editor(session);
     editor.selectEntry(37);
     editor.pressPicker(0, 191);
@@ -44,5 +49,21 @@ void BM_PickerReport(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PickerReport);
+
+// The Zoom panel's picture drawn again after a change of the sheet, at the
+// magnification of the argument (6 and more with the grid and the frame).
+void BM_ZoomPicture(benchmark::State& state)
+{
+    SheetSession session;
+    openStandardSession(session);
+    ZoomView zoom(session);
+    zoom.zoomBy(int(state.range(0)) - ZoomView::kStartFactor);
+    zoom.followSheetPointer(100, 200);
+    for (auto _ : state) {
+        session.refresh();
+        benchmark::DoNotOptimize(zoom.picture().constBits());
+    }
+}
+BENCHMARK(BM_ZoomPicture)->Arg(2)->Arg(8)->Arg(16);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "bench_sheet.h"
 #include "budget_reporter.h"
 
+#include "model/demo_batch.h"
 #include "model/demo_composer.h"
 #include "model/demo_export.h"
 #include "model/demo_painter.h"
@@ -12,6 +13,7 @@
 #include "tests/support/worked_example.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -153,12 +155,13 @@ void BM_DemoExample8Png(benchmark::State& state)
 }
 BENCHMARK(BM_DemoExample8Png);
 
-// What demo-batch does for each of 200 sheets, all in memory and on one
-// thread: one parse of the script, then for every sheet the open checks and
-// the composition. Writing the pictures (encoding and disk) is left out.
+// What demo-batch does for each of 200 sheets, all in memory: one parse of the
+// script, then for every sheet the open checks and the composition. Writing
+// the pictures (encoding and disk) is left out.
 constexpr int kBatchSheets = 200;
 
-void BM_DemoBatch200(benchmark::State& state)
+// 200 sheets, each a little different.
+QList<QByteArray> batchSheets()
 {
     QList<QByteArray> sheets;
     for (int i = 0; i < kBatchSheets; ++i) {
@@ -166,6 +169,12 @@ void BM_DemoBatch200(benchmark::State& state)
         b[geo::pixelOffset(i % 256, i % 488)] = char(i);
         sheets << b;
     }
+    return sheets;
+}
+
+void BM_DemoBatch200(benchmark::State& state)
+{
+    const QList<QByteArray> sheets = batchSheets();
     DemoComposer composer;
     {
         SheetDocument document;
@@ -187,6 +196,30 @@ void BM_DemoBatch200(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DemoBatch200)->Unit(benchmark::kMillisecond);
+
+// The same on every processor the process may use, as demo-batch runs it: one
+// parse, then the sheets opened and composed on the batch's threads, their
+// outcomes told in order.
+void BM_DemoBatch200Jobs(benchmark::State& state)
+{
+    const QList<QByteArray> sheets = batchSheets();
+    const int jobs = defaultBatchJobs();
+    for (auto _ : state) {
+        const DemoScript script = parseScriptText(example8Script());
+        std::atomic<qint64> pixels = 0;
+        DemoBatch(script, false)
+            .run(
+                int(sheets.size()), jobs,
+                [&](int i, SheetDocument& document) {
+                    document.replace(sheets[i], checkSheet(sheets[i]), QStringLiteral("bench.bmp"));
+                },
+                [&](int, const Picture& picture) { pixels += picture.pixelCount(); }, {},
+                [](int, const QString&) {});
+        benchmark::DoNotOptimize(pixels.load());
+    }
+    state.counters["jobs"] = jobs;
+}
+BENCHMARK(BM_DemoBatch200Jobs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 using Budget = BudgetReporter::Budget;
 
@@ -231,7 +264,6 @@ int main(int argc, char** argv)
     Budget parallel = atMost("BM_DemoBatch200", "BM_DemoBatch200Jobs", speedUp);
     parallel.bound = BudgetReporter::Bound::AtLeast;
     parallel.label = "BM_DemoBatch200Jobs speed-up";
-    parallel.optional = true;
     const bool ok = reporter.printBudgets({
 #ifdef HUEVANE_BENCH_EDITOR
         atMost("BM_Refresh", "BM_CopyDocument", 10),

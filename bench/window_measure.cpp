@@ -51,6 +51,7 @@ public:
     {
         return std::nullopt;
     }
+    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
     void message(QWidget*, const QString& text) override
     {
         std::fprintf(stderr, "message: %s\n", qPrintable(text));

@@ -1,65 +1,137 @@
 #include "cli/cli.h"
 
+#include "cli/command.h"
+
 #include "model/demo_composer.h"
-#include "model/demo_export.h"
+#include "model/file_name.h"
 #include "model/huevane_error.h"
+#include "model/palette_file.h"
 #include "model/palette_format.h"
 #include "model/safe_file.h"
-#include "model/script_parser.h"
 #include "model/sheet_document.h"
 #include "model/version.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QTextStream>
-#include <array>
-#include <functional>
-#include <map>
 
 namespace huevane::cli {
 
 namespace {
 
-const char* const kUsage =
-    "Usage: huevane-cli COMMAND ARGUMENTS [OPTIONS]\n"
-    "\n"
-    "Commands:\n"
-    "  demo SHEET SCRIPT OUT [--old-portrait]   compose SHEET's demo picture with SCRIPT\n"
-    "                                           (PNG when OUT ends in .png, else BMP)\n"
-    "  demo-batch SCRIPT OUTDIR SHEET... [--old-portrait] [--png]\n"
-    "                                           the same for many sheets, into OUTDIR\n"
-    "  preview SHEET ROW OUT [--old-portrait]   the sheet shown in the palette of grid row ROW\n"
-    "  null SHEET OUT [--old-portrait]          every pixel returned to palette 0\n"
-    "  convert SHEET OUT                        portrait band moved to the new tarsel layout\n"
-    "  revert SHEET OUT                         portrait band moved to the old tarsel layout\n"
-    "  info SHEET                               what the sheet holds\n"
-    "  palette export SHEET ROW OUT             palette ROW as .gpl, .pal, .act or .hex\n"
-    "  palette import SHEET ROW IN OUT          palette ROW taken from a palette file\n"
-    "\n"
-    "Options may stand anywhere after the command word:\n"
-    "  --old-portrait   the \"Old tarsel portrait mode\" setting is on\n"
-    "  --png            demo-batch writes PNG pictures\n"
-    "  --help           this text\n"
-    "  --version        the program's version\n";
-
 const char* const kVersion = "huevane-cli " HUEVANE_VERSION;
 
-// A usage error: exit status 2 with the usage text.
-struct UsageError
+// Where the text of the help's second column starts.
+constexpr int kHelpColumn = 43;
+constexpr int kOptionColumn = 19;
+
+struct OptionSpec
 {
-    QString text;
+    Option flag;
+    const char* name;
+    const char* argument; // "N" for --jobs N, else empty
+    const char* text;
 };
 
-struct Invocation
-{
-    QString command;
-    QStringList args;
-    bool oldPortrait = false;
-    bool png = false;
-    QTextStream* out = nullptr;
-    QTextStream* err = nullptr;
-    bool stderrIsTerminal = false;
+const OptionSpec kOptions[] = {
+    {OldPortrait, "--old-portrait", "", "the \"Old tarsel portrait mode\" setting is on"},
+    {Png, "--png", "", "demo-batch writes PNG pictures"},
+    {Jobs, "--jobs", "N",
+     "demo-batch composes N sheets at a time (by default as many as\n"
+     "there are processors to run on)"},
+    {Quiet, "--quiet", "", "demo-batch shows no progress and no report at the end"},
+    {Json, "--json", "", "info writes the same facts as JSON"},
 };
+
+const char* const kExitStatus =
+    "Exit status: 0 done; 1 failed, with the message on standard error (OUT is then\n"
+    "neither created nor changed); 2 a wrong command line.\n";
+
+// Text with its lines after the first indented to column.
+QString indented(const char* text, int column)
+{
+    return QString::fromUtf8(text).replace(QLatin1Char('\n'),
+                                           QLatin1Char('\n') + QString(column, QLatin1Char(' ')));
+}
+
+// "--old-portrait" or "--jobs N".
+QString optionWords(const OptionSpec& o)
+{
+    QString words = QLatin1String(o.name);
+    if (*o.argument != '\0')
+        words += QLatin1Char(' ') + QLatin1String(o.argument);
+    return words;
+}
+
+// "palette" for "palette export".
+QString firstWord(const CommandSpec& c)
+{
+    return QString::fromLatin1(c.name).section(QLatin1Char(' '), 0, 0);
+}
+
+// The command's words, its arguments and its options in brackets.
+QString synopsis(const CommandSpec& c)
+{
+    QString line = QLatin1String(c.name) + QLatin1Char(' ') + QLatin1String(c.arguments);
+    for (const OptionSpec& o : kOptions) {
+        if ((c.options & o.flag) != 0)
+            line += QStringLiteral(" [%1]").arg(optionWords(o));
+    }
+    return line;
+}
+
+QString optionLine(const QString& words, const char* text)
+{
+    return QStringLiteral("  ") + words.leftJustified(kOptionColumn - 3) + QLatin1Char(' ') +
+           indented(text, kOptionColumn) + QLatin1Char('\n');
+}
+
+QString usage()
+{
+    QString text = QStringLiteral("Usage: huevane-cli COMMAND ARGUMENTS [OPTIONS]\n"
+                                  "       huevane-cli COMMAND --help\n"
+                                  "\n"
+                                  "Commands:\n");
+    for (const CommandSpec& c : commandSpecs()) {
+        const QString line = QStringLiteral("  ") + synopsis(c);
+        text += line.size() < kHelpColumn - 1
+                    ? line.leftJustified(kHelpColumn)
+                    : line + QLatin1Char('\n') + QString(kHelpColumn, QLatin1Char(' '));
+        text += indented(c.summary, kHelpColumn) + QLatin1Char('\n');
+    }
+    text +=
+        QStringLiteral("\nOptions may stand anywhere after the command word; \"--\" ends them:\n");
+    for (const OptionSpec& o : kOptions)
+        text += optionLine(optionWords(o), o.text);
+    text += optionLine(QStringLiteral("--help"), "this text; after a command, what it does");
+    text += optionLine(QStringLiteral("--version"), "the program's version");
+    return text + QLatin1Char('\n') + QLatin1String(kExitStatus);
+}
+
+// COMMAND --help: every command of that first word (palette has two).
+QString commandHelp(const QString& word)
+{
+    QString usageLines;
+    QString descriptions;
+    unsigned options = 0;
+    const char* exitStatus = kExitStatus;
+    for (const CommandSpec& c : commandSpecs()) {
+        if (firstWord(c) != word)
+            continue;
+        usageLines +=
+            (usageLines.isEmpty() ? QStringLiteral("Usage: ") : QStringLiteral("       ")) +
+            QStringLiteral("huevane-cli ") + synopsis(c) + QLatin1Char('\n');
+        descriptions += QLatin1Char('\n') + QString::fromUtf8(c.description);
+        options |= c.options;
+        if (c.exitStatus != nullptr)
+            exitStatus = c.exitStatus;
+    }
+    QString text = usageLines + descriptions + QStringLiteral("\nOptions:\n");
+    for (const OptionSpec& o : kOptions) {
+        if ((options & o.flag) != 0)
+            text += optionLine(optionWords(o), o.text);
+    }
+    text += optionLine(QStringLiteral("--help"), "this text");
+    return text + QLatin1Char('\n') + QLatin1String(exitStatus);
+}
 
 int rowArgument(const QString& text)
 {
@@ -71,115 +143,45 @@ int rowArgument(const QString& text)
     return row;
 }
 
-void expectArgs(const Invocation& inv, qsizetype count, const char* shape)
+int jobsArgument(const QString& text)
 {
-    if (inv.args.size() != count) {
+    bool ok = false;
+    const int jobs = text.toInt(&ok);
+    if (!ok || jobs < 1 || jobs > 1024)
         throw UsageError{
-            QStringLiteral("\"%1\" takes %2.").arg(inv.command, QString::fromLatin1(shape))};
-    }
+            QStringLiteral("--jobs takes a number from 1 to 1024, not \"%1\".").arg(text)};
+    return jobs;
 }
 
-void allowOptions(const Invocation& inv, bool oldPortrait, bool png)
+PictureFormat pictureFormatFor(const QString& out)
 {
-    if (inv.oldPortrait && !oldPortrait)
-        throw UsageError{QStringLiteral("\"%1\" has no option --old-portrait.").arg(inv.command)};
-    if (inv.png && !png)
-        throw UsageError{QStringLiteral("\"%1\" has no option --png.").arg(inv.command)};
-}
-
-SheetDocument openSheet(const QString& path)
-{
-    SheetDocument document;
-    document.open(path);
-    return document;
-}
-
-PictureFormat pictureFormatFor(const QString& out, bool png)
-{
-    return png || out.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? PictureFormat::Png
-                                                                            : PictureFormat::Bmp;
+    return out.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? PictureFormat::Png
+                                                                     : PictureFormat::Bmp;
 }
 
 // demo: the picture that choosing SCRIPT in the Scripts panel shows with
 // SHEET open.
 int demoCommand(const Invocation& inv)
 {
-    expectArgs(inv, 3, "SHEET SCRIPT OUT");
-    allowOptions(inv, true, false);
+    expectArgs(inv, 3);
     const SheetDocument document = openSheet(inv.args[0]);
     DemoComposer composer;
-    const DemoResult result = composer.runScript(inv.args[1], document, inv.oldPortrait);
-    writePictureFile(inv.args[2], result.picture, pictureFormatFor(inv.args[2], false));
+    const DemoResult result = composer.runScript(inv.args[1], document, inv.has(OldPortrait));
+    writePictureFile(inv.args[2], result.picture, pictureFormatFor(inv.args[2]));
     return 0;
-}
-
-// demo-batch: the same for many sheets with one parse of the script. A bad
-// sheet is reported and skipped; the others are still written.
-int demoBatchCommand(const Invocation& inv)
-{
-    if (inv.args.size() < 3)
-        throw UsageError{QStringLiteral("\"demo-batch\" takes SCRIPT OUTDIR SHEET...")};
-    allowOptions(inv, true, true);
-    const QString outDir = inv.args[1];
-    const QFileInfo outInfo(outDir);
-    if (!outInfo.isDir()) {
-        const QString text =
-            outInfo.exists() ? QStringLiteral("The output folder \"%1\" is a file, not a folder.")
-                             : QStringLiteral("The output folder \"%1\" does not exist.");
-        throw HuevaneError(text.arg(QDir::toNativeSeparators(outDir)));
-    }
-    const DemoScript script = parseScript(inv.args[0]);
-    const QStringList sheets = inv.args.mid(2);
-    const QString extension = inv.png ? QStringLiteral(".png") : QStringLiteral(".bmp");
-    DemoComposer composer;
-    QTextStream& err = *inv.err;
-    std::map<QString, QString> written; // output file -> the sheet it came from
-    int failed = 0;
-    for (qsizetype i = 0; i < sheets.size(); ++i) {
-        const QString& sheet = sheets[i];
-        if (inv.stderrIsTerminal) {
-            err << "\r[" << (i + 1) << '/' << sheets.size() << "] " << sheet << "\x1b[K";
-            err.flush();
-        }
-        const QString out = QDir(outDir).filePath(QFileInfo(sheet).completeBaseName() + extension);
-        try {
-            const auto clash = written.find(QFileInfo(out).absoluteFilePath());
-            if (clash != written.end()) {
-                throw HuevaneError(QStringLiteral("Skipped \"%1\": its picture would replace the "
-                                                  "one of \"%2\".")
-                                       .arg(sheet, clash->second));
-            }
-            const SheetDocument document = openSheet(sheet);
-            const DemoResult result = composer.compose(document, script, inv.oldPortrait);
-            writePictureFile(out, result.picture, pictureFormatFor(out, inv.png));
-            written[QFileInfo(out).absoluteFilePath()] = sheet;
-        } catch (const HuevaneError& e) {
-            if (inv.stderrIsTerminal)
-                err << "\r\x1b[K";
-            err << "huevane-cli: " << e.text() << '\n';
-            ++failed;
-        }
-    }
-    if (inv.stderrIsTerminal)
-        err << "\r\x1b[K";
-    err << "demo-batch: " << (sheets.size() - failed) << " of " << sheets.size()
-        << " pictures written"
-        << (failed > 0 ? QStringLiteral(", %1 failed").arg(failed) : QString()) << '\n';
-    return failed > 0 ? 1 : 0;
 }
 
 // preview, null: the palette-bank preview as the window applies it.
 int rewriteCommand(const Invocation& inv)
 {
     const bool preview = inv.command == QStringLiteral("preview");
-    expectArgs(inv, preview ? 3 : 2, preview ? "SHEET ROW OUT" : "SHEET OUT");
-    allowOptions(inv, true, false);
+    expectArgs(inv, preview ? 3 : 2);
     const int row = preview ? rowArgument(inv.args[1]) : 0;
     SheetDocument document = openSheet(inv.args[0]);
     if (preview)
-        document.previewRow(row, inv.oldPortrait);
+        document.previewRow(row, inv.has(OldPortrait));
     else
-        document.nullPalette(inv.oldPortrait);
+        document.nullPalette(inv.has(OldPortrait));
     writeFileSafely(inv.args.last(), document.SheetStream());
     return 0;
 }
@@ -187,8 +189,7 @@ int rewriteCommand(const Invocation& inv)
 // convert, revert: the band move, then every pixel to palette 0.
 int bandCommand(const Invocation& inv)
 {
-    expectArgs(inv, 2, "SHEET OUT");
-    allowOptions(inv, false, false);
+    expectArgs(inv, 2);
     SheetDocument document = openSheet(inv.args[0]);
     if (inv.command == QStringLiteral("convert"))
         document.convertToNewLayout();
@@ -198,148 +199,232 @@ int bandCommand(const Invocation& inv)
     return 0;
 }
 
-int infoCommand(const Invocation& inv)
+int paletteExportCommand(const Invocation& inv)
 {
-    expectArgs(inv, 1, "SHEET");
-    allowOptions(inv, false, false);
+    expectArgs(inv, 3);
+    const int row = rowArgument(inv.args[1]);
+    paletteFormatFor(inv.args[2]); // a wrong extension is told before the sheet is read
     const SheetDocument document = openSheet(inv.args[0]);
-    const SheetHeader& h = document.header();
-    QTextStream& out = *inv.out;
-    out << "file: " << QFileInfo(inv.args[0]).absoluteFilePath() << '\n';
-    out << "size: " << groupedNumber(document.size()) << " bytes\n";
-    out << "picture: " << h.width << " x " << h.height << " pixels"
-        << (h.topDown ? " (stored top-down)" : "") << '\n';
-
-    std::array<qint64, geo::kPaletteCount> pixels{};
-    const auto* bytes = reinterpret_cast<const quint8*>(document.SheetStream().constData());
-    for (int row = 0; row < h.height; ++row) {
-        const quint8* line = bytes + geo::kPixelOffset + h.stride * row;
-        for (int x = 0; x < h.width; ++x)
-            ++pixels[size_t(line[x] >> 4)];
-    }
-    for (int p = 0; p < geo::kPaletteCount; ++p) {
-        out << "palette " << QStringLiteral("%1").arg(p, 2) << ':';
-        for (ColorValue c : document.palette(p))
-            out << ' ' << rgbHex(c);
-        out << "  used: " << (paletteInUse(document, p % geo::kSpritePaletteCount) ? "yes" : "no");
-        out << "  pixels: " << pixels[size_t(p)] << '\n';
-    }
-    QStringList offGrid;
-    for (int e = 0; e < geo::kColorCount; ++e) {
-        const ColorValue c = document.color(e);
-        if (quantisedColor(c) != c)
-            offGrid << QStringLiteral("%1 (%2)").arg(e).arg(rgbHex(c));
-    }
-    out << "entries off the 5-bit grid: "
-        << (offGrid.isEmpty() ? QStringLiteral("none") : offGrid.join(QStringLiteral(", ")))
-        << '\n';
+    writePaletteFile(inv.args[2], document.palette(row), exportedPaletteName(inv.args[0], row));
     return 0;
 }
 
-int paletteCommand(const Invocation& inv)
+int paletteImportCommand(const Invocation& inv)
 {
-    allowOptions(inv, false, false);
-    const QString verb = inv.args.value(0);
-    if (verb == QStringLiteral("export")) {
-        if (inv.args.size() != 4)
-            throw UsageError{QStringLiteral("\"palette export\" takes SHEET ROW OUT.")};
-        const int row = rowArgument(inv.args[2]);
-        const PaletteFormat& format = paletteFormatFor(inv.args[3]);
-        const SheetDocument document = openSheet(inv.args[1]);
-        const QString name =
-            QStringLiteral("%1 palette %2").arg(QFileInfo(inv.args[1]).completeBaseName()).arg(row);
-        writeFileSafely(inv.args[3], format.write(document.palette(row), name));
-        return 0;
-    }
-    if (verb == QStringLiteral("import")) {
-        if (inv.args.size() != 5)
-            throw UsageError{QStringLiteral("\"palette import\" takes SHEET ROW IN OUT.")};
-        const int row = rowArgument(inv.args[2]);
-        const PaletteFormat& format = paletteFormatFor(inv.args[3]);
-        SheetDocument document = openSheet(inv.args[1]);
-        const QByteArray file = readWholeFile(inv.args[3], 1 << 20);
-        document.importPalette(row, format.read(file));
-        writeFileSafely(inv.args[4], document.SheetStream());
-        return 0;
-    }
-    throw UsageError{QStringLiteral("\"palette\" is followed by \"export\" or \"import\".")};
+    expectArgs(inv, 4);
+    const int row = rowArgument(inv.args[1]);
+    paletteFormatFor(inv.args[2]); // a wrong extension is told before the sheet is read
+    SheetDocument document = openSheet(inv.args[0]);
+    document.importPalette(row, readPaletteFile(inv.args[2]));
+    writeFileSafely(inv.args[3], document.SheetStream());
+    return 0;
 }
 
-using Command = std::function<int(const Invocation&)>;
-
-const std::map<QString, Command>& commands()
+// The command that words (the command line's words but options) name; the
+// words that are its arguments are left in words.
+const CommandSpec& findCommand(QStringList& words)
 {
-    static const std::map<QString, Command> table = {
-        {QStringLiteral("demo"), demoCommand},
-        {QStringLiteral("demo-batch"), demoBatchCommand},
-        {QStringLiteral("preview"), rewriteCommand},
-        {QStringLiteral("null"), rewriteCommand},
-        {QStringLiteral("convert"), bandCommand},
-        {QStringLiteral("revert"), bandCommand},
-        {QStringLiteral("info"), infoCommand},
-        {QStringLiteral("palette"), paletteCommand},
-    };
-    return table;
+    QString name = words.takeFirst();
+    if (name == QStringLiteral("palette")) {
+        const QString verb = words.value(0);
+        if (verb != QStringLiteral("export") && verb != QStringLiteral("import"))
+            throw UsageError{
+                QStringLiteral("\"palette\" is followed by \"export\" or \"import\".")};
+        name += QLatin1Char(' ') + words.takeFirst();
+    }
+    for (const CommandSpec& c : commandSpecs()) {
+        if (name == QLatin1String(c.name))
+            return c;
+    }
+    throw UsageError{QStringLiteral("Unknown command \"%1\".").arg(name)};
+}
+
+bool isCommandWord(const QString& word)
+{
+    for (const CommandSpec& c : commandSpecs()) {
+        if (firstWord(c) == word)
+            return true;
+    }
+    return false;
+}
+
+int runCommandLine(const QStringList& arguments, Console& console)
+{
+    Invocation inv;
+    inv.console = &console;
+    bool help = false;
+    bool version = false;
+    bool optionsEnded = false;
+    QStringList words;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        const OptionSpec* option = nullptr;
+        if (!optionsEnded) {
+            for (const OptionSpec& o : kOptions) {
+                if (a == QLatin1String(o.name) ||
+                    (*o.argument != '\0' && a.startsWith(QLatin1String(o.name) + QLatin1Char('='))))
+                    option = &o;
+            }
+        }
+        if (!optionsEnded && a == QStringLiteral("--")) {
+            optionsEnded = true;
+        } else if (!optionsEnded && a == QStringLiteral("--help")) {
+            help = true;
+        } else if (!optionsEnded && a == QStringLiteral("--version")) {
+            version = true;
+        } else if (option != nullptr) {
+            inv.options |= option->flag;
+            if (option->flag == Jobs) {
+                const qsizetype equals = a.indexOf(QLatin1Char('='));
+                if (equals < 0 && i + 1 == arguments.size())
+                    throw UsageError{QStringLiteral("--jobs takes a number.")};
+                inv.jobs = jobsArgument(equals < 0 ? arguments[++i] : a.mid(equals + 1));
+            }
+        } else if (!optionsEnded && a.startsWith(QStringLiteral("--")) && !words.isEmpty()) {
+            throw UsageError{QStringLiteral("Unknown option \"%1\".").arg(a)};
+        } else if (words.isEmpty() && a.startsWith(QStringLiteral("-"))) {
+            throw UsageError{QStringLiteral("Unknown option \"%1\".").arg(a)};
+        } else {
+            words << a;
+        }
+    }
+    if (help) {
+        if (words.isEmpty()) {
+            console.print(usage());
+        } else if (isCommandWord(words.first())) {
+            console.print(commandHelp(words.first()));
+        } else {
+            throw UsageError{QStringLiteral("Unknown command \"%1\".").arg(words.first())};
+        }
+        return 0;
+    }
+    if (version) {
+        console.print(QLatin1String(kVersion) + QLatin1Char('\n'));
+        return 0;
+    }
+    if (words.isEmpty())
+        throw UsageError{QStringLiteral("No command given.")};
+    const CommandSpec& command = findCommand(words);
+    inv.spec = &command;
+    inv.command = QLatin1String(command.name);
+    inv.args = words;
+    for (const OptionSpec& o : kOptions) {
+        if (inv.has(o.flag) && (command.options & o.flag) == 0) {
+            throw UsageError{
+                QStringLiteral("\"%1\" has no option %2.").arg(inv.command, QLatin1String(o.name))};
+        }
+    }
+    return command.run(inv);
 }
 
 } // namespace
 
-int run(const QStringList& arguments, QTextStream& out, QTextStream& err, bool stderrIsTerminal)
+const std::vector<CommandSpec>& commandSpecs()
 {
-    Invocation inv;
-    inv.out = &out;
-    inv.err = &err;
-    inv.stderrIsTerminal = stderrIsTerminal;
-    bool help = false;
-    bool version = false;
-    bool optionsEnded = false;
+    static const std::vector<CommandSpec> table = {
+        {"demo", "SHEET SCRIPT OUT", OldPortrait,
+         "compose SHEET's demo picture with SCRIPT\n(PNG when OUT ends in .png, else BMP)",
+         "Composes the demo picture that choosing SCRIPT in the window's Scripts panel\n"
+         "shows with SHEET open, and writes it to OUT: as PNG when OUT ends in .png (in\n"
+         "any letter case), as BMP otherwise. The picture has a cell for every sprite\n"
+         "palette in use, drawn as the script says.\n",
+         demoCommand},
+        {"demo-batch", "SCRIPT OUTDIR SHEET...", OldPortrait | Png | Jobs | Quiet,
+         "the same for many sheets, into OUTDIR",
+         "Composes the demo picture of every SHEET with one reading of SCRIPT and writes\n"
+         "it into the folder OUTDIR, under the sheet's name with .bmp (.png with --png)\n"
+         "in place of its extension. The sheets are composed N at a time; the pictures\n"
+         "and the messages, in their order, are the same whatever N is.\n"
+         "\n"
+         "Before anything is written, a sheet whose picture would be written over one\n"
+         "of the sheets, or over the picture of a sheet before it, is skipped, and so\n"
+         "is a sheet that cannot be read; each is reported, and the others are still\n"
+         "written. On a terminal a line on standard error counts the sheets done; at\n"
+         "the end a report such as \"demo-batch: 199 of 200 pictures written, 1 failed\"\n"
+         "goes to standard error.\n",
+         demoBatchCommand,
+         "Exit status: 0 every picture written; 1 a sheet failed or was skipped (the\n"
+         "pictures of the others are written); 2 a wrong command line.\n"},
+        {"preview", "SHEET ROW OUT", OldPortrait, "the sheet shown in the palette of grid row ROW",
+         "Writes SHEET to OUT as the window's Color Edit preview leaves it after a\n"
+         "release on grid row ROW (0 to 15): every sprite pixel in palette ROW mod 8,\n"
+         "the portrait in palette 8 + ROW mod 8. OUT may be SHEET itself.\n",
+         rewriteCommand},
+        {"null", "SHEET OUT", OldPortrait, "every pixel returned to palette 0",
+         "Writes SHEET to OUT with every pixel returned to palette 0, as the window's\n"
+         "Null palette button does. OUT may be SHEET itself.\n",
+         rewriteCommand},
+        {"convert", "SHEET OUT", 0, "portrait band moved to the new tarsel layout",
+         "Writes SHEET to OUT with its portrait band moved from the old tarsel layout\n"
+         "to the new one and every pixel returned to palette 0, as the window's\n"
+         "Convert to new tarsel does. OUT may be SHEET itself.\n",
+         bandCommand},
+        {"revert", "SHEET OUT", 0, "portrait band moved to the old tarsel layout",
+         "Writes SHEET to OUT with its portrait band moved from the new tarsel layout\n"
+         "back to the old one and every pixel returned to palette 0, as the window's\n"
+         "Revert to old tarsel does. OUT may be SHEET itself.\n",
+         bandCommand},
+        {"info", "SHEET", Json, "what the sheet holds",
+         "Prints what SHEET holds: its full path, its size in bytes, its picture size,\n"
+         "for each of the 16 palettes its colours as RRGGBB, whether it is in use and\n"
+         "how many pixels refer to it, and the colour-table entries whose colours lie\n"
+         "off the 5-bit grid that the window's sliders write. With --json the same\n"
+         "facts come as one JSON object, for other programs to read.\n",
+         infoCommand},
+        {"palette export", "SHEET ROW OUT", 0, "palette ROW as .gpl, .pal, .act or .hex",
+         "export writes the 16 colours of palette ROW (0 to 15) of SHEET to the palette\n"
+         "file OUT, in the format its extension names: .gpl (GIMP), .pal (JASC), .act\n"
+         "(Adobe colour table) or .hex (one RRGGBB a line), in any letter case.\n",
+         paletteExportCommand},
+        {"palette import", "SHEET ROW IN OUT", 0, "palette ROW taken from a palette file",
+         "import writes SHEET to OUT with palette ROW taken from the palette file IN:\n"
+         "its colours, at most 16, replace the palette's entries from the first one,\n"
+         "each channel rounded down to the 5-bit grid as the sliders write it.\n",
+         paletteImportCommand},
+    };
+    return table;
+}
+
+void expectArgs(const Invocation& inv, qsizetype count)
+{
+    if (inv.args.size() != count) {
+        throw UsageError{QStringLiteral("\"%1\" takes %2.")
+                             .arg(inv.command, QString::fromLatin1(inv.spec->arguments))};
+    }
+}
+
+SheetDocument openSheet(const QString& path)
+{
+    SheetDocument document;
+    // A command writes its output once: nothing is ever undone.
+    document.setRecordsChanges(false);
+    document.open(path);
+    return document;
+}
+
+int run(const QStringList& arguments, Console& console)
+{
+    int status = 0;
     try {
-        QStringList words;
-        for (const QString& a : arguments) {
-            if (!optionsEnded && a == QStringLiteral("--")) {
-                optionsEnded = true;
-            } else if (!optionsEnded && a == QStringLiteral("--help")) {
-                help = true;
-            } else if (!optionsEnded && a == QStringLiteral("--version")) {
-                version = true;
-            } else if (!optionsEnded && a == QStringLiteral("--old-portrait")) {
-                inv.oldPortrait = true;
-            } else if (!optionsEnded && a == QStringLiteral("--png")) {
-                inv.png = true;
-            } else if (!optionsEnded && a.startsWith(QStringLiteral("--")) && !words.isEmpty()) {
-                throw UsageError{QStringLiteral("Unknown option \"%1\".").arg(a)};
-            } else if (words.isEmpty() && a.startsWith(QStringLiteral("-"))) {
-                throw UsageError{QStringLiteral("Unknown option \"%1\".").arg(a)};
-            } else {
-                words << a;
-            }
-        }
-        if (help) {
-            out << kUsage;
-            return 0;
-        }
-        if (version) {
-            out << kVersion << '\n';
-            return 0;
-        }
-        if (words.isEmpty())
-            throw UsageError{QStringLiteral("No command given.")};
-        inv.command = words.takeFirst();
-        inv.args = words;
-        const auto found = commands().find(inv.command);
-        if (found == commands().end())
-            throw UsageError{QStringLiteral("Unknown command \"%1\".").arg(inv.command)};
-        return found->second(inv);
+        status = runCommandLine(arguments, console);
     } catch (const UsageError& e) {
-        err << "huevane-cli: " << e.text << "\n\n" << kUsage;
+        console.error(QStringLiteral("huevane-cli: ") + HuevaneError::escapeControls(e.text) +
+                      QStringLiteral("\n\n") + usage());
         return 2;
     } catch (const HuevaneError& e) {
-        err << "huevane-cli: " << e.text() << '\n';
-        return 1;
+        status = 1;
+        console.error(QStringLiteral("huevane-cli: ") + e.text() + QLatin1Char('\n'));
     } catch (const std::bad_alloc&) {
-        err << "huevane-cli: Out of memory.\n";
+        status = 1;
+        console.error(QStringLiteral("huevane-cli: Out of memory.\n"));
+    }
+    try {
+        console.flushOut();
+    } catch (const HuevaneError& e) {
+        console.error(QStringLiteral("huevane-cli: ") + e.text() + QLatin1Char('\n'));
         return 1;
     }
+    return status;
 }
 
 } // namespace huevane::cli

@@ -1,23 +1,31 @@
 #include "cli/cli.h"
+#include "cli/console.h"
 
-#include <QCoreApplication>
-#include <QTextStream>
+#include "model/file_name.h"
+
 #include <csignal>
-#include <cstdio>
+#include <malloc.h>
 #include <unistd.h>
 
+// No QCoreApplication: nothing here needs an event loop, and a run spends
+// less time starting than working. The arguments are taken as their bytes.
 int main(int argc, char* argv[])
 {
     // Past a file-size limit a write fails and the save reports it, instead of
     // the program being killed.
     std::signal(SIGXFSZ, SIG_IGN);
-    QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-    const int status = huevane::cli::run(arguments, out, err, isatty(STDERR_FILENO) != 0);
-    out.flush();
-    err.flush();
-    return status;
+    // demo-batch's threads each allocate and free pictures of some hundred
+    // kilobytes for every sheet. By default glibc maps and unmaps such blocks
+    // (or trims them off its heaps) every time, and the threads then queue
+    // for the process's memory map and fault the pages in again; kept, a
+    // block is reused by the next sheet. The process is short-lived, so what
+    // it keeps costs nothing.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20); // the most glibc allows
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_TOP_PAD, 4 << 20);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << huevane::fileNameFromNative(QByteArray(argv[i]));
+    huevane::cli::Console console(STDOUT_FILENO, STDERR_FILENO, ::isatty(STDERR_FILENO) != 0);
+    return huevane::cli::run(arguments, console);
 }

@@ -124,6 +124,27 @@ void PaletteEditor::pressGrid(int x, int y)
     m_session.refresh();
 }
 
+void PaletteEditor::pickFromSheet(QPoint pixel)
+{
+    const int index = m_session.document().pixelIndex(pixel.x(), pixel.y());
+    if (index < 0)
+        return;
+    // A pick has no release: what its selection writes is a step of its own.
+    endGesture();
+    selectEntry(index);
+    m_session.refresh();
+}
+
+ColorValue PaletteEditor::selectedColor() const
+{
+    return m_session.isOpen() ? m_session.document().color(m_selected) : sliderColor();
+}
+
+int PaletteEditor::selectedRow() const
+{
+    return m_selected / geo::kPaletteSize;
+}
+
 void PaletteEditor::selectEntry(int index)
 {
     const SheetSession::Step step(m_session);
@@ -188,6 +209,38 @@ ColorValue PaletteEditor::sliderColor() const
 {
     return makeColor(fromFiveBit(position(Channel::Red)), fromFiveBit(position(Channel::Green)),
                      fromFiveBit(position(Channel::Blue)));
+}
+
+void PaletteEditor::takePositionsOf(ColorValue colour)
+{
+    m_positions = {toFiveBit(redOf(colour)), toFiveBit(greenOf(colour)), toFiveBit(blueOf(colour))};
+}
+
+void PaletteEditor::enterColor(ColorValue colour)
+{
+    endGesture();
+    // The step begins before the sliders move, so that undo brings them back.
+    const SheetSession::Step step(m_session);
+    takePositionsOf(colour);
+    writeSliderColor(QStringLiteral("Enter Colour"));
+    Q_EMIT colorChanged();
+}
+
+void PaletteEditor::importPalette(const QList<ColorValue>& colours)
+{
+    endGesture();
+    // The sliders show the selected entry as the import leaves it, within the
+    // import's step, so that undo and redo bring them back; a refused file
+    // leaves them as they were.
+    const SheetSession::Step step(m_session);
+    auto refused = qScopeGuard([this, kept = m_positions] { m_positions = kept; });
+    const qsizetype entry = m_selected % geo::kPaletteSize;
+    if (entry < colours.size())
+        takePositionsOf(colours[entry]);
+    m_session.importPalette(selectedRow(), colours);
+    refused.dismiss();
+    paintPreview(sliderColor());
+    Q_EMIT colorChanged();
 }
 
 void PaletteEditor::writeSliderColor(const QString& step)

@@ -5,7 +5,9 @@
 #include "model/color_value.h"
 
 #include <QImage>
+#include <QList>
 #include <QObject>
+#include <QPoint>
 #include <array>
 
 namespace huevane {
@@ -69,6 +71,15 @@ public:
     // What showing it writes is one step, "Round Colour", unless a press
     // holds a step open.
     void selectEntry(int index);
+    // Selects the entry that colours pixel (x, y) of the sheet (y from the
+    // top), as a press on its grid cell would; nothing is previewed or
+    // copied, whatever the mode, and what the selection writes is a step of
+    // its own. A point off the sheet selects nothing.
+    void pickFromSheet(QPoint pixel);
+    // The selected entry's colour (the sliders' colour while no sheet is open).
+    ColorValue selectedColor() const;
+    // The palette row of the selected entry.
+    int selectedRow() const;
     // Shows colour in the preview and on the sliders. A slider whose position
     // changes writes the selected entry before the next is set; the writes
     // are one step, "Set Colour".
@@ -80,6 +91,16 @@ public:
     // A press on a slider and its release: the work between is one step.
     void pressSlider(Channel channel);
     void releaseSlider(Channel channel);
+
+    // A colour given by number: the sliders go to its 5-bit values and their
+    // colour is written into the selected entry once, as a slider would write
+    // it; one step, "Enter Colour".
+    void enterColor(ColorValue colour);
+
+    // Writes colours into the selected entry's palette row, one step
+    // ("Import Palette"); the sliders and the preview then show the selected
+    // entry as it is.
+    void importPalette(const QList<ColorValue>& colours);
 
     // The picker, in its pixel coordinates: a press and every move until the
     // release show the colour under the pointer.
@@ -119,6 +140,8 @@ private:
     ColorValue sliderColor() const;
     // Writes the slider colour into the selected entry of the document.
     void writeSliderColor(const QString& step);
+    // Sets the three positions to colour's 5-bit values, writing nothing.
+    void takePositionsOf(ColorValue colour);
     void pickAt(int x, int y);
     void paintPreview(ColorValue colour);
 

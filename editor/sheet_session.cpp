@@ -2,6 +2,7 @@
 
 #include "model/geometry.h"
 #include "model/huevane_error.h"
+#include "model/palette_file.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -131,6 +132,14 @@ void SheetSession::applyStep(const ByteChange& change, ByteChange::Direction dir
     Q_EMIT documentChanged();
 }
 
+void SheetSession::setOldTarselPortraitMode(bool on)
+{
+    if (on == m_oldTarselPortraitMode)
+        return;
+    m_oldTarselPortraitMode = on;
+    Q_EMIT portraitModeChanged();
+}
+
 void SheetSession::edit(const QString& step, const Operation& operation, bool standalone)
 {
     const PaletteState before = paletteState();
@@ -187,6 +196,22 @@ void SheetSession::revertToOldLayout()
 {
     command(QStringLiteral("Revert to old tarsel"), QStringLiteral("Revert to Old Tarsel"),
             [](SheetDocument& d) { return d.revertToOldLayout(); });
+}
+
+void SheetSession::importPalette(int row, const QList<ColorValue>& colours)
+{
+    // Not a step of its own inside a step: the colour editor shows the
+    // imported colour on the sliders before it imports, within one step.
+    requireOpen(QStringLiteral("Import palette"));
+    edit(QStringLiteral("Import Palette"),
+         [&](SheetDocument& d) { return d.importPalette(row, colours); });
+}
+
+void SheetSession::exportPalette(int row, const QString& path) const
+{
+    requireOpen(QStringLiteral("Export palette"));
+    writePaletteFile(path, m_document.palette(row),
+                     exportedPaletteName(m_document.SheetFileName(), row));
 }
 
 void SheetSession::moveMarker(int from, int to)

@@ -36,7 +36,7 @@ public:
     // The check mark of Settings › "Old tarsel portrait mode"; read at the
     // moment each palette-bank rewrite runs.
     bool oldTarselPortraitMode() const { return m_oldTarselPortraitMode; }
-    void setOldTarselPortraitMode(bool on) { m_oldTarselPortraitMode = on; }
+    void setOldTarselPortraitMode(bool on);
 
     // Loads, checks and decodes path, then makes it the document, with a new
     // history. On any failure the previous document, its history and the
@@ -110,8 +110,16 @@ public:
     // nothing, when the sheet is too short to hold both band positions.
     void convertToNewLayout();
     void revertToOldLayout();
-    // nullPalette, convertToNewLayout and revertToOldLayout throw HuevaneError
-    // naming the command when no sheet is open.
+    // Writes colours (at most 16) into palette row from its first entry, each
+    // quantised to the 5-bit grid; the row's further entries stay.
+    void importPalette(int row, const QList<ColorValue>& colours);
+    // nullPalette, convertToNewLayout, revertToOldLayout and importPalette
+    // throw HuevaneError naming the command when no sheet is open.
+
+    // Writes palette row to a palette file at path (its format by its
+    // extension), named after the sheet and the row. Throws HuevaneError
+    // when no sheet is open or the file cannot be written.
+    void exportPalette(int row, const QString& path) const;
 
     // Moves the selection frame on the grid from entry from to entry to.
     void moveMarker(int from, int to);
@@ -125,6 +133,8 @@ Q_SIGNALS:
     void documentChanged();
     // The grid or the sheet picture was drawn again.
     void picturesChanged();
+    // "Old tarsel portrait mode" was switched.
+    void portraitModeChanged();
 
 private:
     using Operation = std::function<ByteChange(SheetDocument&)>;

@@ -92,6 +92,31 @@ std::vector<ScriptCommand> drawnCommands(const DemoScript& script)
     return drawn;
 }
 
+// The cells' origins for a script whose cell content is extents, and the
+// size of a picture of usedCount cells (1..8). ColumnCount must not be 0.
+struct CellGrid
+{
+    std::array<WideInt, kMaxCells> cellX{};
+    std::array<WideInt, kMaxCells> cellY{};
+    WideInt width = 0;
+    WideInt height = 0;
+};
+
+CellGrid cellGrid(const DemoScript& script, const Extents& extents, int usedCount)
+{
+    CellGrid grid;
+    const int columns = script.ColumnCount;
+    const WideInt pitchX = extents.x + script.XPadding;
+    const WideInt pitchY = extents.y + script.YPadding;
+    for (int k = 0; k < kMaxCells; ++k) {
+        grid.cellX[size_t(k)] = (k % columns) * pitchX;
+        grid.cellY[size_t(k)] = (k / columns) * pitchY;
+    }
+    grid.width = pitchX * std::min(columns, usedCount) - script.XPadding;
+    grid.height = grid.cellY[size_t(usedCount - 1)] + extents.y;
+    return grid;
+}
+
 Picture newPicture(int width, int height)
 {
     try {
@@ -200,6 +225,20 @@ void DemoComposer::loadDemoStream(const SheetDocument& document)
     }
 }
 
+qint64 largestDemoPixelCount(const DemoScript& script)
+{
+    // A sheet without a palette in use gives the whole canvas.
+    qint64 largest = qint64(kCanvasWidth) * kCanvasHeight;
+    const int cells = std::clamp(script.PaletteLimit, 0, kMaxCells);
+    if (cells > 0 && script.ColumnCount > 0) {
+        // Fewer cells never give a larger picture: the sizes grow with the cells.
+        const CellGrid grid = cellGrid(script, commandExtents(script), cells);
+        const auto side = [](WideInt v) { return qint64(std::clamp<WideInt>(v, 0, kMaxDemoSide)); };
+        largest = std::max(largest, side(grid.width) * side(grid.height));
+    }
+    return largest;
+}
+
 bool paletteInUse(const SheetDocument& document, int p)
 {
     int sum = 0;
@@ -246,20 +285,15 @@ DemoResult DemoComposer::composeLoaded(const SheetDocument& document, const Demo
             "The script's \"Col(\" value gives 0 columns (a multiple of 256 leaves no column), "
             "so its cells cannot be laid out."));
     }
-    const int columns = script.ColumnCount;
-    const WideInt pitchX = extents.x + script.XPadding;
-    const WideInt pitchY = extents.y + script.YPadding;
-    std::array<WideInt, kMaxCells> cellX{};
-    std::array<WideInt, kMaxCells> cellY{};
+    const CellGrid grid = cellGrid(script, extents, layout.UsedCount);
+    const std::array<WideInt, kMaxCells>& cellX = grid.cellX;
+    const std::array<WideInt, kMaxCells>& cellY = grid.cellY;
     for (int k = 0; k < kMaxCells; ++k) {
-        cellX[size_t(k)] = (k % columns) * pitchX;
-        cellY[size_t(k)] = (k / columns) * pitchY;
         layout.CellOrigin[size_t(k)] = saturated(cellX[size_t(k)]);
         layout.CellOrigin[size_t(kMaxCells + k)] = saturated(cellY[size_t(k)]);
     }
-    const int used = std::min(columns, layout.UsedCount);
-    const WideInt width = pitchX * used - script.XPadding;
-    const WideInt height = cellY[size_t(layout.UsedCount - 1)] + extents.y;
+    const WideInt width = grid.width;
+    const WideInt height = grid.height;
     if (width > kMaxDemoSide || height > kMaxDemoSide) {
         throw HuevaneError(
             QStringLiteral("The demo picture would be %1 × %2 pixels, more than "

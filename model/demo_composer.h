@@ -59,6 +59,10 @@ struct DemoResult
 
 class SheetDocument;
 
+// The most pixels a demo picture of script can have, whatever the sheet:
+// what a run may need memory for.
+qint64 largestDemoPixelCount(const DemoScript& script);
+
 // Whether the composer gives sprite palette p (0..7) a cell: any of its 16
 // colours or of its portrait partner p + 8 is not black.
 bool paletteInUse(const SheetDocument& document, int p);

@@ -16,7 +16,8 @@ namespace huevane {
 // fake a line of its own. Line feed and carriage return are shown as \n and
 // \r, the other C0 controls and DEL as \xHH, the C1 controls as \u00HH. A tab
 // stays as it is: it is harmless white space, and a script's value may
-// quote one.
+// quote one. A byte of a file name that is not UTF-8 (kept as U+DC80..U+DCFF,
+// see file_name.h) is shown as \xHH too, the byte it stands for.
 class HuevaneError : public std::exception
 {
 public:
@@ -30,7 +31,8 @@ public:
     static QString escapeControls(const QString& text)
     {
         const auto isControl = [](char16_t c) {
-            return (c < 0x20 && c != u'\t') || (c >= 0x7F && c <= 0x9F);
+            return (c < 0x20 && c != u'\t') || (c >= 0x7F && c <= 0x9F) ||
+                   (c >= 0xDC80 && c <= 0xDCFF);
         };
         if (std::none_of(text.cbegin(), text.cend(),
                          [&](QChar ch) { return isControl(ch.unicode()); }))
@@ -45,6 +47,8 @@ public:
                 shown += QLatin1String("\\n");
             else if (c == u'\r')
                 shown += QLatin1String("\\r");
+            else if (c >= 0xDC80)
+                shown += QLatin1String("\\x") + QString::number(c - 0xDC00, 16).toUpper();
             else
                 shown += (c <= 0x7F ? QLatin1String("\\x") : QLatin1String("\\u00")) +
                          QString::number(c, 16).toUpper().rightJustified(2, QLatin1Char('0'));

@@ -1,5 +1,6 @@
 #include "model/safe_file.h"
 
+#include "model/file_name.h"
 #include "model/huevane_error.h"
 #include "model/sheet_format.h"
 
@@ -45,9 +46,13 @@ constexpr qsizetype kGatherSize = 256 * 1024;
 QString randomTemporaryName()
 {
     static constexpr char kSymbols[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    // One draw from the system's generator gives all ten (36^10 < 2^64). The
+    // global generator would first seed itself with 2.5 KB of the system's
+    // randomness, which costs more than the rest of a small save.
+    quint64 bits = QRandomGenerator::system()->generate64();
     QString name = QStringLiteral(".huevane-");
-    for (int i = 0; i < 10; ++i)
-        name += QLatin1Char(kSymbols[QRandomGenerator::global()->bounded(36)]);
+    for (int i = 0; i < 10; ++i, bits /= 36)
+        name += QLatin1Char(kSymbols[bits % 36]);
     return name + QStringLiteral(".tmp");
 }
 
@@ -58,7 +63,7 @@ QString systemReason(int error)
 
 QString shownPath(const QByteArray& path)
 {
-    return QDir::toNativeSeparators(QFile::decodeName(path));
+    return QDir::toNativeSeparators(fileNameFromNative(path));
 }
 
 // What a directory entry is, as a message says it.
@@ -140,7 +145,7 @@ struct SafeFileWriter::State
 // file or a new name.
 void SafeFileWriter::State::findTarget()
 {
-    const QByteArray path = QFile::encodeName(requested);
+    const QByteArray path = nativeFileName(requested);
     struct stat entry = {};
     if (::lstat(path.constData(), &entry) != 0) {
         if (errno != ENOENT)
@@ -389,19 +394,43 @@ void writeFileSafely(const QString& path, const QByteArray& bytes)
 QByteArray readWholeFile(const QString& path, qint64 maxSize)
 {
     const QString shown = QDir::toNativeSeparators(path);
+#if defined(Q_OS_LINUX)
+    // By the name's own bytes (file_name.h): where a byte is not UTF-8, QFile
+    // would look for another name.
+    const QByteArray native = nativeFileName(path);
+    struct stat info = {};
+    const bool exists = ::stat(native.constData(), &info) == 0;
+    const bool isDir = exists && S_ISDIR(info.st_mode);
+    const bool isFile = exists && S_ISREG(info.st_mode);
+#else
     const QFileInfo info(path);
-    if (info.isDir())
+    const bool exists = info.exists();
+    const bool isDir = info.isDir();
+    const bool isFile = info.isFile();
+#endif
+    if (isDir)
         throw HuevaneError(QStringLiteral("Cannot open \"%1\": it is a folder.").arg(shown));
     // A pipe or a device would block the read, or never end.
-    if (info.exists() && !info.isFile()) {
+    if (exists && !isFile) {
         throw HuevaneError(
             QStringLiteral("Cannot open \"%1\": it is not a regular file.").arg(shown));
     }
+#if defined(Q_OS_LINUX)
+    QFile file;
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const QString reason = fd < 0 ? systemReason(errno) : file.errorString();
+        if (fd >= 0 && !file.isOpen())
+            ::close(fd);
+        throw HuevaneError(QStringLiteral("Cannot open \"%1\": %2.").arg(shown, reason));
+    }
+#else
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw HuevaneError(
             QStringLiteral("Cannot open \"%1\": %2.").arg(shown, file.errorString()));
     }
+#endif
     if (file.size() > maxSize) {
         throw HuevaneError(QStringLiteral("Cannot open \"%1\": the file has %2 bytes, more than "
                                           "the %3 it may have.")

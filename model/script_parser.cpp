@@ -1,11 +1,11 @@
 #include "model/script_parser.h"
 
+#include "model/file_name.h"
 #include "model/huevane_error.h"
 #include "model/safe_file.h"
 #include "model/sheet_format.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <limits>
 
 namespace huevane {
@@ -47,7 +47,7 @@ ColorValue backgroundColor(qint32 v)
 
 DemoScript parseScript(const QString& path)
 {
-    if (!QFileInfo::exists(path)) {
+    if (!fileExists(path)) {
         throw HuevaneError(
             QStringLiteral("File not found: \"%1\"").arg(QDir::toNativeSeparators(path)));
     }

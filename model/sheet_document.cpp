@@ -74,6 +74,23 @@ QList<ColorValue> SheetDocument::palette(int row) const
     return colors;
 }
 
+const quint8* SheetDocument::pixelRow(int y) const
+{
+    if (!isOpen() || y < 0 || y >= m_header.height)
+        return nullptr;
+    const int fileRow = m_header.topDown ? y : m_header.height - 1 - y;
+    return reinterpret_cast<const quint8*>(m_SheetStream.constData()) + geo::kPixelOffset +
+           m_header.stride * fileRow;
+}
+
+int SheetDocument::pixelIndex(int x, int y) const
+{
+    const quint8* row = pixelRow(y);
+    if (row == nullptr || x < 0 || x >= m_header.width)
+        return -1;
+    return row[x];
+}
+
 void SheetDocument::requireColorTable() const
 {
     if (size() < geo::kPixelOffset) {
@@ -86,7 +103,8 @@ ByteChange SheetDocument::write(qsizetype offset, const quint8* data, qsizetype 
 {
     quint8* target = writableBytes() + offset;
     ByteChange change;
-    change.record(offset, target, data, n);
+    if (m_recordsChanges)
+        change.record(offset, target, data, n);
     std::memmove(target, data, size_t(n));
     return change;
 }
@@ -104,7 +122,9 @@ QByteArray SheetDocument::scratch()
 
 ByteChange SheetDocument::replaceBytes(QByteArray next)
 {
-    ByteChange change = ByteChange::between(m_SheetStream, next);
+    ByteChange change;
+    if (m_recordsChanges)
+        change = ByteChange::between(m_SheetStream, next);
     m_spare = std::exchange(m_SheetStream, std::move(next));
     return change;
 }
@@ -159,6 +179,12 @@ ByteChange SheetDocument::importPalette(int row, const QList<ColorValue>& colors
 ByteChange SheetDocument::rewritePalettes(int spritePalette, int portraitPalette,
                                           bool oldPortraitLayout)
 {
+    if (!m_recordsChanges) {
+        // Nothing to keep: the bytes are rewritten where they lie.
+        paletteBankRewrite(std::span<quint8>(writableBytes(), size_t(size())), spritePalette,
+                           portraitPalette, oldPortraitLayout);
+        return {};
+    }
     const auto* from = reinterpret_cast<const quint8*>(m_SheetStream.constData());
     QByteArray next = scratch();
     auto* to = reinterpret_cast<quint8*>(next.data());

@@ -36,10 +36,22 @@ public:
     // becomes path's full path. On failure nothing changes.
     void saveAs(const QString& path);
 
+    // Whether the operations record the bytes they change (on by default).
+    // Off, they change the same bytes and return empty records: for a
+    // document that is written once and never undone, such as a command
+    // line's, which then spares the record's copies of the pixel area.
+    void setRecordsChanges(bool on) { m_recordsChanges = on; }
+
     // Colour-table entry (0..255); black where the document has no table.
     ColorValue color(int entry) const;
     // The 16 colours of palette row (0..15).
     QList<ColorValue> palette(int row) const;
+    // The colour indexes of pixel row y (0 at the top), header().width bytes;
+    // null for a row outside the sheet.
+    const quint8* pixelRow(int y) const;
+    // The colour index of pixel (x, y), y counted from the top; -1 outside the
+    // sheet.
+    int pixelIndex(int x, int y) const;
 
     // The colour-table operations. Each throws HuevaneError, changing
     // nothing, when the document has no colour table.
@@ -96,6 +108,7 @@ private:
     QByteArray m_spare;
     QString m_SheetFileName;
     SheetHeader m_header;
+    bool m_recordsChanges = true;
 };
 
 } // namespace huevane

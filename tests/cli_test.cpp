@@ -12,6 +12,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -66,7 +69,10 @@ private Q_SLOTS:
     void usageErrors_data();
     void usageErrors();
     void helpAndVersion();
+    void commandHelp_data();
+    void commandHelp();
     void info();
+    void infoJson();
     void paletteRoundTrip_data();
     void paletteRoundTrip();
     void paletteOfOddlyNamedSheet();
@@ -225,6 +231,20 @@ void CliTest::usageErrors_data()
     QTest::newRow("missing argument") << QStringList{"null", "a"} << "\"null\" takes SHEET OUT.";
     QTest::newRow("option not taken") << QStringList{"convert", "a", "b", "--old-portrait"}
                                       << "\"convert\" has no option --old-portrait.";
+    QTest::newRow("--json not taken")
+        << QStringList{"null", "a", "b", "--json"} << "\"null\" has no option --json.";
+    QTest::newRow("--jobs not taken")
+        << QStringList{"demo", "a", "b", "c", "--jobs", "2"} << "\"demo\" has no option --jobs.";
+    QTest::newRow("--jobs 0") << QStringList{"demo-batch", "a", "b", "c", "--jobs", "0"}
+                              << "--jobs takes a number from 1 to 1024, not \"0\".";
+    QTest::newRow("--jobs=x") << QStringList{"demo-batch", "a", "b", "c", "--jobs=x"}
+                              << "--jobs takes a number from 1 to 1024, not \"x\".";
+    QTest::newRow("--jobs without its number")
+        << QStringList{"demo-batch", "a", "b", "c", "--jobs"} << "--jobs takes a number.";
+    QTest::newRow("help for no such command")
+        << QStringList{"paint", "--help"} << "Unknown command \"paint\".";
+    QTest::newRow("a control character is shown escaped")
+        << QStringList{"pa\x1bint"} << "Unknown command \"pa\\x1Bint\".";
 }
 
 void CliTest::usageErrors()
@@ -245,6 +265,60 @@ void CliTest::helpAndVersion()
     r = runCli({QStringLiteral("null"), QStringLiteral("--version")});
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out, QStringLiteral("huevane-cli 1.31b\n"));
+}
+
+void CliTest::commandHelp_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("usage");       // the first line
+    QTest::addColumn<QString>("says");        // a piece of what it does
+    QTest::addColumn<QStringList>("options"); // those it lists, --help last
+    QTest::newRow("demo") << "demo"
+                          << "Usage: huevane-cli demo SHEET SCRIPT OUT [--old-portrait]"
+                          << "Composes the demo picture" << QStringList{"--old-portrait", "--help"};
+    QTest::newRow("demo-batch")
+        << "demo-batch"
+        << "Usage: huevane-cli demo-batch SCRIPT OUTDIR SHEET... [--old-portrait] [--png] "
+           "[--jobs N] [--quiet]"
+        << "is skipped" << QStringList{"--old-portrait", "--png", "--jobs N", "--quiet", "--help"};
+    QTest::newRow("info") << "info"
+                          << "Usage: huevane-cli info SHEET [--json]"
+                          << "Prints what SHEET holds" << QStringList{"--json", "--help"};
+    QTest::newRow("convert") << "convert"
+                             << "Usage: huevane-cli convert SHEET OUT"
+                             << "Convert to new tarsel" << QStringList{"--help"};
+    QTest::newRow("palette, both verbs")
+        << "palette"
+        << "Usage: huevane-cli palette export SHEET ROW OUT\n"
+           "       huevane-cli palette import SHEET ROW IN OUT"
+        << "rounded down to the 5-bit grid" << QStringList{"--help"};
+}
+
+// COMMAND --help: what the command does, its usage and only its options, on
+// standard output, wherever --help stands.
+void CliTest::commandHelp()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, usage);
+    QFETCH(QString, says);
+    QFETCH(QStringList, options);
+    for (const QStringList& words :
+         {QStringList{command, QStringLiteral("--help")},
+          QStringList{QStringLiteral("--help"), command, QStringLiteral("x")}}) {
+        const Result r = runCli(words);
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.err, QString());
+        QVERIFY2(r.out.startsWith(usage + QLatin1Char('\n')), qPrintable(r.out));
+        QVERIFY2(r.out.contains(says), qPrintable(r.out));
+        QStringList listed;
+        for (const QString& line :
+             r.out.section(QStringLiteral("\nOptions:\n"), 1).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QStringLiteral("  --")))
+                listed << line.mid(2).section(QStringLiteral("  "), 0, 0);
+        }
+        QCOMPARE(listed, options);
+        QVERIFY(r.out.contains(QStringLiteral("\nExit status: 0 ")));
+    }
 }
 
 void CliTest::info()
@@ -272,6 +346,57 @@ void CliTest::info()
     QVERIFY(lines.contains(QStringLiteral("palette  5:") + black +
                            QStringLiteral("  used: yes  pixels: 0")));
     QVERIFY(lines.contains(QStringLiteral("entries off the 5-bit grid: 2 (FF0000)")));
+}
+
+// The facts of info as JSON, read with Qt's JSON reader.
+void CliTest::infoJson()
+{
+    QByteArray bytes = blankSheet();
+    setEntry(bytes, 1, 0xF8, 0x80, 0x08);
+    setEntry(bytes, 2, 0xFF, 0x00, 0x00);  // off the grid
+    setEntry(bytes, 16 * 13 + 4, 8, 8, 9); // off the grid; portrait palette 13 uses pair 5
+    for (int i = 0; i < 10; ++i)
+        bytes[geo::pixelOffset(i, 0)] = char(0x31);
+    const QString sheet = path("a \"quoted\" name.bmp");
+    writeFixture(sheet, bytes);
+    const Result r = runCli({QStringLiteral("info"), sheet, QStringLiteral("--json")});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(r.out.toUtf8(), &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    const QJsonObject o = json.object();
+    QCOMPARE(o.keys(),
+             (QStringList{"file", "height", "offGrid", "palettes", "size", "topDown", "width"}));
+    QCOMPARE(o["file"].toString(), sheet);
+    QCOMPARE(o["size"].toInteger(), 126006);
+    QCOMPARE(o["width"].toInt(), 256);
+    QCOMPARE(o["height"].toInt(), 488);
+    QCOMPARE(o["topDown"].toBool(true), false);
+    const QJsonArray palettes = o["palettes"].toArray();
+    QCOMPARE(palettes.size(), 16);
+    QStringList black;
+    for (int k = 0; k < 16; ++k)
+        black << QStringLiteral("000000");
+    for (int p = 0; p < 16; ++p) {
+        const QJsonObject palette = palettes[p].toObject();
+        QCOMPARE(palette.keys(), (QStringList{"colours", "palette", "pixels", "used"}));
+        QCOMPARE(palette["palette"].toInt(), p);
+        QStringList colours = black;
+        if (p == 0) {
+            colours[1] = QStringLiteral("F88008");
+            colours[2] = QStringLiteral("FF0000");
+        } else if (p == 13) {
+            colours[4] = QStringLiteral("080809");
+        }
+        QCOMPARE(palette["colours"].toVariant().toStringList(), colours);
+        QCOMPARE(palette["used"].toBool(), p == 0 || p == 8 || p == 5 || p == 13);
+        QCOMPARE(palette["pixels"].toInteger(), p == 0 ? 124918 : p == 3 ? 10 : 0);
+    }
+    const QJsonArray offGrid = o["offGrid"].toArray();
+    QCOMPARE(offGrid.size(), 2);
+    QCOMPARE(offGrid[0].toObject(), (QJsonObject{{"entry", 2}, {"colour", "FF0000"}}));
+    QCOMPARE(offGrid[1].toObject(), (QJsonObject{{"entry", 212}, {"colour", "080809"}}));
 }
 
 void CliTest::paletteRoundTrip_data()

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -47,7 +49,11 @@ private Q_SLOTS:
     void oldPortraitModeReachesTheRun();
     void arrowKeysRunEachScriptOnce();
     void refreshListKeepsPicture();
+    void panelTakesPictureSize_data();
     void panelTakesPictureSize();
+    void largePicturesScroll_data();
+    void largePicturesScroll();
+    void panelFollowsItsRoom();
     void noUsedPaletteShowsCanvasKeepsPanel();
     void failuresKeepPreviousPicture();
     void runNeverChangesDocumentOrViews();
@@ -61,6 +67,21 @@ private:
     QListWidgetItem* item(const QString& name) const;
     void clickItem(const QString& name);
     QStringList listed() const;
+    // Drags the Demo panel by its title so that its top-left corner goes to to.
+    void dragDemoPanelTo(QPoint to);
+    // Resizes the window by by and waits until the background panel follows.
+    void resizeWindowBy(QSize by);
+    // Whether the Demo view shows its scroll bars across and down.
+    using Bars = std::pair<bool, bool>;
+    Bars demoScrollBars() const
+    {
+        return {demoView()->horizontalScrollBar()->isVisible(),
+                demoView()->verticalScrollBar()->isVisible()};
+    }
+    QScrollArea* demoView() const { return component<QScrollArea>(*m_form, "ScrollBox1"); }
+    // Whether the Demo panel lies inside the background panel with both its
+    // buttons, and what of it is not: empty when all is well.
+    QString demoPanelOutside() const;
 
     // The picture the Demo panel shows.
     QImage demoPicture() const { return *component<ImageView>(*m_form, "Image7")->picture(); }
@@ -130,6 +151,45 @@ void DemoWindowTest::clickItem(const QString& name)
     QListWidget* list = component<QListWidget>(*m_form, "ListBox2");
     list->scrollToItem(it);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(it).center());
+    // The Demo view shows or hides its scroll bars from the event loop.
+    QCoreApplication::processEvents();
+}
+
+void DemoWindowTest::dragDemoPanelTo(QPoint to)
+{
+    QLabel* title = component<QLabel>(*m_form, "Label9");
+    QWidget* panel = component<QFrame>(*m_form, "Panel7");
+    const QPoint grip(10, 8);
+    const QPoint target = panel->parentWidget()->mapToGlobal(to) + title->pos() + grip;
+    QTest::mousePress(title, Qt::LeftButton, Qt::NoModifier, grip);
+    QMouseEvent move(QEvent::MouseMove, QPointF(title->mapFromGlobal(target)), QPointF(target),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(title, &move);
+    QTest::mouseRelease(title, Qt::LeftButton, Qt::NoModifier, title->mapFromGlobal(target));
+    QCOMPARE(panel->pos(), to);
+    QCoreApplication::processEvents();
+}
+
+void DemoWindowTest::resizeWindowBy(QSize by)
+{
+    QWidget* area = component<QWidget>(*m_form, "Panel4");
+    const QSize before = area->size();
+    m_form->resize(m_form->size() + by);
+    QTRY_COMPARE(area->size(), before + by);
+    QCoreApplication::processEvents();
+}
+
+QString DemoWindowTest::demoPanelOutside() const
+{
+    QWidget* area = component<QWidget>(*m_form, "Panel4");
+    QStringList outside;
+    for (const char* name : {"Panel7", "Button6", "Button7", "ScrollBox1"}) {
+        const QWidget* w = component<QWidget>(*m_form, QString::fromLatin1(name));
+        if (!area->rect().contains(QRect(w->mapTo(area, QPoint(0, 0)), w->size())) ||
+            !w->isVisible())
+            outside << QString::fromLatin1(name);
+    }
+    return outside.join(QLatin1Char(' '));
 }
 
 QStringList DemoWindowTest::listed() const
@@ -237,36 +297,144 @@ void DemoWindowTest::refreshListKeepsPicture()
     QVERIFY(m_log.messages.isEmpty());
 }
 
+void DemoWindowTest::panelTakesPictureSize_data()
+{
+    QTest::addColumn<bool>("onePalette");
+    QTest::addColumn<QString>("script");
+    // Where the Demo panel is dragged first; its start-up place is 682, 2.
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QRect>("panel");
+    QTest::addColumn<int>("buttonWidth");
+    QTest::addColumn<int>("title");
+    QTest::addColumn<QSize>("picture");
+    // One palette, a 32 × 40 picture: the panel and the label at their
+    // minimum widths.
+    QTest::newRow("32 x 40 at the start-up place")
+        << true << "small" << QPoint(682, 2) << QRect(682, 2, 128, 80) << 60 << 124
+        << QSize(32, 40);
+    // The worked example, four columns, 664 × 162, where the room takes it whole.
+    QTest::newRow("664 x 162 at the left edge")
+        << false << "example" << QPoint(2, 2) << QRect(2, 2, 669, 202) << 331 << 664
+        << QSize(664, 162);
+}
+
 void DemoWindowTest::panelTakesPictureSize()
+{
+    QFETCH(bool, onePalette);
+    QFETCH(QString, script);
+    QFETCH(QPoint, place);
+    QFETCH(QRect, panel);
+    QFETCH(int, buttonWidth);
+    QFETCH(int, title);
+    QFETCH(QSize, picture);
+    QByteArray sheet = characterSheet();
+    for (int e = 16; e < 256 && onePalette; ++e)
+        if (e / 16 != 8)
+            setEntry(sheet, e, 0, 0, 0);
+    openSheet(sheet);
+    if (place != component<QFrame>(*m_form, "Panel7")->pos())
+        dragDemoPanelTo(place);
+    clickItem(script);
+    QCOMPARE(component<QFrame>(*m_form, "Panel7")->geometry(), panel);
+    QCOMPARE(component<QPushButton>(*m_form, "Button6")->geometry(), QRect(2, 19, buttonWidth, 17));
+    QCOMPARE(component<QPushButton>(*m_form, "Button7")->geometry(),
+             QRect(buttonWidth + 4, 19, buttonWidth, 17));
+    QCOMPARE(component<QLabel>(*m_form, "Label9")->geometry(), QRect(2, 2, title, 16));
+    QCOMPARE(demoView()->geometry(), QRect(QPoint(2, 37), picture));
+    QCOMPARE(component<ImageView>(*m_form, "Image7")->geometry(), QRect(QPoint(0, 0), picture));
+    QCOMPARE(demoScrollBars(), Bars(false, false));
+    // Refresh composes the script that ran again.
+    QVERIFY(component<QPushButton>(*m_form, "Button6")->isEnabled());
+}
+
+void DemoWindowTest::largePicturesScroll_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<bool>("across");
+    QTest::addColumn<bool>("down");
+    // At the Demo panel's start-up place, 682, 2, the room is 391 × 591.
+    QTest::newRow("example") << "example" << QSize(664, 162) << true << false;
+    QTest::newRow("poses") << "poses" << QSize(404, 684) << true << true;
+}
+
+void DemoWindowTest::largePicturesScroll()
+{
+    QFETCH(QString, script);
+    QFETCH(QSize, picture);
+    QFETCH(bool, across);
+    QFETCH(bool, down);
+    const QString samples = QStringLiteral(HUEVANE_SOURCE_DIR "/samples/");
+    writeFixture(m_dir->filePath(QStringLiteral("scripts/poses.script")),
+                 readFixture(samples + QStringLiteral("scripts/poses.script")));
+    component<QPushButton>(*m_form, "Button5")->click();
+    openSheet(readFixture(samples + QStringLiteral("sample.bmp")));
+    clickItem(script);
+    QCOMPARE(demoPicture().size(), picture);
+    QVERIFY(m_log.messages.isEmpty());
+
+    QCOMPARE(component<QFrame>(*m_form, "Panel7")->pos(), QPoint(682, 2));
+    QCOMPARE(demoPanelOutside(), QString());
+    QScrollBar* acrossBar = demoView()->horizontalScrollBar();
+    QScrollBar* downBar = demoView()->verticalScrollBar();
+    QCOMPARE(demoScrollBars(), Bars(across, down));
+
+    // The wheel over the picture scrolls it: the picture leaves the wheel to
+    // the view it lies in. And the far corner can be reached.
+    QWidget* image = component<ImageView>(*m_form, "Image7");
+    QWidget* viewport = demoView()->viewport();
+    QScrollBar* wheeled = down ? downBar : acrossBar;
+    const QPoint angle = down ? QPoint(0, -120) : QPoint(-120, 0);
+    const QPointF at(10, 10);
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(image, &wheel);
+    QVERIFY(!wheel.isAccepted());
+    QCoreApplication::sendEvent(viewport, &wheel);
+    QVERIFY(wheeled->value() > 0);
+    acrossBar->setValue(acrossBar->maximum());
+    downBar->setValue(downBar->maximum());
+    QCOMPARE(image->mapTo(viewport, QPoint(picture.width(), picture.height())),
+             QPoint(viewport->width(), viewport->height()));
+}
+
+void DemoWindowTest::panelFollowsItsRoom()
 {
     openSheet(characterSheet());
     clickItem(QStringLiteral("example"));
-    QCOMPARE(component<QFrame>(*m_form, "Panel7")->size(), QSize(669, 202));
-    QCOMPARE(component<QFrame>(*m_form, "Panel7")->pos(), QPoint(682, 2));
-    QCOMPARE(component<QPushButton>(*m_form, "Button6")->geometry(), QRect(2, 19, 331, 17));
-    QCOMPARE(component<QPushButton>(*m_form, "Button7")->geometry(), QRect(335, 19, 331, 17));
-    QCOMPARE(component<QLabel>(*m_form, "Label9")->geometry(), QRect(2, 2, 664, 16));
-    QCOMPARE(component<ImageView>(*m_form, "Image7")->geometry(), QRect(2, 37, 664, 162));
-    QVERIFY(!component<QPushButton>(*m_form, "Button6")->isEnabled());
+    QCOMPARE(demoScrollBars(), Bars(true, false));
+    // Dropped where the picture fits, the panel takes its whole size.
+    dragDemoPanelTo(QPoint(300, 100));
+    QCOMPARE(component<QFrame>(*m_form, "Panel7")->geometry(), QRect(300, 100, 669, 202));
+    QCOMPARE(demoView()->geometry(), QRect(2, 37, 664, 162));
+    QCOMPARE(demoScrollBars(), Bars(false, false));
 
-    // One palette, a 32 × 40 picture: the panel and the label at their minimum widths.
-    QByteArray onePalette = characterSheet();
-    for (int e = 16; e < 256; ++e)
-        if (e / 16 != 8)
-            setEntry(onePalette, e, 0, 0, 0);
-    openSheet(onePalette);
-    clickItem(QStringLiteral("small"));
-    QCOMPARE(component<QFrame>(*m_form, "Panel7")->size(), QSize(128, 80));
-    QCOMPARE(component<QPushButton>(*m_form, "Button6")->geometry(), QRect(2, 19, 60, 17));
-    QCOMPARE(component<QPushButton>(*m_form, "Button7")->geometry(), QRect(64, 19, 60, 17));
-    QCOMPARE(component<QLabel>(*m_form, "Label9")->width(), 124);
-    QCOMPARE(component<ImageView>(*m_form, "Image7")->geometry(), QRect(2, 37, 32, 40));
+    // A smaller window cuts it short again, at the background panel's edge.
+    resizeWindowBy(QSize(-300, -350));
+    QCOMPARE(demoPanelOutside(), QString());
+    const QWidget* area = component<QWidget>(*m_form, "Panel4");
+    QCOMPARE(component<QFrame>(*m_form, "Panel7")->geometry().bottomRight(),
+             QPoint(area->width() - 1, area->height() - 1));
+    QCOMPARE(demoScrollBars(), Bars(true, true));
+    QCOMPARE(component<QPushButton>(*m_form, "Button7")->x(),
+             component<QPushButton>(*m_form, "Button7")->width() + 4);
+    QCOMPARE(component<QLabel>(*m_form, "Label9")->width(),
+             component<QFrame>(*m_form, "Panel7")->width() - 5);
+
+    // As large as before, the window gives it back its whole size.
+    resizeWindowBy(QSize(300, 350));
+    QCOMPARE(component<QFrame>(*m_form, "Panel7")->geometry(), QRect(300, 100, 669, 202));
+    QCOMPARE(demoScrollBars(), Bars(false, false));
 }
 
 void DemoWindowTest::noUsedPaletteShowsCanvasKeepsPanel()
 {
     openSheet(characterSheet());
     clickItem(QStringLiteral("example"));
+    const QRect panel = component<QFrame>(*m_form, "Panel7")->geometry();
+    const QRect view = demoView()->geometry();
+    const QRect save = component<QPushButton>(*m_form, "Button7")->geometry();
+    const int title = component<QLabel>(*m_form, "Label9")->width();
     QByteArray black = characterSheet();
     for (int e = 0; e < 256; ++e)
         setEntry(black, e, 0, 0, 0);
@@ -275,9 +443,12 @@ void DemoWindowTest::noUsedPaletteShowsCanvasKeepsPanel()
     QCOMPARE(demoPicture().size(), QSize(2048, 4096));
     QCOMPARE(demoPicture().pixel(1000, 3000), qRgb(0, 0, 0));
     QCOMPARE(component<ImageView>(*m_form, "Image7")->size(), QSize(2048, 4096));
-    QCOMPARE(component<QFrame>(*m_form, "Panel7")->size(), QSize(669, 202));
-    QCOMPARE(component<QPushButton>(*m_form, "Button7")->geometry(), QRect(335, 19, 331, 17));
-    QCOMPARE(component<QLabel>(*m_form, "Label9")->width(), 664);
+    QCOMPARE(component<QFrame>(*m_form, "Panel7")->geometry(), panel);
+    QCOMPARE(demoView()->geometry(), view);
+    QCOMPARE(component<QPushButton>(*m_form, "Button7")->geometry(), save);
+    QCOMPARE(component<QLabel>(*m_form, "Label9")->width(), title);
+    // The whole canvas can be scrolled through.
+    QCOMPARE(demoScrollBars(), Bars(true, true));
 }
 
 void DemoWindowTest::failuresKeepPreviousPicture()
@@ -286,6 +457,8 @@ void DemoWindowTest::failuresKeepPreviousPicture()
     clickItem(QStringLiteral("example"));
     const QImage before = demoPicture();
     const QRect panel = component<QFrame>(*m_form, "Panel7")->geometry();
+    const QRect view = demoView()->geometry();
+    const QRect save = component<QPushButton>(*m_form, "Button7")->geometry();
 
     clickItem(QStringLiteral("zero"));
     QCOMPARE(m_log.messages.size(), 1);
@@ -301,8 +474,9 @@ void DemoWindowTest::failuresKeepPreviousPicture()
 
     QCOMPARE(demoPicture(), before);
     QCOMPARE(component<QFrame>(*m_form, "Panel7")->geometry(), panel);
-    QCOMPARE(component<ImageView>(*m_form, "Image7")->geometry(), QRect(2, 37, 664, 162));
-    QCOMPARE(component<QPushButton>(*m_form, "Button7")->geometry(), QRect(335, 19, 331, 17));
+    QCOMPARE(demoView()->geometry(), view);
+    QCOMPARE(component<ImageView>(*m_form, "Image7")->size(), QSize(664, 162));
+    QCOMPARE(component<QPushButton>(*m_form, "Button7")->geometry(), save);
 }
 
 void DemoWindowTest::runNeverChangesDocumentOrViews()

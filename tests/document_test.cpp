@@ -280,6 +280,12 @@ void DocumentTest::operations()
     QCOMPARE(document.SheetStream(), before);
     document.redo(change);
     QCOMPARE(document.SheetStream(), expected);
+
+    // Without records: the same bytes, and nothing recorded.
+    SheetDocument unrecorded = documentOf(before);
+    unrecorded.setRecordsChanges(false);
+    QVERIFY(run(unrecorded, op).isEmpty());
+    QVERIFY(unrecorded.SheetStream() == expected);
 }
 
 void DocumentTest::undoAndRedoInTurn()

@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -106,7 +107,12 @@ void MainWindowTest::components_data()
     row("Button5", "Panel6", QRect(2, 330, 213, 17), "Refresh list");
     row("Button6", "Panel7", QRect(2, 19, 127, 17), "Refresh", false);
     row("Button7", "Panel7", QRect(131, 19, 127, 17), "Save");
-    row("Image7", "Panel7", QRect(2, 37, 256, 488));
+    row("ScrollBox1", "Panel7", QRect(2, 37, 256, 488));
+    row("Image7", "ScrollBox1", QRect(0, 0, 256, 488));
+    // The Zoom panel's parts; the panel itself is hidden at start-up.
+    row("Label11", "Panel9", QRect(2, 2, 384, 16), "Zoom");
+    row("Image9", "Panel9", QRect(2, 19, 384, 256));
+    row("Label12", "Panel9", QRect(2, 277, 384, 16), "");
 }
 
 void MainWindowTest::components()
@@ -120,7 +126,12 @@ void MainWindowTest::components()
 
     auto* w = m_form->findChild<QWidget*>(name);
     QVERIFY2(w != nullptr, qPrintable(name));
-    QCOMPARE(w->parentWidget()->objectName(), parent);
+    // The parent among the window's components, past Qt's own inner widgets
+    // (a scroll area's viewport).
+    const QWidget* owner = w->parentWidget();
+    while (owner->objectName().startsWith(QLatin1String("qt_")))
+        owner = owner->parentWidget();
+    QCOMPARE(owner->objectName(), parent);
     QCOMPARE(w->geometry(), geometry);
     QVERIFY(!w->isHidden());
     QCOMPARE(w->isEnabled(), enabled);
@@ -146,7 +157,8 @@ void MainWindowTest::titleLabelsAndSliders()
     QCOMPARE(component<QLabel>(*m_form, "Label9")->minimumWidth(), 124);
     for (QLabel* title :
          {component<QLabel>(*m_form, "Label1"), component<QLabel>(*m_form, "Label2"),
-          component<QLabel>(*m_form, "Label5"), component<QLabel>(*m_form, "Label9")}) {
+          component<QLabel>(*m_form, "Label5"), component<QLabel>(*m_form, "Label9"),
+          component<QLabel>(*m_form, "Label11")}) {
         QCOMPARE(title->alignment(), Qt::AlignCenter);
         QVERIFY(title->autoFillBackground());
         QCOMPARE(title->palette().color(QPalette::Window),
@@ -205,6 +217,8 @@ void MainWindowTest::menuItems_data()
     row("Save", "File1", "Save", QKeySequence(Qt::CTRL | Qt::Key_S), false, true);
     row("SaveAs1", "File1", "Save As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false,
         true);
+    row("Importpalette1", "File1", "Import palette...", none, false, true);
+    row("Exportpalette1", "File1", "Export palette...", none, false, true);
     row("Exit1", "File1", "Exit", none, false, true);
     row("Converttonewtarsel1", "Edit1", "Convert to new tarsel", none, false, true);
     row("Reverttooldtarsel1", "Edit1", "Revert to old tarsel", none, false, true);
@@ -212,10 +226,11 @@ void MainWindowTest::menuItems_data()
     row("Undo1", "Edit1", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), false, false);
     row("Redo1", "Edit1", "Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), false, false);
     row("Oldtarselportraitmode1", "Settings1", "Old tarsel portrait mode", none, false, true);
+    row("Livedemo1", "Settings1", "Live demo", none, false, true);
     row("Spritesheet1", "Windows1", "Spritesheet", none, true, true);
     row("Palette9", "Windows1", "Palette", none, true, true);
     row("History1", "Windows1", "History", none, false, true);
-    row("Zoom1", "Windows1", "Zoom", none, false, false);
+    row("Zoom1", "Windows1", "Zoom", none, false, true);
     row("Scripts1", "Windows1", "Scripts", none, true, true);
     row("About1", "MainMenu1", "About", none, false, true);
 }
@@ -249,7 +264,7 @@ void MainWindowTest::stackingOrder()
     }
     QCOMPARE(order, (QStringList{QStringLiteral("Panel2"), QStringLiteral("Panel1"),
                                  QStringLiteral("Panel6"), QStringLiteral("Panel7"),
-                                 QStringLiteral("Panel8")}));
+                                 QStringLiteral("Panel8"), QStringLiteral("Panel9")}));
     const QStringList menus = {QStringLiteral("File"), QStringLiteral("Edit"),
                                QStringLiteral("Settings"), QStringLiteral("Windows"),
                                QStringLiteral("About")};
@@ -257,6 +272,17 @@ void MainWindowTest::stackingOrder()
     for (QAction* a : component<QMenuBar>(*m_form, "MainMenu1")->actions())
         shown << a->text();
     QCOMPARE(shown, menus);
+    // The palette files come after the sheet's own items, before Exit; the
+    // live demo after the portrait setting.
+    const auto captions = [this](const char* menu) {
+        QStringList items;
+        for (QAction* a : component<QMenu>(*m_form, QString::fromLatin1(menu))->actions())
+            items << a->text();
+        return items;
+    };
+    QCOMPARE(captions("File1"), (QStringList{"Open", "Save", "Save As...", "Import palette...",
+                                             "Export palette...", "Exit"}));
+    QCOMPARE(captions("Settings1"), (QStringList{"Old tarsel portrait mode", "Live demo"}));
 }
 
 void MainWindowTest::windowsMenuTogglesPanels()
@@ -296,8 +322,10 @@ void MainWindowTest::resizeMovesNoPanel()
     const QSize before = component<QWidget>(*m_form, "Panel4")->size();
     m_form->resize(m_form->width() + 200, m_form->height() + 100);
     QTRY_COMPARE(component<QWidget>(*m_form, "Panel4")->size(), before + QSize(200, 100));
-    m_form->resize(m_form->width() - 700, m_form->height() - 300);
-    QTRY_COMPARE(component<QWidget>(*m_form, "Panel4")->size(), before + QSize(-500, -200));
+    // Down to the smallest window that still holds the Demo panel whole: no
+    // title crosses an edge, and the Demo picture fits.
+    m_form->resize(m_form->width() - 330, m_form->height() - 163);
+    QTRY_COMPARE(component<QWidget>(*m_form, "Panel4")->size(), before + QSize(-130, -63));
     QCOMPARE(component<QFrame>(*m_form, "Panel1")->geometry(), QRect(2, 2, 261, 510));
     QCOMPARE(component<QFrame>(*m_form, "Panel2")->geometry(), QRect(264, 2, 198, 503));
     QCOMPARE(component<QFrame>(*m_form, "Panel6")->geometry(), QRect(464, 2, 217, 350));

@@ -58,6 +58,8 @@ void MessagesTest::escaped_data()
     QTest::newRow("C1 controls") << QStringLiteral("\u0085\u009B") << "\\u0085\\u009B";
     QTest::newRow("a backslash stays") << "C:\\x00 is a path"
                                        << "C:\\x00 is a path";
+    QTest::newRow("a byte of a name that is not UTF-8")
+        << QStringLiteral("\"out") + QChar(0xDCFE) + QStringLiteral(".bmp\"") << "\"out\\xFE.bmp\"";
 }
 
 void MessagesTest::escaped()

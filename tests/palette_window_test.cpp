@@ -10,6 +10,7 @@
 #include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
+#include "support/palette_panel.h"
 #include "support/sheet_builder.h"
 #include "support/slider_thumb.h"
 
@@ -160,18 +161,8 @@ private:
     {
         return component<ImageView>(*m_form, "Image4")->picture()->pixel(16, 16);
     }
-    QList<int> sliders() const
-    {
-        return {component<TrackBarWidget>(*m_form, "TrackBar1")->value(),
-                component<TrackBarWidget>(*m_form, "TrackBar2")->value(),
-                component<TrackBarWidget>(*m_form, "TrackBar3")->value()};
-    }
-    QStringList labels() const
-    {
-        return {component<QLabel>(*m_form, "Label6")->text(),
-                component<QLabel>(*m_form, "Label7")->text(),
-                component<QLabel>(*m_form, "Label8")->text()};
-    }
+    QList<int> sliders() const { return sliderPositions(*m_form); }
+    QStringList labels() const { return valueLabels(*m_form); }
     void key(TrackBarWidget* slider, Qt::Key k)
     {
         slider->setFocus();

@@ -57,11 +57,15 @@ private Q_SLOTS:
     void pressWithoutMoveRaisesOnly();
     void dragMovesItsPanel_data();
     void dragMovesItsPanel();
+    void dragOutwardStopsWithTitleInside_data();
+    void dragOutwardStopsWithTitleInside();
     void dragOverAnotherTitleMovesOnlyItsOwn();
     void dragThroughWindowSystemKeepsCapture();
     void lastPressedIsOnTop();
     void movesWithoutPressMoveNothing();
     void droppedPanelStaysWhenHiddenOrResized();
+    void shrinkMovesPanelsBack();
+    void growingPanelKeepsTitleInside();
 
     void convertAndRevertFromEditMenu();
     void refusalsFromEditMenu_data();
@@ -72,7 +76,10 @@ private:
     QFrame* panel(const QString& name) const { return component<QFrame>(*m_form, name); }
     QStringList stacking() const;
     QList<QRect> panelGeometries() const;
+    QList<QPoint> panelPositions() const;
     void openSheet(const QByteArray& bytes);
+    // Shows the window, whose start-up open request gets a sheet.
+    void showWithSheet();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     DialogLog m_log;
@@ -111,11 +118,28 @@ QList<QRect> PanelsWindowTest::panelGeometries() const
             component<QFrame>(*m_form, "Panel7")->geometry()};
 }
 
+QList<QPoint> PanelsWindowTest::panelPositions() const
+{
+    QList<QPoint> positions;
+    for (const QRect& g : panelGeometries())
+        positions << g.topLeft();
+    return positions;
+}
+
 void PanelsWindowTest::openSheet(const QByteArray& bytes)
 {
     m_log.openAnswers.push_back(writeFixture(m_dir->filePath(QStringLiteral("s.bmp")), bytes));
     component<QAction>(*m_form, "Open1")->trigger();
     QVERIFY(m_log.messages.isEmpty());
+}
+
+void PanelsWindowTest::showWithSheet()
+{
+    m_log.openAnswers.push_back(
+        writeFixture(m_dir->filePath(QStringLiteral("s.bmp")), noiseSheet()));
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTRY_COMPARE(m_log.openCalls, 1);
 }
 
 void PanelsWindowTest::pressWithoutMoveRaisesOnly_data()
@@ -166,12 +190,12 @@ void PanelsWindowTest::dragMovesItsPanel_data()
     QTest::newRow("Scripts with the right button")
         << "Label5"
         << "Panel6" << QPoint(30, 10) << 1 << Qt::RightButton << QPoint(494, 12);
-    QTest::newRow("Spritesheet past the top-left edge")
+    QTest::newRow("Spritesheet partly past the left edge")
         << "Label1"
-        << "Panel1" << QPoint(-300, -60) << 4 << Qt::LeftButton << QPoint(-298, -58);
-    QTest::newRow("Demo far past the bottom-right edge")
+        << "Panel1" << QPoint(-4, 40) << 2 << Qt::LeftButton << QPoint(-2, 42);
+    QTest::newRow("Demo to the left edge")
         << "Label9"
-        << "Panel7" << QPoint(900, 700) << 5 << Qt::LeftButton << QPoint(1582, 702);
+        << "Panel7" << QPoint(-684, 20) << 5 << Qt::LeftButton << QPoint(-2, 22);
 }
 
 void PanelsWindowTest::dragMovesItsPanel()
@@ -201,6 +225,63 @@ void PanelsWindowTest::dragMovesItsPanel()
     const QList<QRect> dropped = panelGeometries();
     moveTo(label(title), label(title)->mapToGlobal(grip) + QPoint(25, 25), button);
     QCOMPARE(panelGeometries(), dropped);
+}
+
+void PanelsWindowTest::dragOutwardStopsWithTitleInside_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<QPoint>("to");
+    // Panel4 is 1073 x 593; each title lies at 2, 2 in its panel, 16 high.
+    QTest::newRow("Spritesheet past the top-left corner")
+        << "Label1"
+        << "Panel1" << QPoint(-300, -60) << QPoint(-2, -2);
+    QTest::newRow("Demo far past the bottom-right corner")
+        << "Label9"
+        << "Panel7" << QPoint(900, 700) << QPoint(815, 575);
+    QTest::newRow("Palette far right") << "Label2"
+                                       << "Panel2" << QPoint(2000, 0) << QPoint(878, 2);
+    QTest::newRow("Scripts far down") << "Label5"
+                                      << "Panel6" << QPoint(0, 1000) << QPoint(464, 575);
+    QTest::newRow("History, shown, far past the bottom-right corner")
+        << "Label10"
+        << "Panel8" << QPoint(2000, 2000) << QPoint(1073 - 215, 575);
+}
+
+void PanelsWindowTest::dragOutwardStopsWithTitleInside()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, panel);
+    QFETCH(QPoint, by);
+    QFETCH(QPoint, to);
+    QWidget* area = component<QWidget>(*m_form, "Panel4");
+    if (this->panel(panel)->isHidden())
+        component<QAction>(*m_form, "History1")->trigger();
+    QVERIFY(!this->panel(panel)->isHidden());
+    const QPoint grip(17, 9);
+    const QPoint start = label(title)->mapToGlobal(grip);
+    QTest::mousePress(label(title), Qt::LeftButton, Qt::NoModifier, grip);
+    for (int i = 1; i <= 6; ++i)
+        moveTo(label(title), start + by * i / 6, Qt::LeftButton);
+
+    QCOMPARE(this->panel(panel)->pos(), to);
+    const QRect shown(label(title)->mapTo(area, QPoint(0, 0)), label(title)->size());
+    QVERIFY(area->rect().contains(shown));
+    // On the way back the panel stays at the edge until the pointer is over
+    // the pressed point of the title again, then follows it.
+    moveTo(label(title), start + by * 9 / 10, Qt::LeftButton);
+    QCOMPARE(this->panel(panel)->pos(), to);
+    const QPoint back = start + QPoint(by.x() > 0   ? 30
+                                       : by.x() < 0 ? -1
+                                                    : 0,
+                                       by.y() > 0   ? 20
+                                       : by.y() < 0 ? -1
+                                                    : 0);
+    moveTo(label(title), back, Qt::LeftButton);
+    QCOMPARE(label(title)->mapToGlobal(grip), back);
+    QTest::mouseRelease(label(title), Qt::LeftButton, Qt::NoModifier,
+                        label(title)->mapFromGlobal(back));
 }
 
 void PanelsWindowTest::dragOverAnotherTitleMovesOnlyItsOwn()
@@ -238,11 +319,7 @@ void PanelsWindowTest::dragThroughWindowSystemKeepsCapture()
     // Events given to the window as the platform would: Qt itself must send
     // the moves and the release to the pressed title while the pointer
     // crosses the Palette title and the Spritesheet panel.
-    m_log.openAnswers.push_back(
-        writeFixture(m_dir->filePath(QStringLiteral("s.bmp")), noiseSheet()));
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QTRY_COMPARE(m_log.openCalls, 1);
+    showWithSheet();
     QWindow* window = m_form->windowHandle();
     const QPoint start =
         window->mapFromGlobal(component<QLabel>(*m_form, "Label5")->mapToGlobal(QPoint(20, 8)));
@@ -269,7 +346,9 @@ void PanelsWindowTest::lastPressedIsOnTop()
         QTest::mouseRelease(label(QString::fromLatin1(title)), Qt::LeftButton, Qt::NoModifier,
                             QPoint(30, 8));
     }
-    QCOMPARE(stacking(), (QStringList{QStringLiteral("Panel8"), QStringLiteral("Panel2"),
+    // The History and Zoom panels, hidden, were never raised.
+    QCOMPARE(stacking(), (QStringList{QStringLiteral("Panel8"), QStringLiteral("Panel9"),
+                                      QStringLiteral("Panel2"),
                                       QStringLiteral("Panel1"), QStringLiteral("Panel7"),
                                       QStringLiteral("Panel6")}));
 
@@ -318,11 +397,7 @@ void PanelsWindowTest::movesWithoutPressMoveNothing()
 
 void PanelsWindowTest::droppedPanelStaysWhenHiddenOrResized()
 {
-    const QByteArray sheet = noiseSheet();
-    m_log.openAnswers.push_back(writeFixture(m_dir->filePath(QStringLiteral("s.bmp")), sheet));
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    QTRY_COMPARE(m_log.openCalls, 1);
+    showWithSheet();
 
     drag(component<QLabel>(*m_form, "Label1"), QPoint(50, 8), QPoint(40, 30));
     QCOMPARE(component<QFrame>(*m_form, "Panel1")->pos(), QPoint(42, 32));
@@ -332,13 +407,63 @@ void PanelsWindowTest::droppedPanelStaysWhenHiddenOrResized()
     QVERIFY(!component<QFrame>(*m_form, "Panel1")->isHidden());
     QCOMPARE(component<QFrame>(*m_form, "Panel1")->pos(), QPoint(42, 32));
 
+    // A window just large enough for every title keeps every panel in place.
     const QSize area = component<QWidget>(*m_form, "Panel4")->size();
-    m_form->resize(m_form->width() - 400, m_form->height() - 200);
-    QTRY_COMPARE(component<QWidget>(*m_form, "Panel4")->size(), area - QSize(400, 200));
+    m_form->resize(m_form->width() - 133, m_form->height() - 200);
+    QTRY_COMPARE(component<QWidget>(*m_form, "Panel4")->size(), area - QSize(133, 200));
     QCOMPARE(component<QFrame>(*m_form, "Panel1")->pos(), QPoint(42, 32));
     QCOMPARE(component<QFrame>(*m_form, "Panel6")->pos(), QPoint(464, 2));
     QCOMPARE(component<QFrame>(*m_form, "Panel7")->pos(), QPoint(682, 2));
     QVERIFY(m_log.messages.isEmpty());
+}
+
+void PanelsWindowTest::shrinkMovesPanelsBack()
+{
+    showWithSheet();
+    QWidget* area = component<QWidget>(*m_form, "Panel4");
+    drag(label(QStringLiteral("Label1")), QPoint(50, 8), QPoint(300, 400));
+    QCOMPARE(panel(QStringLiteral("Panel1"))->pos(), QPoint(302, 402));
+    // A hidden panel is kept inside as well.
+    component<QAction>(*m_form, "Palette9")->trigger();
+    QVERIFY(panel(QStringLiteral("Panel2"))->isHidden());
+
+    const QSize before = area->size();
+    m_form->resize(m_form->width() - 400, m_form->height() - 200);
+    QTRY_COMPARE(area->size(), before - QSize(400, 200));
+    // Panel4 is 673 x 393 now: the titles that crossed its edges came back
+    // just far enough, the others stayed.
+    QCOMPARE(panel(QStringLiteral("Panel1"))->pos(), QPoint(302, 393 - 18));
+    QCOMPARE(panel(QStringLiteral("Panel2"))->pos(), QPoint(264, 2));
+    QCOMPARE(panel(QStringLiteral("Panel6"))->pos(), QPoint(673 - 215, 2));
+    // The Demo panel is first cut to the room it has, down to its least width
+    // with a title of 124.
+    QCOMPARE(panel(QStringLiteral("Panel7"))->pos(), QPoint(673 - 126, 2));
+    QCOMPARE(label(QStringLiteral("Label9"))->width(), 124);
+
+    // Narrower than a title: its left edge stays inside.
+    m_form->resize(m_form->width() - 573, m_form->height() - 293);
+    QTRY_COMPARE(area->size(), QSize(100, 100));
+    const QList<QPoint> narrow = {QPoint(-2, 100 - 18), QPoint(-2, 2), QPoint(-2, 2),
+                                  QPoint(-2, 2)};
+    QCOMPARE(panelPositions(), narrow);
+    // Growing again moves nothing.
+    component<QAction>(*m_form, "Palette9")->trigger();
+    m_form->resize(m_form->width() + 973, m_form->height() + 493);
+    QTRY_COMPARE(area->size(), before);
+    QCOMPARE(panelPositions(), narrow);
+    QVERIFY(m_log.messages.isEmpty());
+}
+
+void PanelsWindowTest::growingPanelKeepsTitleInside()
+{
+    // The Spritesheet panel at the right edge takes a wider sheet: its title
+    // grows with it, and the panel moves back just far enough.
+    showWithSheet();
+    drag(label(QStringLiteral("Label1")), QPoint(20, 8), QPoint(1000, 100));
+    QCOMPARE(panel(QStringLiteral("Panel1"))->pos(), QPoint(1073 - 258, 102));
+    openSheet(blankSheet(400, 100));
+    QCOMPARE(label(QStringLiteral("Label1"))->width(), 400);
+    QCOMPARE(panel(QStringLiteral("Panel1"))->pos(), QPoint(1073 - 402, 102));
 }
 
 void PanelsWindowTest::convertAndRevertFromEditMenu()

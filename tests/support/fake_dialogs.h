@@ -6,6 +6,7 @@
 
 #include "app/dialogs.h"
 
+#include <QColor>
 #include <QStringList>
 #include <deque>
 
@@ -25,6 +26,10 @@ struct DialogLog
     QString lastSaveDir;
     QStringList lastSaveFilters;
     QString lastSaveSuffix;
+    // The colour dialog's answers: a colour for OK, nullopt for Cancel.
+    std::deque<std::optional<QColor>> colorAnswers;
+    int colorCalls = 0;
+    QColor lastColorInitial;
 };
 
 class FakeDialogs : public Dialogs
@@ -50,6 +55,17 @@ public:
         m_log.lastSaveFilters = nameFilters;
         m_log.lastSaveSuffix = defaultSuffix;
         return take(m_log.saveAnswers);
+    }
+
+    std::optional<QColor> chooseColor(QWidget*, const QColor& initial) override
+    {
+        ++m_log.colorCalls;
+        m_log.lastColorInitial = initial;
+        if (m_log.colorAnswers.empty())
+            return std::nullopt;
+        const std::optional<QColor> a = m_log.colorAnswers.front();
+        m_log.colorAnswers.pop_front();
+        return a;
     }
 
     void message(QWidget*, const QString& text) override { m_log.messages << text; }

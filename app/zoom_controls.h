@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+// The magnification keys of a panel: Ctrl and the wheel over the panel, and
+// "+" (or "=") and "-" typed while the pointer is over it, in its window.
+// Reports whole steps, up (positive) or down.
+class ZoomControls : public QObject
+{
+    Q_OBJECT
+public:
+    // Watches panel and the parts it has now (and, for the keys, the
+    // application's key presses).
+    explicit ZoomControls(QWidget* panel);
+
+Q_SIGNALS:
+    void zoom(int steps);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_panel;
+    // What a fine wheel has turned short of a whole step.
+    int m_wheelRest = 0;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+// What the commands of huevane-cli share: the parsed command line, the usage
+// error, and the table of commands that both the dispatch and the help texts
+// are made from.
+
+#include "cli/console.h"
+
+#include "model/demo_export.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace huevane {
+class Picture;
+class SheetDocument;
+} // namespace huevane
+
+namespace huevane::cli {
+
+// The options; a command says which it takes.
+enum Option : unsigned {
+    OldPortrait = 1u << 0,
+    Png = 1u << 1,
+    Jobs = 1u << 2,
+    Quiet = 1u << 3,
+    Json = 1u << 4,
+};
+
+// A wrong command line: exit status 2, with the usage text.
+struct UsageError
+{
+    QString text;
+};
+
+struct CommandSpec;
+
+struct Invocation
+{
+    const CommandSpec* spec = nullptr;
+    QString command; // "demo", "palette export", ...
+    QStringList args;
+    unsigned options = 0; // the Option flags given
+    int jobs = 0;         // --jobs N; 0 when not given
+    Console* console = nullptr;
+
+    bool has(Option o) const { return (options & o) != 0; }
+};
+
+struct CommandSpec
+{
+    const char* name;        // the command words
+    const char* arguments;   // "SHEET SCRIPT OUT"
+    unsigned options;        // the Option flags it takes
+    const char* summary;     // its lines in huevane-cli --help; may hold "\n"
+    const char* description; // the body of COMMAND --help
+    int (*run)(const Invocation&);
+    // Its own line on the exit status, where the common one does not fit.
+    const char* exitStatus = nullptr;
+};
+
+// Every command, in the order --help lists them.
+const std::vector<CommandSpec>& commandSpecs();
+
+// The commands that do not live in cli.cpp.
+int infoCommand(const Invocation& inv);
+int demoBatchCommand(const Invocation& inv);
+
+// Throws a UsageError unless the command got count arguments.
+void expectArgs(const Invocation& inv, qsizetype count);
+
+SheetDocument openSheet(const QString& path);
+
+} // namespace huevane::cli

@@ -1,0 +1,129 @@
+// demo-batch: one script, many sheets, every core.
+
+#include "cli/command.h"
+
+#include "model/demo_batch.h"
+#include "model/file_name.h"
+#include "model/huevane_error.h"
+#include "model/script_parser.h"
+#include "model/sheet_document.h"
+
+#include <QDir>
+
+#include <chrono>
+#include <sys/stat.h>
+
+namespace huevane::cli {
+
+namespace {
+
+void requireFolder(const QString& outDir)
+{
+    struct stat entry = {};
+    const bool exists = ::stat(nativeFileName(outDir).constData(), &entry) == 0;
+    if (exists && S_ISDIR(entry.st_mode))
+        return;
+    const QString text = exists
+                             ? QStringLiteral("The output folder \"%1\" is a file, not a folder.")
+                             : QStringLiteral("The output folder \"%1\" does not exist.");
+    throw HuevaneError(text.arg(QDir::toNativeSeparators(outDir)));
+}
+
+// The line on a terminal that counts the sheets done: written over in place,
+// and cleared before anything else is written to standard error.
+class ProgressLine
+{
+public:
+    ProgressLine(Console& console, int total, bool shown)
+        : m_console(console), m_total(total), m_shown(shown)
+    {}
+
+    void update(int finished)
+    {
+        if (!m_shown)
+            return;
+        // A terminal need not be told more than 25 times a second.
+        const auto now = std::chrono::steady_clock::now();
+        if (finished < m_total && m_drawn && now - m_last < std::chrono::milliseconds(40))
+            return;
+        m_last = now;
+        m_text = QStringLiteral("%1/%2 sheets").arg(finished).arg(m_total);
+        m_console.error(drawing());
+        m_drawn = true;
+    }
+
+    // A line of its own, with the count drawn again below it.
+    void message(const QString& line)
+    {
+        if (m_drawn)
+            m_console.error(QStringLiteral("\r\x1b[K") + line + drawing());
+        else
+            m_console.error(line);
+    }
+
+    void clear()
+    {
+        if (m_drawn)
+            m_console.error(QStringLiteral("\r\x1b[K"));
+        m_drawn = false;
+    }
+
+private:
+    QString drawing() const { return QStringLiteral("\r") + m_text + QStringLiteral("\x1b[K"); }
+
+    Console& m_console;
+    int m_total;
+    bool m_shown;
+    bool m_drawn = false;
+    QString m_text;
+    std::chrono::steady_clock::time_point m_last;
+};
+
+} // namespace
+
+// The same for many sheets with one parse of the script. A sheet that cannot
+// be read or written, or whose picture would replace a file of the batch, is
+// reported and skipped; the others are still written.
+int demoBatchCommand(const Invocation& inv)
+{
+    if (inv.args.size() < 3)
+        throw UsageError{QStringLiteral("\"demo-batch\" takes SCRIPT OUTDIR SHEET...")};
+    const QString outDir = inv.args[1];
+    requireFolder(outDir);
+    const DemoScript script = parseScript(inv.args[0]);
+    const PictureFormat format = inv.has(Png) ? PictureFormat::Png : PictureFormat::Bmp;
+    const QList<DemoBatchSheet> plan = planDemoBatch(
+        inv.args.mid(2), outDir, inv.has(Png) ? QStringLiteral(".png") : QStringLiteral(".bmp"));
+    const int count = int(plan.size());
+
+    Console& console = *inv.console;
+    ProgressLine progress(console, count, console.errIsTerminal() && !inv.has(Quiet));
+    int failed = 0;
+    const DemoBatch batch(script, inv.has(OldPortrait));
+    batch.run(
+        count, inv.jobs > 0 ? inv.jobs : defaultBatchJobs(),
+        [&](int i, SheetDocument& document) {
+            const DemoBatchSheet& item = plan[i];
+            if (!item.refusal.isEmpty())
+                throw HuevaneError(item.refusal);
+            document.open(item.sheet);
+        },
+        [&](int i, const Picture& picture) { writePictureFile(plan[i].picture, picture, format); },
+        [&](int finished) { progress.update(finished); },
+        [&](int, const QString& error) {
+            if (error.isEmpty())
+                return;
+            ++failed;
+            progress.message(QStringLiteral("huevane-cli: ") + error + QLatin1Char('\n'));
+        });
+    progress.clear();
+    if (!inv.has(Quiet)) {
+        console.error(QStringLiteral("demo-batch: %1 of %2 pictures written%3\n")
+                          .arg(count - failed)
+                          .arg(count)
+                          .arg(failed > 0 ? QStringLiteral(", %1 failed").arg(failed) : QString()));
+    }
+    return failed > 0 ? 1 : 0;
+}
+
+} // namespace huevane::cli

@@ -1,0 +1,74 @@
+#include "editor/demo_runner.h"
+
+#include "editor/sheet_session.h"
+#include "model/huevane_error.h"
+#include "model/script_parser.h"
+
+namespace huevane {
+
+DemoRunner::DemoRunner(const SheetSession& session, QObject* parent)
+    : QObject(parent), m_session(session)
+{
+    m_due.setSingleShot(true);
+    m_due.setInterval(0);
+    connect(&m_due, &QTimer::timeout, this, &DemoRunner::composeDue);
+    connect(&m_session, &SheetSession::documentChanged, this, &DemoRunner::documentChanged);
+    connect(&m_session, &SheetSession::opened, this, &DemoRunner::documentChanged);
+    connect(&m_session, &SheetSession::portraitModeChanged, this, &DemoRunner::documentChanged);
+}
+
+DemoResult DemoRunner::runScript(const QString& path)
+{
+    DemoScript script = parseScript(path);
+    DemoResult result =
+        m_composer.compose(m_session.document(), script, m_session.oldTarselPortraitMode());
+    m_scriptPath = path;
+    m_script = std::move(script);
+    return result;
+}
+
+void DemoRunner::requireScript() const
+{
+    if (!hasScript()) {
+        throw HuevaneError(
+            QStringLiteral("No script has run yet: choose a script in the Scripts panel first."));
+    }
+}
+
+DemoResult DemoRunner::refresh()
+{
+    requireScript();
+    return runScript(m_scriptPath);
+}
+
+void DemoRunner::setLive(bool on)
+{
+    if (on == m_live)
+        return;
+    m_live = on;
+    if (!on)
+        m_due.stop();
+    Q_EMIT liveChanged(on);
+    documentChanged();
+}
+
+void DemoRunner::documentChanged()
+{
+    if (m_live && hasScript())
+        m_due.start();
+}
+
+DemoResult DemoRunner::composeLive()
+{
+    m_due.stop();
+    requireScript();
+    try {
+        return m_composer.compose(m_session.document(), *m_script,
+                                  m_session.oldTarselPortraitMode());
+    } catch (const HuevaneError&) {
+        setLive(false);
+        throw;
+    }
+}
+
+} // namespace huevane

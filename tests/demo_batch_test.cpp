@@ -1,0 +1,153 @@
+// The batch runner: every sheet's picture delivered with its own index,
+// outcomes told in the order of the sheets however the threads finish,
+// several sheets at once, and no more threads than memory allows.
+
+#include "model/demo_batch.h"
+#include "model/demo_composer.h"
+#include "model/huevane_error.h"
+#include "model/script_parser.h"
+#include "model/sheet_document.h"
+#include "support/sheet_builder.h"
+
+#include <QtTest>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+using namespace huevane;
+using namespace testsupport;
+
+namespace {
+
+const char* const kScript = "Col(4)\nCopy(0,0,8,8,0,0,1)\nPortrait(8,0,1)\n";
+
+// Sheet i: palettes 0..i % 8 in use, so that the pictures differ in size.
+QByteArray sheetNumber(int i)
+{
+    QByteArray b = blankSheet();
+    for (int p = 0; p <= i % 8; ++p)
+        setEntry(b, 16 * p + 1, 8 * (i + 1), 8 * p, 248);
+    for (qsizetype at = geo::kPixelOffset; at < b.size(); ++at)
+        b[at] = char(at % 3);
+    return b;
+}
+
+} // namespace
+
+class DemoBatchTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void outcomesInTheOrderOfTheSheets();
+    void severalSheetsAtOnce();
+    void threadsFor_data();
+    void threadsFor();
+};
+
+// The later sheets finish first; sheets 3 and 7 fail. Each picture is the one
+// of its own sheet, and the outcomes come 0, 1, 2, ... with their errors.
+void DemoBatchTest::outcomesInTheOrderOfTheSheets()
+{
+    const DemoScript script = parseScriptText(kScript);
+    constexpr int count = 10;
+    const DemoBatch batch(script, false);
+    std::mutex lock;
+    std::map<int, QSize> delivered;
+    QList<int> told;
+    QStringList errors;
+    QList<int> progress;
+    batch.run(
+        count, 4,
+        [&](int i, SheetDocument& document) {
+            if (i == 3 || i == 7)
+                throw HuevaneError(QStringLiteral("sheet %1 is bad").arg(i));
+            const QByteArray bytes = sheetNumber(i);
+            document.replace(bytes, checkSheet(bytes), QStringLiteral("s.bmp"));
+        },
+        [&](int i, const Picture& picture) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(3 * (count - i)));
+            const std::lock_guard<std::mutex> guard(lock);
+            delivered[i] = picture.size();
+        },
+        [&](int finished) { progress << finished; },
+        [&](int i, const QString& error) {
+            told << i;
+            errors << error;
+        });
+    QCOMPARE(told, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    for (int i = 0; i < count; ++i) {
+        const bool bad = i == 3 || i == 7;
+        QCOMPARE(errors[i], bad ? QStringLiteral("sheet %1 is bad").arg(i) : QString());
+        QCOMPARE(delivered.count(i), size_t(bad ? 0 : 1));
+        if (bad)
+            continue;
+        // Cells of 40 × 48 with the default gaps of 2, four to a row.
+        const int cells = i % 8 + 1;
+        QCOMPARE(delivered[i], QSize(42 * std::min(cells, 4) - 2, 50 * ((cells + 3) / 4) - 2));
+    }
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.last(), count);
+    QVERIFY(std::is_sorted(progress.begin(), progress.end()));
+}
+
+// Two deliveries meet: each waits until another is under way, which only
+// happens when sheets are composed at the same time.
+void DemoBatchTest::severalSheetsAtOnce()
+{
+    const DemoScript script = parseScriptText(kScript);
+    const DemoBatch batch(script, false);
+    std::mutex lock;
+    std::condition_variable met;
+    int underWay = 0;
+    int most = 0;
+    batch.run(
+        8, 3,
+        [&](int i, SheetDocument& document) {
+            const QByteArray bytes = sheetNumber(i);
+            document.replace(bytes, checkSheet(bytes), QStringLiteral("s.bmp"));
+        },
+        [&](int, const Picture&) {
+            std::unique_lock<std::mutex> guard(lock);
+            most = std::max(most, ++underWay);
+            met.notify_all();
+            met.wait_for(guard, std::chrono::seconds(10), [&] { return most >= 2; });
+            --underWay;
+        },
+        {}, [](int, const QString& error) { QVERIFY2(error.isEmpty(), qPrintable(error)); });
+    QVERIFY(most >= 2);
+    QVERIFY(most <= 3);
+}
+
+void DemoBatchTest::threadsFor_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("jobs");
+    QTest::addColumn<int>("threads");
+    QTest::newRow("jobs") << QByteArray(kScript) << 200 << 15 << 15;
+    QTest::newRow("fewer sheets than jobs") << QByteArray(kScript) << 3 << 15 << 3;
+    QTest::newRow("one job") << QByteArray(kScript) << 200 << 1 << 1;
+    // Eight cells of 8,000 × 8,000 in two columns: a picture of 16,002 ×
+    // 16,384 at most (the side limit), over 2 GB with its file: one at a time.
+    QTest::newRow("pictures of gigabytes")
+        << QByteArray("Col(2)\nCopy(0,0,1,1,8000,8000,0)\n") << 200 << 15 << 1;
+    // Cells of 3,000 × 1,500 with their gaps, 2 × 4: 5,998 × 5,998 pixels,
+    // 288 MB with the file, so 2 GiB hold 7.
+    QTest::newRow("large pictures")
+        << QByteArray("Col(2)\nCopy(0,0,1,1,2998,1498,0)\n") << 200 << 15 << 7;
+}
+
+void DemoBatchTest::threadsFor()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(int, count);
+    QFETCH(int, jobs);
+    QFETCH(int, threads);
+    const DemoScript parsed = parseScriptText(script);
+    QCOMPARE(DemoBatch(parsed, false).threadsFor(count, jobs), threads);
+}
+
+QTEST_GUILESS_MAIN(DemoBatchTest)
+#include "demo_batch_test.moc"
