@@ -272,10 +272,10 @@ int main(int argc, char** argv)
         atMost("BM_PaletteRewrite", "BM_CopyDocument", 4),
         atMost("BM_BandConvert", "BM_CopyDocument", 6),
         // Eight cells against a copy of the document: both stay in the
-        // cache, so the ratio holds on a loaded machine (44 to 54 on the
+        // cache, so the ratio holds on a loaded machine (27 to 33 on the
         // reference one), where a fill of the whole canvas, bound by memory,
         // moves by a factor of two.
-        atMost("BM_DemoExample8", "BM_CopyDocument", 80),
+        atMost("BM_DemoExample8", "BM_CopyDocument", 50),
         perSheet,
         parallel,
         atMost("BM_DemoExample8Png", "BM_DemoExample8Bmp", 4),

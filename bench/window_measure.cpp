@@ -1,7 +1,8 @@
 // Measures the real window under the offscreen platform: the time from the
 // start of the program to its open dialog, and the median time of a picker
 // drag report from the pointer event to the repainted window, without and
-// with the live demo. Prints the figures; it judges nothing.
+// with the live demo (the worked example composed again after every report).
+// Prints the figures; it judges nothing.
 //
 //   huevane_window_measure [--reports N]
 //
@@ -15,10 +16,14 @@
 #include "app/image_view.h"
 #include "app/tform1.h"
 #include "tests/support/sheet_builder.h"
+#include "tests/support/worked_example.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -87,40 +92,79 @@ qint64 median(std::vector<qint64> v)
     return v[v.size() / 2];
 }
 
+// Counts the paints of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* watched) : QObject(watched)
+    {
+        watched->installEventFilter(this);
+    }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Everything a report set going: its repaint, and with the live demo the
+// composition that the next turn of the event loop makes and its repaint.
+void settle()
+{
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
+}
+
 // Drags over the picker: some reports to warm up, then reports that are
-// timed, each from the pointer event to the end of the repaint it caused.
-void measureDrag(QWidget* picker, int reports, const char* what)
+// timed, each from the pointer event to the end of what it set going.
+// Answers how many times demo was painted during the timed reports.
+int measureDrag(QWidget* picker, QWidget* demo, int reports, const char* what)
 {
     constexpr int kWarmUp = 20;
     std::vector<qint64> wall;
     std::vector<qint64> cpu;
     sendMouse(picker, QEvent::MouseButtonPress, QPoint(0, 191), Qt::LeftButton);
-    QCoreApplication::processEvents();
+    settle();
+    PaintCounter demoPaints(demo);
     for (int i = 0; i < kWarmUp + reports; ++i) {
+        if (i == kWarmUp)
+            demoPaints.paints = 0;
         const qint64 cpuStart = threadCpuNs();
         QElapsedTimer t;
         t.start();
         sendMouse(picker, QEvent::MouseMove, QPoint(i % 2 == 0 ? 0 : 100, i % 2 == 0 ? 0 : 191),
                   Qt::LeftButton);
-        QCoreApplication::processEvents(); // the repaint of what the report changed
+        settle();
         if (i >= kWarmUp) {
             wall.push_back(t.nsecsElapsed());
             cpu.push_back(threadCpuNs() - cpuStart);
         }
     }
+    const int painted = demoPaints.paints;
     sendMouse(picker, QEvent::MouseButtonRelease, QPoint(0, 0), Qt::NoButton);
-    QCoreApplication::processEvents();
+    settle();
     std::printf("window: picker drag report to repaint%s, median of %d: %.1f us (processor %.1f "
                 "us)\n",
                 what, reports, double(median(wall)) / 1e3, double(median(cpu)) / 1e3);
+    return painted;
 }
 
-// Turns the live demo on (the demo composed again after every edit), once the
-// window has one: this is the one place to change when it comes. Until then
-// it answers false and the second figure is reported as not measured.
-bool turnOnLiveDemo(TForm1&)
+// Runs the worked example from the Scripts panel and switches Settings ›
+// "Live demo" on: the demo is then composed again after every edit.
+bool turnOnLiveDemo(TForm1& form)
 {
-    return false;
+    auto* scripts = form.findChild<QListWidget*>(QStringLiteral("ListBox2"));
+    auto* live = form.findChild<QAction*>(QStringLiteral("Livedemo1"));
+    if (scripts == nullptr || live == nullptr || scripts->count() == 0)
+        return false;
+    scripts->setCurrentRow(0);
+    live->trigger();
+    settle();
+    return live->isChecked();
 }
 
 } // namespace
@@ -135,13 +179,20 @@ int main(int argc, char* argv[])
             reports = std::max(1, std::atoi(argv[i + 1]));
     }
     QApplication app(argc, argv);
+    // The program starts in a folder with the worked example as its one script.
     QTemporaryDir dir;
     const QString sheet = dir.filePath(QStringLiteral("sheet.bmp"));
     {
         QFile f(sheet);
         if (!f.open(QIODevice::WriteOnly) || f.write(testsupport::patternedSheet()) < 0)
             return 1;
+        QFile script(dir.filePath(QStringLiteral("scripts/example.script")));
+        if (!QDir(dir.path()).mkdir(QStringLiteral("scripts")) ||
+            !script.open(QIODevice::WriteOnly) ||
+            script.write(testsupport::kWorkedExampleScript) < 0)
+            return 1;
     }
+    QDir::setCurrent(dir.path());
     auto dialogs = std::make_unique<MeasuringDialogs>(sheet);
     MeasuringDialogs* measuring = dialogs.get();
     TForm1 form(std::move(dialogs));
@@ -151,15 +202,19 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     QCoreApplication::processEvents();
     auto* picker = form.findChild<QWidget*>(QStringLiteral("Image3"));
-    if (picker == nullptr)
+
+    auto* demo = form.findChild<QWidget*>(QStringLiteral("Image7"));
+    if (picker == nullptr || demo == nullptr)
         return 1;
 
     std::printf("window: start to open dialog %.1f ms\n", double(measuring->firstOpenAtNs) / 1e6);
-    measureDrag(picker, reports, "");
-    if (turnOnLiveDemo(form))
-        measureDrag(picker, reports, " with the live demo");
-    else
-        std::printf("window: picker drag report with the live demo: not measured (the window "
-                    "has no live demo yet)\n");
+    measureDrag(picker, demo, reports, "");
+    if (turnOnLiveDemo(form)) {
+        const int composed = measureDrag(picker, demo, reports, " with the live demo");
+        std::printf("window: the live demo painted %d times in %d reports\n", composed, reports);
+    } else {
+        std::printf("window: picker drag report with the live demo: not measured (no live demo "
+                    "started)\n");
+    }
     return 0;
 }
