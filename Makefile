@@ -30,8 +30,10 @@ test-core: deps
 	cmake --build $(BUILD)-core -j $(JOBS)
 	ctest --test-dir $(BUILD)-core --output-on-failure -j $(JOBS)
 
+# Each benchmark three times, its budget taken on the median.
+BENCH_FLAGS ?= --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 bench: build
-	$(BUILD)/bench/huevane_bench
+	$(BUILD)/bench/huevane_bench $(BENCH_FLAGS)
 	$(BUILD)/bench/huevane_window_measure
 
 # huevane-cli beside its peers in RAM: demo-batch against a Pillow script doing

@@ -5,6 +5,7 @@
 #include "app/image_view.h"
 #include "app/screen_fit.h"
 #include "app/track_bar_widget.h"
+#include "app/value_label.h"
 #include "app/window_font.h"
 
 #include <QAction>
@@ -165,14 +166,12 @@ void TForm1::buildPalettePanel()
     const int sliderTops[3] = {212, 232, 252};
     const char* labelNames[3] = {"Label6", "Label7", "Label8"};
     const char* sliderNames[3] = {"TrackBar1", "TrackBar2", "TrackBar3"};
-    QLabel** labels[3] = {&Label6, &Label7, &Label8};
+    ValueLabel** labels[3] = {&Label6, &Label7, &Label8};
     TrackBarWidget** sliders[3] = {&TrackBar1, &TrackBar2, &TrackBar3};
     for (int i = 0; i < 3; ++i) {
-        auto* label = new QLabel(QStringLiteral("0"), Panel2);
+        auto* label =
+            new ValueLabel(94, labelTops[i], 13, huevane::PaletteEditor::kMaxPosition, Panel2);
         label->setObjectName(QString::fromLatin1(labelNames[i]));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setGeometry(94 - label->sizeHint().width(), labelTops[i], label->sizeHint().width(),
-                           13);
         *labels[i] = label;
         auto* slider = new TrackBarWidget(Panel2);
         slider->setObjectName(QString::fromLatin1(sliderNames[i]));
@@ -276,7 +275,8 @@ void TForm1::wireShell()
     // background panel changes size.
     m_panelDragger.attach(Label9, Panel7, [this] { fitDemoPanel(); });
 
-    Image1->setPicture(&m_session.view().sheetPicture());
+    Image1->setPicture(&m_session.view().sheetPicture(),
+                       [this]() -> const QImage& { return m_session.view().sheetDisplay(); });
     connect(&m_session, &huevane::SheetSession::picturesChanged, this, &TForm1::showPictures);
     connect(&m_session, &huevane::SheetSession::opened, this, &TForm1::showSheetSize);
 }
@@ -423,7 +423,7 @@ void TForm1::reportError(const QString& text)
 void TForm1::showPictures()
 {
     Image1->update();
-    Image2->update();
+    Image2->update(m_session.view().gridChange());
 }
 
 void TForm1::showSheetSize()

@@ -16,6 +16,7 @@
 class Dialogs;
 class ImageView;
 class TrackBarWidget;
+class ValueLabel;
 class ZoomImage;
 class QAction;
 class QFrame;
@@ -207,9 +208,9 @@ private:
     QPushButton* Button5 = nullptr;
     QPushButton* Button6 = nullptr;
     QPushButton* Button7 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
+    ValueLabel* Label6 = nullptr;
+    ValueLabel* Label7 = nullptr;
+    ValueLabel* Label8 = nullptr;
     TrackBarWidget* TrackBar1 = nullptr;
     TrackBarWidget* TrackBar2 = nullptr;
     TrackBarWidget* TrackBar3 = nullptr;

@@ -2,6 +2,7 @@
 #include "app/pointer_relay.h"
 #include "app/tform1.h"
 #include "app/track_bar_widget.h"
+#include "app/value_label.h"
 
 #include <QAction>
 #include <QLabel>
@@ -143,19 +144,13 @@ void TForm1::Oldtarselportraitmode1Click()
 void TForm1::showColor()
 {
     Image4->update();
-    const std::pair<TrackBarWidget*, QLabel*> channels[3] = {
+    const std::pair<TrackBarWidget*, ValueLabel*> channels[3] = {
         {TrackBar1, Label6}, {TrackBar2, Label7}, {TrackBar3, Label8}};
     for (int i = 0; i < 3; ++i) {
         const auto [slider, label] = channels[i];
         const int position = m_palette.position(Channel(i));
         slider->showPosition(position);
-        const QString text = QString::number(position);
-        if (label->text() != text) {
-            // The labels keep their right edge at x 94.
-            label->setText(text);
-            const int width = label->sizeHint().width();
-            label->setGeometry(94 - width, label->y(), width, 13);
-        }
+        label->showValue(position);
     }
 }
 

@@ -15,30 +15,51 @@ void BudgetReporter::ReportRuns(const std::vector<Run>& runs)
             if (run.aggregate_name == "median") {
                 m_seconds[name] =
                     run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                for (const auto& [counterName, c] : run.counters)
+                    m_counters[name][counterName] = c.value;
                 m_fromMedian.insert(name);
             }
         } else if (m_fromMedian.count(name) == 0) {
             m_seconds[name] = seconds;
+            for (const auto& [counterName, c] : run.counters)
+                m_counters[name][counterName] = c.value;
         }
     }
+}
+
+std::optional<double> BudgetReporter::counter(const std::string& name,
+                                              const std::string& counterName) const
+{
+    const auto counters = m_counters.find(name);
+    if (counters == m_counters.end())
+        return std::nullopt;
+    const auto c = counters->second.find(counterName);
+    if (c == counters->second.end())
+        return std::nullopt;
+    return c->second;
 }
 
 bool BudgetReporter::printBudgets(const std::vector<Budget>& budgets) const
 {
     bool allOk = true;
     for (const Budget& b : budgets) {
+        const std::string& label = b.label.empty() ? b.name : b.label;
         const auto n = m_seconds.find(b.name);
         const auto d = m_seconds.find(b.base);
         if (n == m_seconds.end() || d == m_seconds.end() || d->second <= 0) {
-            std::printf("budget %s: not measured\n", b.name.c_str());
+            std::printf("budget %s: not measured\n", label.c_str());
             allOk = false;
             continue;
         }
-        const double ratio = n->second / d->second;
-        const bool ok = ratio <= b.limit;
+        const double ratio = n->second / b.per / d->second;
+        const bool atMost = b.bound == Bound::AtMost;
+        const bool ok = atMost ? ratio <= b.limit : ratio >= b.limit;
         allOk = allOk && ok;
-        std::printf("budget %s: ratio %.3g (limit %g) %s\n", b.name.c_str(), ratio, b.limit,
-                    ok ? "ok" : "over");
+        std::printf("budget %s: ratio %.3g (limit %s %.3g) %s\n", label.c_str(), ratio,
+                    atMost ? "<=" : ">=", b.limit,
+                    ok       ? "ok"
+                    : atMost ? "over"
+                             : "under");
     }
     return allOk;
 }

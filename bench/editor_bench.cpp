@@ -33,7 +33,7 @@ BENCHMARK(BM_Refresh);
 
 // One pointer report on the picker that moves all three sliders: white and
 // black in turn, so each report runs three change actions with a write and a
-// refresh each.
+// refresh each; then the sheet as the window paints it, brought up to date.
 void BM_PickerReport(benchmark::State& state)
 {
     SheetSession session;
@@ -45,7 +45,7 @@ void BM_PickerReport(benchmark::State& state)
     for (auto _ : state) {
         editor.movePicker(0, white ? 0 : 191);
         white = !white;
-        benchmark::DoNotOptimize(session.view().sheetPicture().constBits());
+        benchmark::DoNotOptimize(session.view().sheetDisplay().constBits());
     }
 }
 BENCHMARK(BM_PickerReport);

@@ -6,13 +6,22 @@
 
 #include "model/demo_batch.h"
 #include "model/demo_composer.h"
+#include "model/demo_export.h"
 #include "model/demo_painter.h"
 #include "model/script_parser.h"
 #include "model/sheet_document.h"
 #include "tests/support/worked_example.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <thread>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 using namespace huevane;
 
@@ -69,12 +78,26 @@ void BM_BandConvert(benchmark::State& state)
 }
 BENCHMARK(BM_BandConvert);
 
-// The example with its palette limit lifted, so all 8 used palettes get a cell.
+// The worked example with its palette limit lifted (the default limit of 10
+// limits nothing), so that all 8 palettes in use get a cell.
 const QByteArray& example8Script()
 {
     static const QByteArray text =
-        QByteArray(testsupport::kWorkedExampleScript).replace("Palettes(6)", "Palettes(10)");
+        QByteArray(testsupport::kWorkedExampleScript).replace("Palettes(6)\n", "");
     return text;
+}
+
+constexpr int kExampleCells = 8;
+
+// Stops a benchmark whose composition does not give the 8 cells it is named for.
+bool composesEightCells(benchmark::State& state, const DemoResult& result)
+{
+    if (result.layout.UsedCount == kExampleCells)
+        return true;
+    const std::string text = "the example composed " + std::to_string(result.layout.UsedCount) +
+                             " cells instead of " + std::to_string(kExampleCells);
+    state.SkipWithError(text.c_str());
+    return false;
 }
 
 void BM_ParseScript2048(benchmark::State& state)
@@ -90,27 +113,58 @@ void BM_ParseScript2048(benchmark::State& state)
 }
 BENCHMARK(BM_ParseScript2048);
 
-void BM_DemoExample8(benchmark::State& state)
+// The worked example composed, and with a format also encoded in memory as a
+// demo file is written (the disk left out).
+void demoExample8(benchmark::State& state, std::optional<PictureFormat> format)
 {
     const DemoScript script = parseScriptText(example8Script());
     SheetDocument document;
     openStandard(document);
     DemoComposer composer;
+    if (!composesEightCells(state, composer.compose(document, script, false)))
+        return;
+    qint64 bytes = 0;
     for (auto _ : state) {
         const DemoResult result = composer.compose(document, script, false);
         benchmark::DoNotOptimize(result.picture.bits());
+        if (format) {
+            const QByteArray file = encodePicture(result.picture, *format);
+            bytes = file.size();
+            benchmark::DoNotOptimize(file.constData());
+        }
     }
+    if (format)
+        state.counters["file_bytes"] = double(bytes);
+}
+
+void BM_DemoExample8(benchmark::State& state)
+{
+    demoExample8(state, std::nullopt);
 }
 BENCHMARK(BM_DemoExample8);
+
+void BM_DemoExample8Bmp(benchmark::State& state)
+{
+    demoExample8(state, PictureFormat::Bmp);
+}
+BENCHMARK(BM_DemoExample8Bmp);
+
+void BM_DemoExample8Png(benchmark::State& state)
+{
+    demoExample8(state, PictureFormat::Png);
+}
+BENCHMARK(BM_DemoExample8Png);
 
 // What demo-batch does for each of 200 sheets, all in memory: one parse of the
 // script, then for every sheet the open checks and the composition. Writing
 // the pictures (encoding and disk) is left out.
+constexpr int kBatchSheets = 200;
+
 // 200 sheets, each a little different.
 QList<QByteArray> batchSheets()
 {
     QList<QByteArray> sheets;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < kBatchSheets; ++i) {
         QByteArray b = standardSheet();
         b[geo::pixelOffset(i % 256, i % 488)] = char(i);
         sheets << b;
@@ -122,6 +176,13 @@ void BM_DemoBatch200(benchmark::State& state)
 {
     const QList<QByteArray> sheets = batchSheets();
     DemoComposer composer;
+    {
+        SheetDocument document;
+        document.replace(sheets.first(), checkSheet(sheets.first()), QStringLiteral("bench.bmp"));
+        if (!composesEightCells(
+                state, composer.compose(document, parseScriptText(example8Script()), false)))
+            return;
+    }
     for (auto _ : state) {
         const DemoScript script = parseScriptText(example8Script());
         qint64 pixels = 0;
@@ -160,6 +221,28 @@ void BM_DemoBatch200Jobs(benchmark::State& state)
 }
 BENCHMARK(BM_DemoBatch200Jobs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+using Budget = BudgetReporter::Budget;
+
+Budget atMost(std::string name, std::string base, double limit)
+{
+    Budget b;
+    b.name = std::move(name);
+    b.base = std::move(base);
+    b.limit = limit;
+    return b;
+}
+
+// The processors this process may run on (a taskset mask counts).
+int availableCores()
+{
+#if defined(__linux__)
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return CPU_COUNT(&set);
+#endif
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -170,15 +253,32 @@ int main(int argc, char** argv)
     BudgetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // The parallel batch should gain at least 0.6 for every core it uses, up
+    // to 8: its "jobs" counter says how many it used, else every core this
+    // process may run on.
+    const double jobs = reporter.counter("BM_DemoBatch200Jobs", "jobs").value_or(availableCores());
+    const double speedUp = 0.6 * std::min(jobs, 8.0);
+    Budget perSheet = atMost("BM_DemoBatch200", "BM_DemoExample8", 1.3);
+    perSheet.per = kBatchSheets;
+    perSheet.label = "BM_DemoBatch200 per sheet";
+    Budget parallel = atMost("BM_DemoBatch200", "BM_DemoBatch200Jobs", speedUp);
+    parallel.bound = BudgetReporter::Bound::AtLeast;
+    parallel.label = "BM_DemoBatch200Jobs speed-up";
     const bool ok = reporter.printBudgets({
 #ifdef HUEVANE_BENCH_EDITOR
-        {"BM_Refresh", "BM_CopyDocument", 10},
-        {"BM_PickerReport", "BM_CopyDocument", 30},
+        atMost("BM_Refresh", "BM_CopyDocument", 10),
+        atMost("BM_PickerReport", "BM_CopyDocument", 30),
 #endif
-        {"BM_PaletteRewrite", "BM_CopyDocument", 4},
-        {"BM_BandConvert", "BM_CopyDocument", 6},
-        {"BM_DemoExample8", "BM_FillFullCanvas", 0.1},
-        {"BM_DemoBatch200", "BM_DemoExample8", 220},
+        atMost("BM_PaletteRewrite", "BM_CopyDocument", 4),
+        atMost("BM_BandConvert", "BM_CopyDocument", 6),
+        // Eight cells against a copy of the document: both stay in the
+        // cache, so the ratio holds on a loaded machine (27 to 33 on the
+        // reference one), where a fill of the whole canvas, bound by memory,
+        // moves by a factor of two.
+        atMost("BM_DemoExample8", "BM_CopyDocument", 50),
+        perSheet,
+        parallel,
+        atMost("BM_DemoExample8Png", "BM_DemoExample8Bmp", 4),
     });
     return ok ? 0 : 1;
 }

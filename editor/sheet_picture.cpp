@@ -6,21 +6,42 @@
 
 namespace huevane {
 
-void decodeSheetPicture(const QByteArray& bytes, const SheetHeader& h, QImage& picture)
+void decodeSheetColors(const QByteArray& bytes, QImage& picture)
 {
-    if (picture.width() != h.width || picture.height() != h.height ||
-        picture.format() != QImage::Format_Indexed8 || !picture.isDetached()) {
+    const uchar* table = reinterpret_cast<const uchar*>(bytes.constData()) + geo::kColorTableOffset;
+    for (int i = 0; i < geo::kColorCount; ++i, table += geo::kEntrySize) {
+        const QRgb rgb = qRgb(table[2], table[1], table[0]);
+        // Only a changed colour is set: each setColor() detaches the picture.
+        if (picture.color(i) != rgb)
+            picture.setColor(i, rgb);
+    }
+}
+
+void decodeSheetPicture(const QByteArray& bytes, const SheetHeader& h, QImage& picture,
+                        std::vector<char>& changedRows)
+{
+    changedRows.clear();
+    const bool reused = picture.width() == h.width && picture.height() == h.height &&
+                        picture.format() == QImage::Format_Indexed8 && picture.isDetached();
+    if (!reused) {
         picture = QImage(h.width, h.height, QImage::Format_Indexed8);
         picture.setColorCount(geo::kColorCount);
     }
+    decodeSheetColors(bytes, picture);
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    const uchar* table = data + geo::kColorTableOffset;
-    for (int i = 0; i < geo::kColorCount; ++i, table += geo::kEntrySize)
-        picture.setColor(i, qRgb(table[2], table[1], table[0]));
     const uchar* pixels = data + geo::kPixelOffset;
+    if (reused)
+        changedRows.assign(size_t(h.height), 0);
     for (int y = 0; y < h.height; ++y) {
         const int fileRow = h.topDown ? y : h.height - 1 - y;
-        std::memcpy(picture.scanLine(y), pixels + h.stride * fileRow, size_t(h.width));
+        const uchar* from = pixels + h.stride * fileRow;
+        // Compared through constScanLine: scanLine() detaches the picture,
+        // which gives it a new cache key.
+        if (reused && std::memcmp(picture.constScanLine(y), from, size_t(h.width)) == 0)
+            continue;
+        std::memcpy(picture.scanLine(y), from, size_t(h.width));
+        if (reused)
+            changedRows[size_t(y)] = 1;
     }
 }
 

@@ -4,11 +4,18 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <vector>
 
 namespace huevane {
 
 // Decodes a sheet's bytes into an 8-bit picture with the document's colour
-// table. Reuses picture's storage when it has the right size and is not shared.
-void decodeSheetPicture(const QByteArray& bytes, const SheetHeader& header, QImage& picture);
+// table. Reuses picture's storage when it has the right size and is not
+// shared, and then sets changedRows (one flag a picture row) for the rows
+// whose indices changed; with new storage changedRows is left empty.
+void decodeSheetPicture(const QByteArray& bytes, const SheetHeader& header, QImage& picture,
+                        std::vector<char>& changedRows);
+// Sets only the colour table of a picture decoded from the same sheet, whose
+// pixel bytes have not changed since.
+void decodeSheetColors(const QByteArray& bytes, QImage& picture);
 
 } // namespace huevane

@@ -79,6 +79,21 @@ void SheetSession::refresh()
     Q_EMIT picturesChanged();
 }
 
+void SheetSession::refreshAfter(const ByteChange& change)
+{
+    if (!m_document.isOpen())
+        return;
+    if (change.end() > geo::kPixelOffset) {
+        refresh();
+        return;
+    }
+    // The colour table alone: the sheet picture takes the new colours, and
+    // its pixels stay without being compared again.
+    m_view.drawGrid(m_document);
+    m_view.decodeColors(m_document);
+    Q_EMIT picturesChanged();
+}
+
 void SheetSession::undo()
 {
     m_history.stack().undo();
@@ -111,7 +126,7 @@ void SheetSession::applyStep(const ByteChange& change, ByteChange::Direction dir
         m_document.undo(change);
     else
         m_document.redo(change);
-    refresh();
+    refreshAfter(change);
     if (m_keeper != nullptr)
         m_keeper->restorePaletteState(state);
     Q_EMIT documentChanged();
@@ -129,7 +144,7 @@ void SheetSession::edit(const QString& step, const Operation& operation, bool st
 {
     const PaletteState before = paletteState();
     ByteChange change = operation(m_document);
-    refresh();
+    refreshAfter(change);
     if (change.isEmpty())
         return;
     if (m_recording)

@@ -142,6 +142,9 @@ private:
     // document's operations, step names it in the history as the user knows
     // it ("Copy Row"). A standalone edit is a step of its own.
     void edit(const QString& step, const Operation& operation, bool standalone = false);
+    // refresh() after change: the pixel rows are compared again only when
+    // the change reaches them.
+    void refreshAfter(const ByteChange& change);
     // A command of the Palette panel or the Edit menu that needs an open
     // sheet, named caption there; a step of its own.
     void command(const QString& caption, const QString& step, const Operation& operation);

@@ -33,10 +33,32 @@ void SheetView::drawGrid(const SheetDocument& document)
 {
     const qsizetype stride = m_grid.bytesPerLine() / qsizetype(sizeof(QRgb));
     auto* bits = reinterpret_cast<QRgb*>(m_grid.bits());
+    const QByteArray& bytes = document.SheetStream();
+    const auto* table =
+        bytes.size() >= geo::kPixelOffset
+            ? reinterpret_cast<const quint8*>(bytes.constData()) + geo::kColorTableOffset
+            : nullptr;
+    m_gridChange = QRect();
     for (int i = 0; i < geo::kColorCount; ++i) {
+        // Only the marker draws on the grid besides, and never inside a cell:
+        // a cell that shows its colour already is left as it is, and so is a
+        // palette row whose 64 bytes are those the grid shows.
+        if (i % geo::kPaletteSize == 0 && m_gridDrawn && table != nullptr &&
+            std::memcmp(m_gridTable.data() + geo::kPaletteBytes * (i / geo::kPaletteSize),
+                        table + geo::kPaletteBytes * (i / geo::kPaletteSize),
+                        size_t(geo::kPaletteBytes)) == 0) {
+            i += geo::kPaletteSize - 1;
+            continue;
+        }
+        const QRgb rgb =
+            toQRgb(table != nullptr ? entryColor(table + geo::kEntrySize * i) : document.color(i));
+        if (m_gridDrawn && m_gridColors[size_t(i)] == rgb)
+            continue;
+        m_gridColors[size_t(i)] = rgb;
         const int col = i % geo::kPaletteSize;
         const int row = i / geo::kPaletteSize;
-        const QRgb rgb = toQRgb(document.color(i));
+        m_gridChange |=
+            QRect(kCellSize * col + 1, kCellSize * row + 1, kCellSize - 1, kCellSize - 1);
         // Eleven pixels a line: five pairs and one, written as whole words.
         const quint64 pair = (quint64(rgb) << 32) | rgb;
         QRgb* line = bits + stride * (kCellSize * row + 1) + kCellSize * col + 1;
@@ -46,15 +68,27 @@ void SheetView::drawGrid(const SheetDocument& document)
             line[10] = rgb;
         }
     }
+    m_gridDrawn = true;
+    if (table != nullptr)
+        std::memcpy(m_gridTable.data(), table, m_gridTable.size());
+    else
+        m_gridTable.fill(0);
 }
 
 void SheetView::decodeSheet(const SheetDocument& document)
 {
-    decodeSheetPicture(document.SheetStream(), document.header(), m_sheet);
+    decodeSheetPicture(document.SheetStream(), document.header(), m_sheet, m_changedRows);
+    m_display.markRows(m_changedRows);
+}
+
+void SheetView::decodeColors(const SheetDocument& document)
+{
+    decodeSheetColors(document.SheetStream(), m_sheet);
 }
 
 void SheetView::moveMarker(int from, int to)
 {
+    m_gridChange = QRect();
     drawMarker(from, kMarkerWhite);
     drawMarker(to, kMarkerYellow);
 }
@@ -68,6 +102,7 @@ void SheetView::drawMarker(int index, QRgb rgb)
     const int top = kCellSize * (index / geo::kPaletteSize);
     const int right = left + kCellSize;
     const int bottom = top + kCellSize;
+    m_gridChange |= QRect(QPoint(left, top), QPoint(right, bottom));
     fillPixels(m_grid, left, top, left, bottom, rgb);
     fillPixels(m_grid, left, bottom, right, bottom, rgb);
     fillPixels(m_grid, right, top, right, bottom, rgb);

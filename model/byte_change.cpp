@@ -1,20 +1,109 @@
 #include "model/byte_change.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace huevane {
 
 namespace {
 
-constexpr quint64 kOnes = 0x0101010101010101ull;
-constexpr quint64 kHighs = 0x8080808080808080ull;
-
-// Whether no byte of word is zero.
-bool noZeroByte(quint64 word)
+// Bit k set when byte k of the 16 at a and b differs.
+Q_ALWAYS_INLINE unsigned changedMask16(const quint8* a, const quint8* b)
 {
-    return ((word - kOnes) & ~word & kHighs) == 0;
+#if defined(__SSE2__)
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+    return ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) & 0xFFFFu;
+#else
+    unsigned mask = 0;
+    for (int k = 0; k < 16; ++k)
+        mask |= unsigned(a[k] != b[k]) << k;
+    return mask;
+#endif
+}
+
+// Whether the 64 bytes at a and b differ in every byte (differing) or in none.
+Q_ALWAYS_INLINE bool alike64(const quint8* a, const quint8* b, bool differing)
+{
+#if defined(__SSE2__)
+    const auto equal = [&](int k) {
+        return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k)),
+                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k)));
+    };
+    const __m128i e0 = equal(0);
+    const __m128i e1 = equal(16);
+    const __m128i e2 = equal(32);
+    const __m128i e3 = equal(48);
+    if (differing)
+        return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(e0, e1), _mm_or_si128(e2, e3))) == 0;
+    return _mm_movemask_epi8(_mm_and_si128(_mm_and_si128(e0, e1), _mm_and_si128(e2, e3))) == 0xFFFF;
+#else
+    for (int k = 0; k < 64; k += 16) {
+        if (changedMask16(a + k, b + k) != (differing ? 0xFFFFu : 0u))
+            return false;
+    }
+    return true;
+#endif
+}
+
+// Calls run(i, length) for every maximal stretch of bytes in which the n
+// bytes at a and b differ, in increasing order. Sixteen bytes at a time, and
+// while a long stretch lasts (or a long equal one), sixty-four: only blocks
+// that differ in part are taken apart.
+template <class Run>
+void forEachDifference(const quint8* a, const quint8* b, qsizetype n, Run&& run)
+{
+    qsizetype start = -1; // where the open stretch began
+    const auto differ = [&](qsizetype i) {
+        if (start < 0)
+            start = i;
+    };
+    const auto same = [&](qsizetype i) {
+        if (start >= 0)
+            run(start, i - start);
+        start = -1;
+    };
+    qsizetype i = 0;
+    while (i + 16 <= n) {
+        const unsigned changed = changedMask16(a + i, b + i);
+        if (changed == 0xFFFFu || changed == 0) {
+            if (changed == 0)
+                same(i);
+            else
+                differ(i);
+            // Further blocks alike, four at a time.
+            const bool differing = changed != 0;
+            for (i += 16; i + 64 <= n && alike64(a + i, b + i, differing);)
+                i += 64;
+            continue;
+        }
+        for (int k = 0; k < 16;) {
+            const unsigned rest = changed >> k;
+            if ((rest & 1u) != 0) {
+                differ(i + k);
+                k += std::countr_one(rest);
+            } else {
+                same(i + k);
+                if (rest == 0)
+                    break;
+                k += std::countr_zero(rest);
+            }
+        }
+        i += 16;
+    }
+    for (; i < n; ++i) {
+        if (a[i] != b[i])
+            differ(i);
+        else
+            same(i);
+    }
+    same(n);
 }
 
 } // namespace
@@ -31,92 +120,52 @@ qsizetype ByteChange::end() const
     return m_runs.empty() ? 0 : m_runs.back().offset + m_runs.back().length;
 }
 
-// Eight bytes at a time: a word with no change closes the open run, a word
-// changed in every byte extends it, and only words changed in part are looked
-// at byte by byte.
+void ByteChange::addRun(qsizetype offset, const char* before, const char* after, qsizetype length)
+{
+    Q_ASSERT(m_before.size() == m_byteCount); // not a change that keeps two whole versions
+    if (!m_runs.empty() && m_runs.back().offset + m_runs.back().length == offset)
+        m_runs.back().length += length; // a change at the end of the last run extends it
+    else
+        m_runs.push_back({offset, length, m_before.size()});
+    m_before.append(before, length);
+    m_after.append(after, length);
+    m_byteCount += length;
+}
+
 void ByteChange::record(qsizetype offset, const quint8* before, const quint8* after, qsizetype n)
 {
-    // Room for every byte changing, cut to what did at the end.
-    const qsizetype at = m_before.size();
-    m_before.resize(at + n);
-    m_after.resize(at + n);
-    char* toBefore = m_before.data() + at;
-    char* toAfter = m_after.data() + at;
-    qsizetype out = 0;
-    bool open = false;
-    const auto openRun = [&](qsizetype i) {
-        open = true;
-        if (!m_runs.empty() && m_runs.back().offset + m_runs.back().length == offset + i)
-            return; // a change at the end of the last run extends it
-        m_runs.push_back({offset + i, 0, at + out});
-    };
-    const auto closeRun = [&] {
-        if (open)
-            m_runs.back().length = at + out - m_runs.back().at;
-        open = false;
-    };
-    const auto byteAt = [&](qsizetype i) {
-        if (before[i] == after[i]) {
-            closeRun();
-            return;
-        }
-        if (!open)
-            openRun(i);
-        toBefore[out] = char(before[i]);
-        toAfter[out] = char(after[i]);
-        ++out;
-    };
+    forEachDifference(before, after, n, [&](qsizetype i, qsizetype length) {
+        addRun(offset + i, reinterpret_cast<const char*>(before + i),
+               reinterpret_cast<const char*>(after + i), length);
+    });
+}
 
-    const auto word = [](const quint8* p) {
-        quint64 w;
-        std::memcpy(&w, p, sizeof w);
-        return w;
-    };
-    qsizetype i = 0;
-    while (i + 8 <= n) {
-        const quint64 x = word(before + i);
-        const quint64 y = word(after + i);
-        if (x == y) {
-            closeRun();
-            for (i += 8; i + 8 <= n && word(before + i) == word(after + i);)
-                i += 8;
-            continue;
-        }
-        if (!noZeroByte(x ^ y)) {
-            for (const qsizetype end = i + 8; i < end; ++i)
-                byteAt(i);
-            continue;
-        }
-        // A stretch of words changed in every byte, copied whole.
-        if (!open)
-            openRun(i);
-        qsizetype end = i + 8;
-        while (end + 8 <= n && noZeroByte(word(before + end) ^ word(after + end)))
-            end += 8;
-        std::memcpy(toBefore + out, before + i, size_t(end - i));
-        std::memcpy(toAfter + out, after + i, size_t(end - i));
-        out += end - i;
-        i = end;
+ByteChange ByteChange::between(const QByteArray& before, const QByteArray& after)
+{
+    Q_ASSERT(before.size() == after.size());
+    ByteChange change;
+    forEachDifference(reinterpret_cast<const quint8*>(before.constData()),
+                      reinterpret_cast<const quint8*>(after.constData()), before.size(),
+                      [&](qsizetype i, qsizetype length) {
+                          change.m_runs.push_back({i, length, i});
+                          change.m_byteCount += length;
+                      });
+    if (2 * change.m_byteCount >= before.size()) {
+        change.m_before = before;
+        change.m_after = after;
+        return change;
     }
-    for (; i < n; ++i)
-        byteAt(i);
-    closeRun();
-
-    m_before.resize(at + out);
-    m_after.resize(at + out);
-}
-
-void ByteChange::reserve(qsizetype n)
-{
-    m_before.reserve(n);
-    m_after.reserve(n);
-}
-
-void ByteChange::squeeze()
-{
-    m_before.squeeze();
-    m_after.squeeze();
-    m_runs.shrink_to_fit();
+    // Few bytes changed: copies of them are smaller than the two versions.
+    const std::vector<Extent> runs = std::move(change.m_runs);
+    const qsizetype count = change.m_byteCount;
+    change = ByteChange();
+    change.m_runs.reserve(runs.size());
+    change.m_before.reserve(count);
+    change.m_after.reserve(count);
+    for (const Extent& e : runs)
+        change.addRun(e.offset, before.constData() + e.offset, after.constData() + e.offset,
+                      e.length);
+    return change;
 }
 
 // A sweep over both lists of runs in offset order: where only one change
@@ -155,7 +204,6 @@ ByteChange ByteChange::combined(const ByteChange& first, const ByteChange& secon
     };
 
     ByteChange out;
-    out.reserve(first.byteCount() + second.byteCount());
     Cursor a{first};
     Cursor b{second};
     while (!a.done() || !b.done()) {
@@ -175,7 +223,6 @@ ByteChange ByteChange::combined(const ByteChange& first, const ByteChange& secon
             b.advance(n);
         }
     }
-    out.squeeze();
     return out;
 }
 
@@ -191,12 +238,12 @@ void ByteChange::apply(std::span<quint8> bytes, Direction direction) const
 
 bool ByteChange::operator==(const ByteChange& other) const
 {
-    if (m_runs.size() != other.m_runs.size() || m_before != other.m_before ||
-        m_after != other.m_after)
+    if (m_runs.size() != other.m_runs.size() || m_byteCount != other.m_byteCount)
         return false;
-    for (size_t i = 0; i < m_runs.size(); ++i) {
-        if (m_runs[i].offset != other.m_runs[i].offset ||
-            m_runs[i].length != other.m_runs[i].length)
+    for (qsizetype i = 0; i < runCount(); ++i) {
+        const Run a = run(i);
+        const Run b = other.run(i);
+        if (a.offset != b.offset || a.before != b.before || a.after != b.after)
             return false;
     }
     return true;

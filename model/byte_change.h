@@ -30,7 +30,7 @@ public:
     qsizetype runCount() const { return qsizetype(m_runs.size()); }
     Run run(qsizetype i) const;
     // How many bytes changed, over all runs.
-    qsizetype byteCount() const { return m_before.size(); }
+    qsizetype byteCount() const { return m_byteCount; }
     // One past the last changed byte: the document must be at least this long.
     qsizetype end() const;
 
@@ -38,10 +38,12 @@ public:
     // there after it, and records those that differ. Calls come in increasing
     // offset order; a change at the end of the last run extends it.
     void record(qsizetype offset, const quint8* before, const quint8* after, qsizetype n);
-    // Room for n changed bytes before recording, and giving back what the
-    // records did not use after it.
-    void reserve(qsizetype n);
-    void squeeze();
+
+    // The change that turns before into after, two versions of one document
+    // of the same size. When most of their bytes differ, the change keeps the
+    // two arrays themselves (shared, not copied) instead of copies of the
+    // changed bytes.
+    static ByteChange between(const QByteArray& before, const QByteArray& after);
 
     // One change for first followed by second on the same document: each
     // byte goes from what it was before first to what it is after second,
@@ -61,9 +63,14 @@ private:
         qsizetype length;
         qsizetype at; // where its bytes begin in m_before and m_after
     };
+    void addRun(qsizetype offset, const char* before, const char* after, qsizetype length);
+
     std::vector<Extent> m_runs;
+    // The bytes of the runs one after the other, or the whole two versions of
+    // the document (each run at its own offset).
     QByteArray m_before;
     QByteArray m_after;
+    qsizetype m_byteCount = 0;
 };
 
 } // namespace huevane

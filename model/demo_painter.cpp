@@ -153,13 +153,28 @@ void DemoPainter::drawBlockRow(const PixelRgb* colors, qint64 top, qint64 scale,
     const PixelRgb* row = colors;
     if (scale > 1) {
         PixelRgb* wide = m_expanded.data();
+        const qint64 count = cols.last - cols.first;
         qint64 left = cols.start - fromX;
         const qint64 width = toX - fromX;
-        for (qint64 j = 0; j < cols.last - cols.first; ++j, left += scale) {
-            const qint64 from = std::max<qint64>(left, 0);
-            fillPixels(wide + from, std::min<qint64>(left + scale, width) - from, colors[j]);
+        if (left == 0 && count * scale == width) {
+            // No block cut by the picture's edges: the plain loop, and for
+            // the common double size pairs of pixels.
+            if (scale == 2) {
+                for (qint64 j = 0; j < count; ++j, wide += 2)
+                    wide[0] = wide[1] = colors[j];
+            } else {
+                for (qint64 j = 0; j < count; ++j, wide += scale)
+                    std::fill_n(wide, scale, colors[j]);
+            }
+        } else {
+            for (qint64 j = 0; j < count; ++j, left += scale) {
+                const qint64 from = std::max<qint64>(left, 0);
+                const qint64 to = std::min<qint64>(left + scale, width);
+                if (to > from)
+                    std::fill_n(wide + from, to - from, colors[j]);
+            }
         }
-        row = wide;
+        row = m_expanded.data();
     }
     for (qint64 y = fromY; y < toY; ++y)
         overlayPixels(pictureRow(y) + fromX, row, toX - fromX);

@@ -15,8 +15,9 @@ constexpr quint8 paletteNibble(int paletteNumber)
     return quint8(((paletteNumber - 1) & 0x0F) << 4);
 }
 
-// Sets the high nibble of n bytes to nibble (already shifted).
-void rewriteNibbles(quint8* bytes, qsizetype n, quint8 nibble);
+// Writes the n bytes at from to to with their high nibble set to nibble
+// (already shifted). from and to are the same bytes or do not overlap.
+void rewriteNibbles(const quint8* from, quint8* to, qsizetype n, quint8 nibble);
 
 // The palette-bank rewrite of a document of size bytes as runs of file
 // offsets in increasing order, each with the nibble its bytes get: every

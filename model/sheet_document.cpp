@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace huevane {
 
@@ -29,6 +30,7 @@ void SheetDocument::open(const QString& path)
 void SheetDocument::replace(QByteArray bytes, const SheetHeader& header, QString fileName)
 {
     m_SheetStream = std::move(bytes);
+    m_spare = QByteArray();
     m_header = header;
     m_SheetFileName = std::move(fileName);
 }
@@ -107,23 +109,24 @@ ByteChange SheetDocument::write(qsizetype offset, const quint8* data, qsizetype 
     return change;
 }
 
-// A chunk at a time, so that neither the bytes before nor those after are
-// ever held whole a second time beside the record.
-void SheetDocument::rewriteRecorded(ByteChange& change, qsizetype from, qsizetype to, quint8 nibble)
+// The operations that rewrite the whole pixel area write the new bytes beside
+// the old ones and swap them in: the record then keeps both versions as they
+// are, without copying the changed bytes a second time.
+QByteArray SheetDocument::scratch()
 {
-    quint8* bytes = writableBytes();
-    if (!m_recordsChanges) {
-        rewriteNibbles(bytes + from, std::max<qsizetype>(to - from, 0), nibble);
-        return;
-    }
-    std::array<quint8, 4096> chunk;
-    for (qsizetype at = from; at < to; at += qsizetype(chunk.size())) {
-        const qsizetype n = std::min(qsizetype(chunk.size()), to - at);
-        std::memcpy(chunk.data(), bytes + at, size_t(n));
-        rewriteNibbles(chunk.data(), n, nibble);
-        change.record(at, bytes + at, chunk.data(), n);
-        std::memcpy(bytes + at, chunk.data(), size_t(n));
-    }
+    QByteArray next = std::exchange(m_spare, QByteArray());
+    if (next.size() != size() || !next.isDetached())
+        next = QByteArray(size(), Qt::Uninitialized);
+    return next;
+}
+
+ByteChange SheetDocument::replaceBytes(QByteArray next)
+{
+    ByteChange change;
+    if (m_recordsChanges)
+        change = ByteChange::between(m_SheetStream, next);
+    m_spare = std::exchange(m_SheetStream, std::move(next));
+    return change;
 }
 
 ByteChange SheetDocument::setColor(int entry, ColorValue color)
@@ -176,15 +179,21 @@ ByteChange SheetDocument::importPalette(int row, const QList<ColorValue>& colors
 ByteChange SheetDocument::rewritePalettes(int spritePalette, int portraitPalette,
                                           bool oldPortraitLayout)
 {
-    ByteChange change;
-    if (m_recordsChanges)
-        change.reserve(std::max<qsizetype>(size() - geo::kPixelOffset, 0));
+    if (!m_recordsChanges) {
+        // Nothing to keep: the bytes are rewritten where they lie.
+        paletteBankRewrite(std::span<quint8>(writableBytes(), size_t(size())), spritePalette,
+                           portraitPalette, oldPortraitLayout);
+        return {};
+    }
+    const auto* from = reinterpret_cast<const quint8*>(m_SheetStream.constData());
+    QByteArray next = scratch();
+    auto* to = reinterpret_cast<quint8*>(next.data());
+    std::memcpy(to, from, size_t(std::min(size(), geo::kPixelOffset)));
     forEachPaletteRun(size(), spritePalette, portraitPalette, oldPortraitLayout,
-                      [&](qsizetype from, qsizetype to, quint8 nibble) {
-                          rewriteRecorded(change, from, to, nibble);
+                      [&](qsizetype a, qsizetype b, quint8 nibble) {
+                          rewriteNibbles(from + a, to + a, b - a, nibble);
                       });
-    change.squeeze();
-    return change;
+    return replaceBytes(std::move(next));
 }
 
 ByteChange SheetDocument::previewRow(int row, bool oldPortraitLayout)
@@ -208,34 +217,25 @@ ByteChange SheetDocument::moveBand(bool toNewLayout, const char* command)
                 .arg(QString::fromLatin1(command), groupedNumber(geo::kBandDocumentMinimum),
                      groupedNumber(size())));
     }
-    ByteChange change;
-    if (m_recordsChanges)
-        change.reserve(std::max<qsizetype>(size() - geo::kPixelOffset, 0));
     // Rows 0..231 turn by one band: the band at one position comes to the
     // other, and the 200 rows between slide over by 32 rows. Whole rows are
     // moved, not single bytes. Then every pixel goes to palette 0: with both
     // palettes 1 the portrait block's position plays no part.
-    struct Row
-    {
-        quint8 bytes[geo::kRowStride];
-    };
-    static_assert(sizeof(Row) == geo::kRowStride && alignof(Row) == 1);
     constexpr int rows = int(geo::kBandRegionSize / geo::kRowStride);
-    const QByteArray before = m_recordsChanges
-                                  ? m_SheetStream.mid(geo::kPixelOffset, geo::kBandRegionSize)
-                                  : QByteArray();
-    quint8* region = writableBytes() + geo::kPixelOffset;
-    Row* first = reinterpret_cast<Row*>(region);
-    Row* last = first + rows;
-    std::rotate(first, toNewLayout ? last - geo::kBandRows : first + geo::kBandRows, last);
-    rewriteNibbles(region, geo::kBandRegionSize, paletteNibble(1));
-    if (m_recordsChanges) {
-        change.record(geo::kPixelOffset, reinterpret_cast<const quint8*>(before.constData()),
-                      region, geo::kBandRegionSize);
+    const int turn = toNewLayout ? rows - geo::kBandRows : geo::kBandRows;
+    const quint8 nibble = paletteNibble(1);
+    const auto* from = reinterpret_cast<const quint8*>(m_SheetStream.constData());
+    QByteArray next = scratch();
+    auto* to = reinterpret_cast<quint8*>(next.data());
+    std::memcpy(to, from, size_t(geo::kPixelOffset));
+    for (int row = 0; row < rows; ++row) {
+        const int source = (row + turn) % rows;
+        rewriteNibbles(from + geo::kPixelOffset + geo::kRowStride * source,
+                       to + geo::kPixelOffset + geo::kRowStride * row, geo::kRowStride, nibble);
     }
-    rewriteRecorded(change, geo::kBandDocumentMinimum, size(), paletteNibble(1));
-    change.squeeze();
-    return change;
+    rewriteNibbles(from + geo::kBandDocumentMinimum, to + geo::kBandDocumentMinimum,
+                   size() - geo::kBandDocumentMinimum, nibble);
+    return replaceBytes(std::move(next));
 }
 
 ByteChange SheetDocument::convertToNewLayout()

@@ -95,13 +95,17 @@ private:
     // Records what writing n bytes from data at offset changes, then writes
     // them. data may lie inside the document.
     ByteChange write(qsizetype offset, const quint8* data, qsizetype n);
-    // Sets the palette nibble of the bytes from..to - 1 to nibble, adding what
-    // changes to change.
-    void rewriteRecorded(ByteChange& change, qsizetype from, qsizetype to, quint8 nibble);
+    // An array of the document's size to write new bytes into, and the
+    // swap that makes them the document's.
+    QByteArray scratch();
+    ByteChange replaceBytes(QByteArray next);
     ByteChange rewritePalettes(int spritePalette, int portraitPalette, bool oldPortraitLayout);
     ByteChange moveBand(bool toNewLayout, const char* command);
 
     QByteArray m_SheetStream;
+    // The bytes the last rewrite replaced: scratch() reuses them once no
+    // record holds them any more.
+    QByteArray m_spare;
     QString m_SheetFileName;
     SheetHeader m_header;
     bool m_recordsChanges = true;

@@ -6,6 +6,7 @@
 #include "model/geometry.h"
 #include "model/huevane_error.h"
 #include "model/sheet_document.h"
+#include "support/byte_runs.h"
 #include "support/error_text.h"
 #include "support/expected_bytes.h"
 #include "support/fixture_files.h"
@@ -127,41 +128,6 @@ QByteArray expectedAfter(const QByteArray& before, Operation op)
     return b;
 }
 
-struct Run
-{
-    qsizetype offset;
-    QByteArray before;
-    QByteArray after;
-
-    bool operator==(const Run&) const = default;
-};
-
-// The maximal runs of bytes in which a and b differ.
-QList<Run> differences(const QByteArray& a, const QByteArray& b)
-{
-    QList<Run> runs;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (a[i] == b[i])
-            continue;
-        qsizetype j = i;
-        while (j < a.size() && a[j] != b[j])
-            ++j;
-        runs.append({i, a.mid(i, j - i), b.mid(i, j - i)});
-        i = j;
-    }
-    return runs;
-}
-
-QList<Run> runsOf(const ByteChange& change)
-{
-    QList<Run> runs;
-    for (qsizetype i = 0; i < change.runCount(); ++i) {
-        const ByteChange::Run r = change.run(i);
-        runs.append({r.offset, r.before.toByteArray(), r.after.toByteArray()});
-    }
-    return runs;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Operation)
@@ -176,6 +142,7 @@ private Q_SLOTS:
     void operations_data();
     void operations();
     void undoAndRedoInTurn();
+    void rewritesInARow();
     void combinedGoesFromFirstToLast();
     void bandRefusedOnShortDocument_data();
     void bandRefusedOnShortDocument();
@@ -295,7 +262,7 @@ void DocumentTest::operations()
     const QByteArray after = document.SheetStream();
     QCOMPARE(after.size(), before.size());
     const QByteArray expected = expectedAfter(before, op);
-    const QList<Run> expectedRuns = differences(before, expected);
+    const QList<ByteRun> expectedRuns = differences(before, expected);
     if (after != expected)
         QFAIL(qPrintable(QStringLiteral("the bytes differ first at offset %1")
                              .arg(differences(after, expected).first().offset)));
@@ -305,7 +272,7 @@ void DocumentTest::operations()
     QCOMPARE(change.runCount(), expectedRuns.size());
     QVERIFY(runsOf(change) == expectedRuns);
     qsizetype changed = 0;
-    for (const Run& r : expectedRuns)
+    for (const ByteRun& r : expectedRuns)
         changed += r.before.size();
     QCOMPARE(change.byteCount(), changed);
 
@@ -340,6 +307,37 @@ void DocumentTest::undoAndRedoInTurn()
     for (qsizetype i = 0; i < changes.size(); ++i) {
         document.redo(changes[i]);
         QCOMPARE(document.SheetStream(), states[i + 1]);
+    }
+}
+
+void DocumentTest::rewritesInARow()
+{
+    // The whole-area rewrites one after the other, their records dropped at
+    // once or kept, while copies of earlier bytes are held: each leaves the
+    // bytes worked out from the one before, and neither a copy nor a kept
+    // record changes afterwards.
+    const Operation ops[] = {PreviewRow,         PreviewRow,          NullPalette,
+                             ConvertToNewLayout, PreviewRowOldLayout, NullPalette,
+                             RevertToOldLayout,  PreviewRow};
+    for (bool keepRecords : {false, true}) {
+        SheetDocument document = documentOf(noiseSheet(488, 40));
+        QList<QByteArray> held;
+        QList<ByteChange> kept;
+        for (Operation op : ops) {
+            const QByteArray before = document.SheetStream();
+            const QByteArray expected = expectedAfter(before, op);
+            ByteChange change = run(document, op);
+            QCOMPARE(document.SheetStream(), expected);
+            if (keepRecords)
+                kept << std::move(change);
+            held << QByteArray(before.constData(), before.size()) << before;
+        }
+        for (qsizetype i = 0; i < held.size(); i += 2)
+            QCOMPARE(held[i + 1], held[i]);
+        for (qsizetype i = kept.size() - 1; i >= 0; --i)
+            document.undo(kept[i]);
+        if (keepRecords)
+            QCOMPARE(document.SheetStream(), held.first());
     }
 }
 

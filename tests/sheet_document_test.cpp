@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 
 using namespace huevane;
 using namespace testsupport;
@@ -46,6 +47,8 @@ private Q_SLOTS:
     void refreshTwiceGivesSameViews();
     void decodeFollowsPixelBytes();
     void viewShowsPreview();
+    void displayFollowsEveryChange_data();
+    void displayFollowsEveryChange();
     void saveWritesDocumentBytes();
     void saveFailureLeavesFileAndDocument();
     void saveWithoutSheetSaysSo();
@@ -196,6 +199,74 @@ void SheetDocumentTest::viewShowsPreview()
     session.nullPalette();
     QVERIFY(quint8(bytes[1158]) < 16);
     QCOMPARE(session.view().sheetPicture().pixelIndex(80, 487), int(quint8(bytes[1158])));
+}
+
+void SheetDocumentTest::displayFollowsEveryChange_data()
+{
+    // Sizes whose rows are and are not a multiple of 16, 64 and 4 bytes wide.
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("standard") << 256 << 488;
+    QTest::newRow("odd width") << 5 << 3;
+    QTest::newRow("71 x 40") << 71 << 40;
+    QTest::newRow("128 x 256") << 128 << 256;
+}
+
+void SheetDocumentTest::displayFollowsEveryChange()
+{
+    // The 32-bit sheet shows the 8-bit picture's pixels in its colours after
+    // every change, read after each or after several of them.
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const QString kStep = QStringLiteral("Colour");
+    QTemporaryDir dir;
+    SheetSession session;
+    QByteArray bytes = blankSheet(width, height);
+    for (qsizetype i = 54; i < bytes.size(); ++i)
+        bytes[i] = char((i * 7 + i / 5) & 0xFF);
+    session.openSheet(writeFile(dir, QStringLiteral("s.bmp"), bytes));
+    const auto shows = [&] {
+        return session.view().sheetDisplay() ==
+               session.view().sheetPicture().convertToFormat(QImage::Format_RGB32);
+    };
+    QVERIFY(shows());
+    QCOMPARE(session.view().sheetDisplay().format(), QImage::Format_RGB32);
+    const std::function<void()> edits[] = {
+        [&] { session.setColor(7, makeColor(1, 2, 3), kStep); },
+        [&] { session.setColor(7, makeColor(200, 2, 3), kStep); },
+        [&] {
+            for (int e : {0, 16, 17, 99, 255})
+                session.setColor(e, makeColor(e, 255 - e, 40), kStep);
+        },
+        [&] { session.copyEntry(3, 4); },
+        // Sixteen colours at once: more than are patched pixel by pixel.
+        [&] { session.copyPalette(2, 9); },
+        [&] { session.previewRow(5); },
+        [&] {
+            session.previewRow(1);
+            session.setColor(18, makeColor(9, 9, 9), kStep);
+        },
+        [&] { session.nullPalette(); },
+        [&] { session.setColor(0, session.document().color(0), kStep); },
+        [&] { session.undo(); },
+        [&] {
+            session.undo();
+            session.undo();
+        },
+        [&] { session.redo(); },
+    };
+    for (const auto& e : edits) {
+        e();
+        QVERIFY(shows());
+    }
+    for (const auto& e : edits)
+        e();
+    QVERIFY(shows());
+    // Another sheet, of another size.
+    session.openSheet(writeFile(dir, QStringLiteral("t.bmp"), patternedSheet()));
+    QVERIFY(shows());
+    session.setColor(77, makeColor(5, 6, 7), kStep);
+    QVERIFY(shows());
 }
 
 void SheetDocumentTest::saveWritesDocumentBytes()

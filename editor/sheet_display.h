@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <array>
+#include <vector>
+
+namespace huevane {
+
+// The decoded sheet as the window shows it: 32-bit pixels (Format_RGB32), so
+// that painting it is a plain copy. It follows the 8-bit picture lazily: a
+// change only marks what it touched, and the next read converts once, and
+// only where the change reaches: the rows whose indices changed in full, and
+// elsewhere the pixels of the entries whose colour changed.
+class SheetDisplay
+{
+public:
+    // Rows of the 8-bit picture whose indices changed (flags, one a row; an
+    // empty list when all did, or the size did).
+    void markRows(const std::vector<char>& changedRows);
+    void markAll();
+
+    // The display picture of indexed (Format_Indexed8), up to date.
+    const QImage& picture(const QImage& indexed);
+
+private:
+    QImage m_picture;
+    // The colours that m_picture shows for the 256 entries.
+    std::array<QRgb, 256> m_colors{};
+    std::vector<char> m_staleRows;
+    bool m_allStale = true;
+    bool m_anyStale = true;
+};
+
+} // namespace huevane

@@ -1,0 +1,49 @@
+#pragma once
+
+// The runs of changed bytes as plain values: found one byte at a time between
+// two versions, or read from a record, so that the two can be compared.
+
+#include "model/byte_change.h"
+
+#include <QByteArray>
+#include <QList>
+
+namespace testsupport {
+
+struct ByteRun
+{
+    qsizetype offset;
+    QByteArray before;
+    QByteArray after;
+
+    bool operator==(const ByteRun&) const = default;
+};
+
+// The maximal runs of bytes in which a and b differ, each at offset plus its
+// index.
+inline QList<ByteRun> differences(const QByteArray& a, const QByteArray& b, qsizetype offset = 0)
+{
+    QList<ByteRun> runs;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i])
+            continue;
+        qsizetype j = i;
+        while (j < a.size() && a[j] != b[j])
+            ++j;
+        runs.append({offset + i, a.mid(i, j - i), b.mid(i, j - i)});
+        i = j;
+    }
+    return runs;
+}
+
+inline QList<ByteRun> runsOf(const huevane::ByteChange& change)
+{
+    QList<ByteRun> runs;
+    for (qsizetype i = 0; i < change.runCount(); ++i) {
+        const huevane::ByteChange::Run r = change.run(i);
+        runs.append({r.offset, r.before.toByteArray(), r.after.toByteArray()});
+    }
+    return runs;
+}
+
+} // namespace testsupport

@@ -1,0 +1,301 @@
+// What the window really paints, read back from its backing store under the
+// offscreen platform: after every kind of edit the sheet view, the grid and
+// the preview swatch show exactly the editor's pictures (however little of
+// them was painted anew), and the value labels their texts; an image view
+// shows the background beyond its picture.
+
+#include "app/image_view.h"
+#include "app/tform1.h"
+#include "app/track_bar_widget.h"
+#include "support/components.h"
+#include "support/fake_dialogs.h"
+#include "support/fixture_files.h"
+#include "support/picture_file.h"
+#include "support/sheet_builder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+
+void pointer(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+QPoint cellOf(int e)
+{
+    return QPoint(12 * (e % 16) + 5, 12 * (e / 16) + 6);
+}
+
+// What the window's backing store holds where w lies.
+QImage shownBy(QWidget* w)
+{
+    QCoreApplication::processEvents();
+    QWidget* window = w->window();
+    const QPoint at = w->mapTo(window, QPoint(0, 0));
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), w->width(), w->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage asShown(const QImage& picture)
+{
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+// The first pixel at which two pictures differ, for a message.
+QString firstDifference(const QImage& a, const QImage& b)
+{
+    const auto picture = [](const QImage& image) {
+        huevane::Picture p(image.width(), image.height(), 0);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                p.setPixel(x, y, image.pixel(x, y));
+        return p;
+    };
+    return pictureDifference(picture(a), picture(b));
+}
+
+enum Edit {
+    SelectEntry,
+    SliderKey,
+    PickerDrag,
+    PickerDragBackAndForth,
+    PreviewRow,
+    CopySingle,
+    CopyRow,
+    NullPalette,
+    ConvertBand,
+    OpenOtherSheet,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edit)
+
+class WindowPaintingTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void viewsShowTheirPictures_data();
+    void viewsShowTheirPictures();
+    void valueLabelsShowTheirTexts();
+    void viewShowsBackgroundBeyondItsPicture();
+
+private:
+    void edit(Edit e);
+    void checkViews();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    DialogLog m_log;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void WindowPaintingTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_log = DialogLog();
+    m_form = std::make_unique<TForm1>(std::make_unique<FakeDialogs>(m_log));
+    QByteArray sheet = patternedSheet();
+    // Entry 0 and its palette in many pixels, so that colour changes reach
+    // pixels all over the sheet.
+    for (qsizetype i = 1078; i < sheet.size(); i += 3)
+        sheet[i] = char(i % 16);
+    m_log.openAnswers.push_back(writeFixture(m_dir->filePath(QStringLiteral("s.bmp")), sheet));
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTRY_VERIFY(m_form->session().document().isOpen());
+}
+
+void WindowPaintingTest::cleanup()
+{
+    QVERIFY2(m_log.messages.isEmpty(), qPrintable(m_log.messages.join(QLatin1Char('\n'))));
+    m_form.reset();
+    m_dir.reset();
+}
+
+void WindowPaintingTest::edit(Edit e)
+{
+    auto* grid = component<ImageView>(*m_form, "Image2");
+    auto* picker = component<ImageView>(*m_form, "Image3");
+    switch (e) {
+    case SelectEntry:
+        pointer(grid, QEvent::MouseButtonPress, cellOf(37), Qt::LeftButton);
+        pointer(grid, QEvent::MouseButtonRelease, cellOf(37), Qt::NoButton);
+        break;
+    case SliderKey:
+        QTest::keyClick(component<TrackBarWidget>(*m_form, "TrackBar2"), Qt::Key_Right);
+        break;
+    case PickerDrag:
+        pointer(picker, QEvent::MouseButtonPress, QPoint(10, 100), Qt::LeftButton);
+        pointer(picker, QEvent::MouseMove, QPoint(128, 104), Qt::LeftButton);
+        pointer(picker, QEvent::MouseButtonRelease, QPoint(128, 104), Qt::NoButton);
+        break;
+    case PickerDragBackAndForth:
+        // Several reports between two paints.
+        pointer(picker, QEvent::MouseButtonPress, QPoint(0, 0), Qt::LeftButton);
+        for (int i = 0; i < 5; ++i)
+            pointer(picker, QEvent::MouseMove, QPoint(30 * i, 191 - 40 * i), Qt::LeftButton);
+        pointer(picker, QEvent::MouseButtonRelease, QPoint(60, 60), Qt::NoButton);
+        break;
+    case PreviewRow:
+        pointer(grid, QEvent::MouseButtonPress, cellOf(0), Qt::LeftButton);
+        pointer(grid, QEvent::MouseButtonRelease, cellOf(16 * 3 + 2), Qt::NoButton);
+        break;
+    case CopySingle:
+        component<QPushButton>(*m_form, "Button2")->click();
+        pointer(grid, QEvent::MouseButtonPress, cellOf(5), Qt::LeftButton);
+        pointer(grid, QEvent::MouseButtonRelease, cellOf(0), Qt::NoButton);
+        break;
+    case CopyRow:
+        component<QPushButton>(*m_form, "Button4")->click();
+        pointer(grid, QEvent::MouseButtonPress, cellOf(16 * 5), Qt::LeftButton);
+        pointer(grid, QEvent::MouseButtonRelease, cellOf(0), Qt::NoButton);
+        break;
+    case NullPalette:
+        component<QPushButton>(*m_form, "Button10")->click();
+        break;
+    case ConvertBand:
+        component<QAction>(*m_form, "Reverttooldtarsel1")->trigger();
+        break;
+    case OpenOtherSheet: {
+        QByteArray small = blankSheet(128, 256);
+        for (qsizetype i = 54; i < small.size(); ++i)
+            small[i] = char(i * 13);
+        m_log.openAnswers.push_back(
+            writeFixture(m_dir->filePath(QStringLiteral("small.bmp")), small));
+        component<QAction>(*m_form, "Open1")->trigger();
+        break;
+    }
+    }
+}
+
+void WindowPaintingTest::checkViews()
+{
+    const huevane::SheetView& view = m_form->session().view();
+    struct Shown
+    {
+        const char* name;
+        QImage expected;
+    };
+    const Shown views[] = {
+        {"Image1", asShown(view.sheetPicture())},
+        {"Image2", asShown(view.gridPicture())},
+        {"Image4", asShown(*component<ImageView>(*m_form, "Image4")->picture())},
+    };
+    for (const Shown& v : views) {
+        const QImage shown = shownBy(component<ImageView>(*m_form, v.name));
+        const QString difference = firstDifference(shown, v.expected);
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QString::fromLatin1(v.name) + QLatin1String(": ") + difference));
+    }
+}
+
+void WindowPaintingTest::viewsShowTheirPictures_data()
+{
+    QTest::addColumn<QList<Edit>>("edits");
+    QTest::newRow("open") << QList<Edit>{};
+    QTest::newRow("select an entry") << QList<Edit>{SelectEntry};
+    QTest::newRow("a slider key") << QList<Edit>{SelectEntry, SliderKey};
+    QTest::newRow("picker drag") << QList<Edit>{PickerDrag};
+    QTest::newRow("picker back and forth") << QList<Edit>{PickerDragBackAndForth};
+    QTest::newRow("preview a row") << QList<Edit>{PreviewRow};
+    QTest::newRow("copy single") << QList<Edit>{CopySingle};
+    QTest::newRow("copy row") << QList<Edit>{CopyRow};
+    QTest::newRow("null palette") << QList<Edit>{PreviewRow, NullPalette};
+    QTest::newRow("band") << QList<Edit>{ConvertBand};
+    QTest::newRow("another sheet") << QList<Edit>{PickerDrag, OpenOtherSheet, PickerDrag};
+    QTest::newRow("everything in turn")
+        << QList<Edit>{SelectEntry, SliderKey,  PickerDrag,  PreviewRow,  CopySingle,
+                       CopyRow,     PickerDrag, NullPalette, ConvertBand, PickerDragBackAndForth};
+}
+
+void WindowPaintingTest::viewsShowTheirPictures()
+{
+    QFETCH(QList<Edit>, edits);
+    checkViews();
+    for (Edit e : edits) {
+        edit(e);
+        checkViews();
+    }
+}
+
+void WindowPaintingTest::valueLabelsShowTheirTexts()
+{
+    // Each label shows its text as a label of its own kind, drawn afresh,
+    // would: the first time a text is shown and when it comes back.
+    auto* picker = component<ImageView>(*m_form, "Image3");
+    const QPoint points[] = {{0, 0}, {128, 104}, {0, 191}, {128, 104}, {0, 0}};
+    pointer(picker, QEvent::MouseButtonPress, points[0], Qt::LeftButton);
+    for (QPoint p : points) {
+        pointer(picker, QEvent::MouseMove, p, Qt::LeftButton);
+        for (const char* name : {"Label6", "Label7", "Label8"}) {
+            auto* label = component<QLabel>(*m_form, name);
+            QWidget host;
+            host.setPalette(label->palette());
+            host.setFont(label->font());
+            host.resize(label->size() + QSize(20, 20));
+            QLabel fresh(label->text(), &host);
+            fresh.setAlignment(label->alignment());
+            fresh.setGeometry(QRect(QPoint(10, 10), label->size()));
+            fresh.setAutoFillBackground(true);
+            host.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&host));
+            const QImage expected = shownBy(&fresh);
+            QVERIFY(!expected.isNull());
+            QCOMPARE(shownBy(label), expected);
+        }
+    }
+    pointer(picker, QEvent::MouseButtonRelease, points[0], Qt::NoButton);
+}
+
+void WindowPaintingTest::viewShowsBackgroundBeyondItsPicture()
+{
+    QWidget panel;
+    QPalette pal = panel.palette();
+    pal.setColor(QPalette::Window, QColor(10, 200, 30));
+    panel.setPalette(pal);
+    panel.setAutoFillBackground(true);
+    panel.resize(80, 60);
+    ImageView view(&panel);
+    view.setGeometry(5, 5, 40, 30);
+    QImage picture(25, 20, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 0, 100));
+    view.setPicture(&picture);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QImage expected(40, 30, QImage::Format_RGB32);
+    expected.fill(qRgb(10, 200, 30));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 25; ++x)
+            expected.setPixel(x, y, qRgb(200, 0, 100));
+    QCOMPARE(shownBy(&view), expected);
+    // A picture that shrinks shows the background where it was.
+    picture = picture.copy(0, 0, 10, 8);
+    view.update();
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 25; ++x)
+            expected.setPixel(x, y, x < 10 && y < 8 ? qRgb(200, 0, 100) : qRgb(10, 200, 30));
+    QCOMPARE(shownBy(&view), expected);
+    // No picture: the background alone.
+    view.setPicture(nullptr);
+    expected.fill(qRgb(10, 200, 30));
+    QCOMPARE(shownBy(&view), expected);
+}
+
+QTEST_MAIN(WindowPaintingTest)
+#include "window_painting_test.moc"
