@@ -305,7 +305,7 @@ int runCommandLine(const QStringList& arguments, Console& console)
     if (words.isEmpty())
         throw UsageError{QStringLiteral("No command given.")};
     const CommandSpec& command = findCommand(words);
-    inv.spec = &command;
+    inv.entry = &command;
     inv.command = QLatin1String(command.name);
     inv.args = words;
     for (const OptionSpec& o : kOptions) {
@@ -389,7 +389,7 @@ void expectArgs(const Invocation& inv, qsizetype count)
 {
     if (inv.args.size() != count) {
         throw UsageError{QStringLiteral("\"%1\" takes %2.")
-                             .arg(inv.command, QString::fromLatin1(inv.spec->arguments))};
+                             .arg(inv.command, QString::fromLatin1(inv.entry->arguments))};
     }
 }
 

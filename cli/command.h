@@ -38,7 +38,7 @@ struct CommandSpec;
 
 struct Invocation
 {
-    const CommandSpec* spec = nullptr;
+    const CommandSpec* entry = nullptr;
     QString command; // "demo", "palette export", ...
     QStringList args;
     unsigned options = 0; // the Option flags given

@@ -12,7 +12,7 @@
 #include "support/demo_sheet.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
-#include "support/special_files.h"
+#include "support/odd_entries.h"
 
 #include <QAction>
 #include <QDir>

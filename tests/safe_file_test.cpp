@@ -8,7 +8,7 @@
 #include "support/error_text.h"
 #include "support/fixture_files.h"
 #include "support/sheet_builder.h"
-#include "support/special_files.h"
+#include "support/odd_entries.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
