@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <algorithm>
 #include <exception>
 
 namespace huevane {
@@ -30,19 +29,26 @@ public:
 
     static QString escapeControls(const QString& text)
     {
-        const auto isControl = [](char16_t c) {
-            return (c < 0x20 && c != u'\t') || (c >= 0x7F && c <= 0x9F) ||
-                   (c >= 0xDC80 && c <= 0xDCFF);
+        // A low surrogate in U+DC80..U+DCFF stands for a raw byte only on its
+        // own: after a high surrogate it is the second half of a character
+        // such as U+1F4E8 (D83D DCE8) and stays as it is.
+        const auto isControl = [&text](qsizetype i) {
+            const char16_t c = text[i].unicode();
+            if (c >= 0xDC80 && c <= 0xDCFF)
+                return i == 0 || !text[i - 1].isHighSurrogate();
+            return (c < 0x20 && c != u'\t') || (c >= 0x7F && c <= 0x9F);
         };
-        if (std::none_of(text.cbegin(), text.cend(),
-                         [&](QChar ch) { return isControl(ch.unicode()); }))
+        qsizetype first = 0;
+        while (first < text.size() && !isControl(first))
+            ++first;
+        if (first == text.size())
             return text;
-        QString shown;
+        QString shown = text.left(first);
         shown.reserve(text.size() + 16);
-        for (const QChar ch : text) {
-            const char16_t c = ch.unicode();
-            if (!isControl(c))
-                shown += ch;
+        for (qsizetype i = first; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (!isControl(i))
+                shown += text[i];
             else if (c == u'\n')
                 shown += QLatin1String("\\n");
             else if (c == u'\r')

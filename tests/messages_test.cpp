@@ -60,6 +60,13 @@ void MessagesTest::escaped_data()
                                        << "C:\\x00 is a path";
     QTest::newRow("a byte of a name that is not UTF-8")
         << QStringLiteral("\"out") + QChar(0xDCFE) + QStringLiteral(".bmp\"") << "\"out\\xFE.bmp\"";
+    // U+1F4E8 is D83D DCE8: its second half is a whole character's, not a byte.
+    QTest::newRow("a character whose second half looks like a byte")
+        << QStringLiteral("\U0001F4E8 mail") << QStringLiteral("\U0001F4E8 mail");
+    QTest::newRow("a byte of a name right after such a character")
+        << QStringLiteral("\U0001F4E8") + QChar(0xDCE8) << QStringLiteral("\U0001F4E8\\xE8");
+    QTest::newRow("a byte of a name first")
+        << QString(QChar(0xDC80)) + QStringLiteral("a") << "\\x80a";
 }
 
 void MessagesTest::escaped()
