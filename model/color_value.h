@@ -72,6 +72,15 @@ constexpr ColorValue entryColor(const quint8* entry)
     return makeColor(entry[2], entry[1], entry[0]);
 }
 
+// Writes c into a colour-table entry's blue, green and red bytes; the
+// reserved byte is left as it is.
+constexpr void setEntryColor(quint8* entry, ColorValue c)
+{
+    entry[0] = quint8(blueOf(c));
+    entry[1] = quint8(greenOf(c));
+    entry[2] = quint8(redOf(c));
+}
+
 static_assert(makeColor(48, 32, 16) == 0x00102030u);
 static_assert(toQRgb(0x00102030u) == 0xFF302010u);
 

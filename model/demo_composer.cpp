@@ -217,11 +217,8 @@ void DemoComposer::loadDemoStream(const SheetDocument& document)
     for (int i = 0; i < geo::kPaletteCount; ++i) {
         const int entry = geo::kPaletteSize * i;
         const qsizetype at = geo::colorEntryOffset(entry);
-        if (channelSum(document.color(entry)) == 0 && at + 3 <= m_size) {
-            m_head[size_t(at)] = quint8(blueOf(TransparentKey));
-            m_head[size_t(at + 1)] = quint8(greenOf(TransparentKey));
-            m_head[size_t(at + 2)] = quint8(redOf(TransparentKey));
-        }
+        if (channelSum(document.color(entry)) == 0 && at + 3 <= m_size)
+            setEntryColor(m_head.data() + at, TransparentKey);
     }
 }
 

@@ -133,6 +133,7 @@ struct SafeFileWriter::State
     void refuseIfReplaced() const;
     QByteArray nextTemporaryName() const;
     [[noreturn]] void failTemporaryTaken(const QByteArray& name) const;
+    template <class Claim> void claimTemporaryName(Claim&& claim);
     void createUnnamed();
     void createNamed();
     void writeOut(const char* data, qsizetype size);
@@ -211,6 +212,24 @@ QByteArray SafeFileWriter::State::nextTemporaryName() const
              .arg(shownPath(name), what));
 }
 
+// Gives the temporary the first free name: claim(name) makes the file under
+// name and says whether it could, leaving errno set when not. A name that is
+// taken (EEXIST) gives way to the next; any other failure ends the save.
+template <class Claim> void SafeFileWriter::State::claimTemporaryName(Claim&& claim)
+{
+    QByteArray name;
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        name = nextTemporaryName();
+        if (claim(name)) {
+            temporary = name;
+            return;
+        }
+        if (errno != EEXIST)
+            failWith(errno);
+    }
+    failTemporaryTaken(name);
+}
+
 // The new content goes into an unnamed file of the folder, which a crash
 // while writing leaves nowhere; it gets a name only once it is complete.
 void SafeFileWriter::State::createUnnamed()
@@ -228,18 +247,10 @@ void SafeFileWriter::State::createUnnamed()
 
 void SafeFileWriter::State::createNamed()
 {
-    QByteArray name;
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        name = nextTemporaryName();
+    claimTemporaryName([&](const QByteArray& name) {
         fd.reset(::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
-        if (fd.get() >= 0) {
-            temporary = name;
-            return;
-        }
-        if (errno != EEXIST)
-            failWith(errno);
-    }
-    failTemporaryTaken(name);
+        return fd.get() >= 0;
+    });
 }
 
 void SafeFileWriter::State::writeOut(const char* data, qsizetype size)
@@ -264,18 +275,10 @@ void SafeFileWriter::State::writeGathered()
 void SafeFileWriter::State::nameUnnamed()
 {
     const QByteArray procPath = "/proc/self/fd/" + QByteArray::number(fd.get());
-    QByteArray name;
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        name = nextTemporaryName();
-        if (::linkat(AT_FDCWD, procPath.constData(), AT_FDCWD, name.constData(),
-                     AT_SYMLINK_FOLLOW) == 0) {
-            temporary = name;
-            return;
-        }
-        if (errno != EEXIST)
-            failWith(errno);
-    }
-    failTemporaryTaken(name);
+    claimTemporaryName([&](const QByteArray& name) {
+        return ::linkat(AT_FDCWD, procPath.constData(), AT_FDCWD, name.constData(),
+                        AT_SYMLINK_FOLLOW) == 0;
+    });
 }
 
 // The replaced file's owner and group (where the process may give them: root

@@ -135,9 +135,7 @@ ByteChange SheetDocument::setColor(int entry, ColorValue color)
     const qsizetype at = geo::colorEntryOffset(entry);
     std::array<quint8, geo::kEntrySize> bytes;
     std::memcpy(bytes.data(), m_SheetStream.constData() + at, bytes.size());
-    bytes[0] = quint8(blueOf(color));
-    bytes[1] = quint8(greenOf(color));
-    bytes[2] = quint8(redOf(color));
+    setEntryColor(bytes.data(), color);
     return write(at, bytes.data(), geo::kEntrySize);
 }
 
@@ -167,12 +165,8 @@ ByteChange SheetDocument::importPalette(int row, const QList<ColorValue>& colors
     const qsizetype at = geo::paletteRowOffset(row);
     std::array<quint8, geo::kPaletteBytes> bytes;
     std::memcpy(bytes.data(), m_SheetStream.constData() + at, bytes.size());
-    for (qsizetype k = 0; k < colors.size(); ++k) {
-        quint8* entry = bytes.data() + geo::kEntrySize * k;
-        entry[0] = quint8(quantised(blueOf(colors[k])));
-        entry[1] = quint8(quantised(greenOf(colors[k])));
-        entry[2] = quint8(quantised(redOf(colors[k])));
-    }
+    for (qsizetype k = 0; k < colors.size(); ++k)
+        setEntryColor(bytes.data() + geo::kEntrySize * k, quantisedColor(colors[k]));
     return write(at, bytes.data(), geo::kPaletteBytes);
 }
 
