@@ -10,6 +10,7 @@
 #include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
+#include "support/palette_panel.h"
 #include "support/sheet_builder.h"
 #include "support/slider_thumb.h"
 
@@ -149,12 +150,8 @@ HistoryWindowTest::Shown HistoryWindowTest::shown() const
             component<ImageView>(*m_form, "Image2")->picture()->copy(),
             component<ImageView>(*m_form, "Image1")->picture()->copy(),
             component<ImageView>(*m_form, "Image4")->picture()->copy(),
-            {component<TrackBarWidget>(*m_form, "TrackBar1")->value(),
-             component<TrackBarWidget>(*m_form, "TrackBar2")->value(),
-             component<TrackBarWidget>(*m_form, "TrackBar3")->value()},
-            {component<QLabel>(*m_form, "Label6")->text(),
-             component<QLabel>(*m_form, "Label7")->text(),
-             component<QLabel>(*m_form, "Label8")->text()}};
+            sliderPositions(*m_form),
+            valueLabels(*m_form)};
 }
 
 QString HistoryWindowTest::sheet(const QString& name, const QByteArray& bytes)
