@@ -534,7 +534,6 @@ void HistoryWindowTest::dropTakesOnlyOneBmp_data()
 {
     QTest::addColumn<QList<QUrl>>("urls");
     QTest::addColumn<bool>("taken");
-    const QString dir = QDir::tempPath();
     QTest::newRow("one .BMP") << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("OTHER.BMP"))}
                               << true;
     QTest::newRow("a PNG") << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("other.png"))}
