@@ -8,6 +8,7 @@
 #include "app/track_bar_widget.h"
 #include "editor/picker_picture.h"
 #include "support/components.h"
+#include "support/expected_bytes.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
 #include "support/palette_panel.h"
@@ -829,12 +830,7 @@ void PaletteWindowTest::modeButtonsShowTheirModeInBold()
     } else if (mode == QLatin1String("row")) {
         expected.replace(54 + 64 * 12, 64, pressed.mid(54, 64));
     } else {
-        for (qsizetype i = 1078; i < expected.size(); ++i)
-            expected[i] = char(0x40 | (pressed[i] & 0x0F));
-        for (int i = 0; i < 1536; ++i) {
-            const qsizetype at = 1158 + 256 * (i / 48) + i % 48;
-            expected[at] = char(0xC0 | (pressed[at] & 0x0F));
-        }
+        expected = withNibbles(pressed, 4, 12, 1158);
     }
     QVERIFY(expected != pressed);
     QCOMPARE(document(), expected);
