@@ -29,11 +29,6 @@ using namespace testsupport;
 
 namespace {
 
-QPoint cellOf(int e)
-{
-    return {12 * (e % 16) + 5, 12 * (e / 16) + 6};
-}
-
 // A drag carrying urls, as a file manager gives it.
 std::unique_ptr<QMimeData> urlsOf(const QList<QUrl>& urls)
 {

@@ -28,12 +28,6 @@ namespace geo = huevane::geo;
 
 namespace {
 
-// The centre of the grid cell of entry e.
-QPoint cellOf(int e)
-{
-    return QPoint(12 * (e % 16) + 5, 12 * (e / 16) + 6);
-}
-
 // Row 6 of the test sheet: colours on the 5-bit grid, reserved bytes set.
 QByteArray sheetWithRow6()
 {
