@@ -12,6 +12,7 @@
 #include "support/demo_sheet.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
+#include "support/pointer_events.h"
 
 #include <QDir>
 #include <QFile>
@@ -162,9 +163,7 @@ void DemoWindowTest::dragDemoPanelTo(QPoint to)
     const QPoint grip(10, 8);
     const QPoint target = panel->parentWidget()->mapToGlobal(to) + title->pos() + grip;
     QTest::mousePress(title, Qt::LeftButton, Qt::NoModifier, grip);
-    QMouseEvent move(QEvent::MouseMove, QPointF(title->mapFromGlobal(target)), QPointF(target),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(title, &move);
+    drag(title, title->mapFromGlobal(target));
     QTest::mouseRelease(title, Qt::LeftButton, Qt::NoModifier, title->mapFromGlobal(target));
     QCOMPARE(panel->pos(), to);
     QCoreApplication::processEvents();

@@ -10,6 +10,7 @@
 #include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
+#include "support/palette_panel.h"
 #include "support/sheet_builder.h"
 #include "support/slider_thumb.h"
 
@@ -27,11 +28,6 @@
 using namespace testsupport;
 
 namespace {
-
-QPoint cellOf(int e)
-{
-    return {12 * (e % 16) + 5, 12 * (e / 16) + 6};
-}
 
 // A drag carrying urls, as a file manager gives it.
 std::unique_ptr<QMimeData> urlsOf(const QList<QUrl>& urls)
@@ -149,12 +145,8 @@ HistoryWindowTest::Shown HistoryWindowTest::shown() const
             component<ImageView>(*m_form, "Image2")->picture()->copy(),
             component<ImageView>(*m_form, "Image1")->picture()->copy(),
             component<ImageView>(*m_form, "Image4")->picture()->copy(),
-            {component<TrackBarWidget>(*m_form, "TrackBar1")->value(),
-             component<TrackBarWidget>(*m_form, "TrackBar2")->value(),
-             component<TrackBarWidget>(*m_form, "TrackBar3")->value()},
-            {component<QLabel>(*m_form, "Label6")->text(),
-             component<QLabel>(*m_form, "Label7")->text(),
-             component<QLabel>(*m_form, "Label8")->text()}};
+            sliderPositions(*m_form),
+            valueLabels(*m_form)};
 }
 
 QString HistoryWindowTest::sheet(const QString& name, const QByteArray& bytes)
@@ -537,7 +529,6 @@ void HistoryWindowTest::dropTakesOnlyOneBmp_data()
 {
     QTest::addColumn<QList<QUrl>>("urls");
     QTest::addColumn<bool>("taken");
-    const QString dir = QDir::tempPath();
     QTest::newRow("one .BMP") << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("OTHER.BMP"))}
                               << true;
     QTest::newRow("a PNG") << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("other.png"))}

@@ -14,6 +14,7 @@
 #include "support/demo_sheet.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
+#include "support/palette_panel.h"
 #include "support/worked_example.h"
 
 #include <QAction>
@@ -135,7 +136,7 @@ void LiveDemoWindowTest::make(Change change)
     case Change::Slider: {
         // Entry 0x13, the shirt of palette 1, selected in Copy Single.
         click(component<QPushButton>(*m_form, "Button2"), QPoint(5, 5));
-        click(grid, QPoint(12 * 3 + 5, 12 + 5));
+        click(grid, cellOf(0x13));
         auto* red = component<TrackBarWidget>(*m_form, "TrackBar1");
         red->setFocus();
         QTest::keyClick(red, Qt::Key_End);

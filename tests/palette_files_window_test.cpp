@@ -13,10 +13,10 @@
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
 #include "support/palette_panel.h"
+#include "support/pointer_events.h"
 #include "support/sheet_builder.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -27,12 +27,6 @@ using namespace testsupport;
 namespace geo = huevane::geo;
 
 namespace {
-
-// The centre of the grid cell of entry e.
-QPoint cellOf(int e)
-{
-    return QPoint(12 * (e % 16) + 5, 12 * (e / 16) + 6);
-}
 
 // Row 6 of the test sheet: colours on the 5-bit grid, reserved bytes set.
 QByteArray sheetWithRow6()
@@ -440,11 +434,7 @@ void PaletteFilesWindowTest::eachIsOneUndoStep()
         break;
     case NewEdit::PickOnZoom: {
         component<QAction>(*m_form, "Zoom1")->trigger();
-        auto* sheetImage = component<ImageView>(*m_form, "Image1");
-        QMouseEvent move(QEvent::MouseMove, QPointF(40, 50),
-                         sheetImage->mapToGlobal(QPointF(40, 50)), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(sheetImage, &move);
+        hover(component<ImageView>(*m_form, "Image1"), QPoint(40, 50));
         // The centre pixel's square at 8x.
         QTest::mouseClick(component<ZoomImage>(*m_form, "Image9"), Qt::LeftButton, {},
                           QPoint(190, 126));

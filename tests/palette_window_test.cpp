@@ -8,9 +8,11 @@
 #include "app/track_bar_widget.h"
 #include "editor/picker_picture.h"
 #include "support/components.h"
+#include "support/expected_bytes.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
 #include "support/palette_panel.h"
+#include "support/pointer_events.h"
 #include "support/sheet_builder.h"
 #include "support/slider_thumb.h"
 
@@ -28,38 +30,6 @@ namespace {
 
 constexpr QRgb kYellow = 0xFFFFFF00u;
 constexpr QRgb kWhite = 0xFFFFFFFFu;
-
-// Sends a pointer event to w in its own coordinates. QTest's helpers move a
-// point of (0, 0) to the widget's centre, and (0, 0) matters here.
-void pointer(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-void press(QWidget* w, QPoint at)
-{
-    pointer(w, QEvent::MouseButtonPress, at, Qt::LeftButton);
-}
-void drag(QWidget* w, QPoint at)
-{
-    pointer(w, QEvent::MouseMove, at, Qt::LeftButton);
-}
-void hover(QWidget* w, QPoint at)
-{
-    pointer(w, QEvent::MouseMove, at, Qt::NoButton);
-}
-void release(QWidget* w, QPoint at)
-{
-    pointer(w, QEvent::MouseButtonRelease, at, Qt::NoButton);
-}
-
-// The centre of the grid cell of entry e.
-QPoint cellOf(int e)
-{
-    return QPoint(12 * (e % 16) + 5, 12 * (e / 16) + 6);
-}
 
 struct Rgb
 {
@@ -168,7 +138,7 @@ private:
         slider->setFocus();
         QTest::keyClick(slider, k);
     }
-    bool frameIs(int e, QRgb colour) const;
+    bool frameIs(int e, QRgb colour) const { return gridFramed(*m_form, e, colour); }
     // The entry framed in yellow on the grid: the selected one. -1 when no
     // frame is whole, -2 when more than one is.
     int selectedEntry() const;
@@ -207,18 +177,6 @@ void PaletteWindowTest::open(const QByteArray& bytes, const QString& name)
     m_log.openAnswers.push_back(writeSheet(bytes, name));
     component<QAction>(*m_form, "Open1")->trigger();
     QVERIFY(m_form->session().document().isOpen());
-}
-
-bool PaletteWindowTest::frameIs(int e, QRgb colour) const
-{
-    const int left = 12 * (e % 16);
-    const int top = 12 * (e / 16);
-    for (int i = 0; i <= 12; ++i) {
-        if (gridPixel(left + i, top) != colour || gridPixel(left + i, top + 12) != colour ||
-            gridPixel(left, top + i) != colour || gridPixel(left + 12, top + i) != colour)
-            return false;
-    }
-    return true;
 }
 
 int PaletteWindowTest::selectedEntry() const
@@ -829,12 +787,7 @@ void PaletteWindowTest::modeButtonsShowTheirModeInBold()
     } else if (mode == QLatin1String("row")) {
         expected.replace(54 + 64 * 12, 64, pressed.mid(54, 64));
     } else {
-        for (qsizetype i = 1078; i < expected.size(); ++i)
-            expected[i] = char(0x40 | (pressed[i] & 0x0F));
-        for (int i = 0; i < 1536; ++i) {
-            const qsizetype at = 1158 + 256 * (i / 48) + i % 48;
-            expected[at] = char(0xC0 | (pressed[at] & 0x0F));
-        }
+        expected = withNibbles(pressed, 4, 12, 1158);
     }
     QVERIFY(expected != pressed);
     QCOMPARE(document(), expected);

@@ -10,11 +10,12 @@
 #include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
+#include "support/palette_panel.h"
 #include "support/picture_file.h"
+#include "support/pointer_events.h"
 #include "support/sheet_builder.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -24,18 +25,6 @@
 using namespace testsupport;
 
 namespace {
-
-void pointer(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-QPoint cellOf(int e)
-{
-    return QPoint(12 * (e % 16) + 5, 12 * (e / 16) + 6);
-}
 
 // What the window's backing store holds where w lies.
 QImage shownBy(QWidget* w)

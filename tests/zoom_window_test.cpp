@@ -13,6 +13,7 @@
 #include "support/fixture_files.h"
 #include "support/noise_sheet.h"
 #include "support/palette_panel.h"
+#include "support/pointer_events.h"
 #include "support/sheet_builder.h"
 
 #include <QAction>
@@ -32,27 +33,6 @@ constexpr int kWidth = 384;
 constexpr int kHeight = 256;
 constexpr QRgb kGrey = 0xFF808080u;
 constexpr QRgb kYellow = 0xFFFFFF00u;
-
-// Sends a pointer event to w in its own coordinates (QTest's helpers move a
-// point of (0, 0) to the widget's centre, and (0, 0) matters here).
-void pointer(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held,
-             Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, modifiers);
-    QApplication::sendEvent(w, &e);
-}
-
-void hover(QWidget* w, QPoint at)
-{
-    pointer(w, QEvent::MouseMove, at, Qt::NoButton);
-}
-
-void click(QWidget* w, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    pointer(w, QEvent::MouseButtonPress, at, Qt::LeftButton, modifiers);
-    pointer(w, QEvent::MouseButtonRelease, at, Qt::NoButton, modifiers);
-}
 
 // Moves the pointer through the window system to point at of w, so that the
 // widgets under it know it.
@@ -134,7 +114,7 @@ private:
     void compareWithSheet(QPoint centre, int f, QPoint named);
     const QByteArray& document() const { return m_form->session().document().SheetStream(); }
     QList<int> sliders() const { return sliderPositions(*m_form); }
-    bool framed(int e) const;
+    bool framed(int e) const { return gridFramed(*m_form, e, kYellow); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     DialogLog m_log;
@@ -211,19 +191,6 @@ void ZoomWindowTest::compareWithSheet(QPoint centre, int f, QPoint named)
             }
         }
     }
-}
-
-bool ZoomWindowTest::framed(int e) const
-{
-    const QImage* grid = component<ImageView>(*m_form, "Image2")->picture();
-    const int left = 12 * (e % 16);
-    const int top = 12 * (e / 16);
-    for (int i = 0; i <= 12; ++i) {
-        if (grid->pixel(left + i, top) != kYellow || grid->pixel(left + i, top + 12) != kYellow ||
-            grid->pixel(left, top + i) != kYellow || grid->pixel(left + 12, top + i) != kYellow)
-            return false;
-    }
-    return true;
 }
 
 void ZoomWindowTest::zoomItemShowsAndHidesThePanel()
@@ -392,7 +359,7 @@ void ZoomWindowTest::followsEditsPreviewsAndBandMoves()
     // (Copy Single, released on the source: nothing copied).
     click(component<QPushButton>(*m_form, "Button2"), QPoint(5, 5));
     const int e = index();
-    click(component<ImageView>(*m_form, "Image2"), QPoint(12 * (e % 16) + 5, 12 * (e / 16) + 5));
+    click(component<ImageView>(*m_form, "Image2"), cellOf(e));
     const QString before = line();
     TrackBarWidget* red = component<TrackBarWidget>(*m_form, "TrackBar1");
     red->setFocus();
