@@ -16,14 +16,6 @@ using namespace testsupport;
 
 namespace {
 
-qsizetype countOf(const QList<ByteRun>& runs)
-{
-    qsizetype n = 0;
-    for (const ByteRun& r : runs)
-        n += r.before.size();
-    return n;
-}
-
 enum Pattern {
     None,
     All,
@@ -152,7 +144,7 @@ void ByteChangeTest::recordFindsThePlainRuns()
     const QList<ByteRun> expected = differences(before, after, kOffset);
     QCOMPARE(change.runCount(), expected.size());
     QVERIFY(runsOf(change) == expected);
-    QCOMPARE(change.byteCount(), countOf(expected));
+    QCOMPARE(change.byteCount(), byteCount(expected));
     QCOMPARE(change.isEmpty(), expected.isEmpty());
     QCOMPARE(change.end(),
              expected.isEmpty() ? 0 : expected.last().offset + expected.last().before.size());
@@ -189,7 +181,7 @@ void ByteChangeTest::betweenFindsThePlainRuns()
     const QList<ByteRun> expected = differences(before, after, 0);
     QCOMPARE(change.runCount(), expected.size());
     QVERIFY(runsOf(change) == expected);
-    QCOMPARE(change.byteCount(), countOf(expected));
+    QCOMPARE(change.byteCount(), byteCount(expected));
 
     QByteArray document = before;
     change.apply(

@@ -80,31 +80,33 @@ QStringList CliBatchTest::writeSheets(const QString& folder, int n) const
 
 void CliBatchTest::sameFilesAndMessagesOnAnyNumberOfThreads_data()
 {
-    QTest::addColumn<QStringList>("options");
-    QTest::newRow("--jobs 2") << QStringList{"--jobs", "2"};
-    QTest::newRow("--jobs=5") << QStringList{"--jobs=5"};
-    QTest::newRow("more jobs than sheets") << QStringList{"--jobs", "64"};
-    QTest::newRow("the default, --png") << QStringList{"--png"};
+    QTest::addColumn<QStringList>("jobs");
+    QTest::addColumn<bool>("png");
+    QTest::newRow("--jobs 2") << QStringList{"--jobs", "2"} << false;
+    QTest::newRow("--jobs=5") << QStringList{"--jobs=5"} << false;
+    QTest::newRow("more jobs than sheets") << QStringList{"--jobs", "64"} << false;
+    QTest::newRow("the default, --png") << QStringList{} << true;
 }
 
 // Each run against the same batch on one thread: byte for byte the same
 // files, the same standard error, messages in the order of the sheets.
 void CliBatchTest::sameFilesAndMessagesOnAnyNumberOfThreads()
 {
-    QFETCH(QStringList, options);
+    QFETCH(QStringList, jobs);
+    QFETCH(bool, png);
     const QStringList sheets = writeSheets(QStringLiteral("in"), 12);
     const QString missing = path(QStringLiteral("in/missing.bmp"));
     const QStringList batch = QStringList{sheets.mid(0, 5)} << missing << sheets.mid(5);
-    const auto runWith = [&](const QString& outDir, const QStringList& jobs) {
+    const auto runWith = [&](const QString& outDir, const QStringList& threads) {
         QDir().mkpath(outDir);
         QStringList words{QStringLiteral("demo-batch"), m_script, outDir};
-        words << batch << jobs
-              << (options.contains(QStringLiteral("--png")) ? QStringList{QStringLiteral("--png")}
-                                                            : QStringList{});
+        words << batch << threads;
+        if (png)
+            words << QStringLiteral("--png");
         return runCli(words);
     };
     const CliRun one = runWith(path(QStringLiteral("one")), {QStringLiteral("--jobs=1")});
-    const CliRun many = runWith(path(QStringLiteral("many")), options);
+    const CliRun many = runWith(path(QStringLiteral("many")), jobs);
     QCOMPARE(one.status, 1);
     QCOMPARE(many.status, 1);
     QCOMPARE(many.err, one.err);
@@ -116,6 +118,7 @@ void CliBatchTest::sameFilesAndMessagesOnAnyNumberOfThreads()
 
     const QStringList written = QDir(path(QStringLiteral("one"))).entryList(QDir::Files);
     QCOMPARE(written.size(), 12);
+    QCOMPARE(written.filter(png ? QStringLiteral(".png") : QStringLiteral(".bmp")), written);
     QCOMPARE(QDir(path(QStringLiteral("many"))).entryList(QDir::Files), written);
     for (const QString& name : written) {
         const QByteArray picture = readFixture(path(QStringLiteral("one/") + name));

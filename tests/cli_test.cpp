@@ -4,6 +4,7 @@
 // and OUT never created or changed when a command fails.
 
 #include "model/geometry.h"
+#include "support/cli_run.h"
 #include "support/expected_bytes.h"
 #include "support/fixture_files.h"
 #include "support/picture_file.h"
@@ -15,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +24,7 @@ using namespace testsupport;
 
 namespace {
 
+// A run of huevane-cli with its outputs read as UTF-8 text.
 struct Result
 {
     int status = -1;
@@ -31,15 +32,10 @@ struct Result
     QString err;
 };
 
-Result runCli(const QStringList& arguments)
+Result runCliText(const QStringList& arguments)
 {
-    QProcess p;
-    p.start(QStringLiteral(HUEVANE_CLI_PATH), arguments);
-    if (!p.waitForFinished(60000))
-        qFatal("huevane-cli did not finish");
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    const CliRun run = runCli(arguments);
+    return {run.status, QString::fromUtf8(run.out), QString::fromUtf8(run.err)};
 }
 
 // A sheet with colours in every palette and pixels in every palette.
@@ -129,7 +125,7 @@ void CliTest::documentCommands()
     const QString out = path("out.bmp");
     words.replaceInStrings(QStringLiteral("SHEET"), m_sheet);
     words.replaceInStrings(QStringLiteral("OUT"), out);
-    const Result r = runCli(words);
+    const Result r = runCliText(words);
     QCOMPARE(r.err, QString());
     QCOMPARE(r.status, 0);
     const QByteArray expected =
@@ -141,7 +137,7 @@ void CliTest::documentCommands()
 
 void CliTest::outMayBeSheet()
 {
-    const Result r = runCli({QStringLiteral("null"), m_sheet, m_sheet});
+    const Result r = runCliText({QStringLiteral("null"), m_sheet, m_sheet});
     QCOMPARE(r.status, 0);
     QCOMPARE(readFixture(m_sheet), withNibbles(m_bytes, 0, 0, 1158));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("sheet.bmp")});
@@ -206,7 +202,7 @@ void CliTest::errors()
     words.replaceInStrings(QStringLiteral("FOLDER"), path("folder"));
     words.replaceInStrings(QStringLiteral("OUT.txt"), path("out.txt"));
     words.replaceInStrings(QStringLiteral("OUT"), out);
-    const Result r = runCli(words);
+    const Result r = runCliText(words);
     QCOMPARE(r.status, 1);
     QVERIFY2(r.err.startsWith(QStringLiteral("huevane-cli: ")), qPrintable(r.err));
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
@@ -251,7 +247,7 @@ void CliTest::usageErrors()
 {
     QFETCH(QStringList, words);
     QFETCH(QString, message);
-    const Result r = runCli(words);
+    const Result r = runCliText(words);
     QCOMPARE(r.status, 2);
     QVERIFY2(r.err.startsWith(QStringLiteral("huevane-cli: ") + message), qPrintable(r.err));
     QVERIFY(r.err.contains(QStringLiteral("Usage: huevane-cli")));
@@ -259,10 +255,10 @@ void CliTest::usageErrors()
 
 void CliTest::helpAndVersion()
 {
-    Result r = runCli({QStringLiteral("--help")});
+    Result r = runCliText({QStringLiteral("--help")});
     QCOMPARE(r.status, 0);
     QVERIFY(r.out.contains(QStringLiteral("demo-batch SCRIPT OUTDIR SHEET...")));
-    r = runCli({QStringLiteral("null"), QStringLiteral("--version")});
+    r = runCliText({QStringLiteral("null"), QStringLiteral("--version")});
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out, QStringLiteral("huevane-cli 1.31b\n"));
 }
@@ -305,7 +301,7 @@ void CliTest::commandHelp()
     for (const QStringList& words :
          {QStringList{command, QStringLiteral("--help")},
           QStringList{QStringLiteral("--help"), command, QStringLiteral("x")}}) {
-        const Result r = runCli(words);
+        const Result r = runCliText(words);
         QCOMPARE(r.status, 0);
         QCOMPARE(r.err, QString());
         QVERIFY2(r.out.startsWith(usage + QLatin1Char('\n')), qPrintable(r.out));
@@ -331,7 +327,7 @@ void CliTest::info()
     for (int i = 0; i < 10; ++i)
         bytes[geo::pixelOffset(i, 0)] = char(0x31);
     writeFixture(m_sheet, bytes);
-    const Result r = runCli({QStringLiteral("info"), m_sheet});
+    const Result r = runCliText({QStringLiteral("info"), m_sheet});
     QCOMPARE(r.status, 0);
     const QStringList lines = r.out.split(QLatin1Char('\n'));
     QVERIFY(lines.contains(QStringLiteral("size: 126,006 bytes")));
@@ -359,7 +355,7 @@ void CliTest::infoJson()
         bytes[geo::pixelOffset(i, 0)] = char(0x31);
     const QString sheet = path("a \"quoted\" name.bmp");
     writeFixture(sheet, bytes);
-    const Result r = runCli({QStringLiteral("info"), sheet, QStringLiteral("--json")});
+    const Result r = runCliText({QStringLiteral("info"), sheet, QStringLiteral("--json")});
     QCOMPARE(r.err, QString());
     QCOMPARE(r.status, 0);
     QJsonParseError error;
@@ -493,8 +489,8 @@ void CliTest::paletteImportHandWritten()
     const QString file = m_dir->filePath(name);
     writeFixture(file, contents);
     const QString out = path("out.bmp");
-    const Result r = runCli({QStringLiteral("palette"), QStringLiteral("import"), m_sheet,
-                             QStringLiteral("4"), file, out});
+    const Result r = runCliText({QStringLiteral("palette"), QStringLiteral("import"), m_sheet,
+                                 QStringLiteral("4"), file, out});
     QCOMPARE(r.err, QString());
     QByteArray expected = m_bytes;
     // Quantised as the sliders write it: 255 -> 248, 7 -> 0; reserved bytes kept.
@@ -559,7 +555,7 @@ void CliTest::demoMatchesComposer()
     QStringList words{QStringLiteral("demo"), m_sheet, script, target};
     if (oldMode)
         words.insert(1, QStringLiteral("--old-portrait"));
-    const Result r = runCli(words);
+    const Result r = runCliText(words);
     QCOMPARE(r.err, QString());
     QCOMPARE(r.status, 0);
     const QByteArray written = readFixture(target);
@@ -593,11 +589,12 @@ void CliTest::demoErrors()
     else
         message = message.arg(QDir::toNativeSeparators(scriptPath));
     const QString out = path("out.bmp");
-    const Result single = runCli({QStringLiteral("demo"), m_sheet, scriptPath, out});
+    const Result single = runCliText({QStringLiteral("demo"), m_sheet, scriptPath, out});
     QCOMPARE(single.status, 1);
     QCOMPARE(single.err, message);
     QVERIFY(!QFileInfo::exists(out));
-    const Result batch = runCli({QStringLiteral("demo-batch"), scriptPath, m_dir->path(), m_sheet});
+    const Result batch =
+        runCliText({QStringLiteral("demo-batch"), scriptPath, m_dir->path(), m_sheet});
     QCOMPARE(batch.status, 1);
     QCOMPARE(batch.err, message);
     QStringList expected{QStringLiteral("sheet.bmp")};
@@ -623,8 +620,8 @@ void CliTest::demoBatchSkipsBadSheet()
     const QString outDir = path("out");
     QVERIFY(QDir().mkdir(outDir));
 
-    const Result r = runCli({QStringLiteral("demo-batch"), script, outDir, m_sheet, bad, secondPath,
-                             QStringLiteral("--png")});
+    const Result r = runCliText({QStringLiteral("demo-batch"), script, outDir, m_sheet, bad,
+                                 secondPath, QStringLiteral("--png")});
     QCOMPARE(r.status, 1);
     QVERIFY2(r.err.contains(QStringLiteral("huevane-cli: Cannot open \"") +
                             QDir::toNativeSeparators(bad)),

@@ -271,10 +271,7 @@ void DocumentTest::operations()
     QCOMPARE(expectedRuns.isEmpty(), !changes);
     QCOMPARE(change.runCount(), expectedRuns.size());
     QVERIFY(runsOf(change) == expectedRuns);
-    qsizetype changed = 0;
-    for (const ByteRun& r : expectedRuns)
-        changed += r.before.size();
-    QCOMPARE(change.byteCount(), changed);
+    QCOMPARE(change.byteCount(), byteCount(expectedRuns));
 
     document.undo(change);
     QCOMPARE(document.SheetStream(), before);

@@ -5,7 +5,7 @@
 
 #include "editor/palette_editor.h"
 #include "editor/sheet_session.h"
-#include "model/huevane_error.h"
+#include "support/error_text.h"
 #include "support/sheet_builder.h"
 
 #include <QtTest>
@@ -293,14 +293,11 @@ void PaletteEditorTest::nothingIsWrittenWithoutASheet()
         {"Revert to old tarsel", [&] { session.revertToOldLayout(); }},
     };
     for (const auto& [command, run] : commands) {
-        try {
-            run();
-            QFAIL(qPrintable(QStringLiteral("%1 ran without a sheet").arg(command)));
-        } catch (const HuevaneError& e) {
-            QVERIFY2(e.text().contains(QStringLiteral("No sheet is open")), qPrintable(e.text()));
-            QVERIFY2(e.text().contains(QStringLiteral("\"%1\"").arg(command)),
-                     qPrintable(e.text()));
-        }
+        // Empty if the command ran, which it must not without a sheet.
+        const QString error = errorOf(run);
+        const QString where = QStringLiteral("%1: \"%2\"").arg(command, error);
+        QVERIFY2(error.contains(QStringLiteral("No sheet is open")), qPrintable(where));
+        QVERIFY2(error.contains(QStringLiteral("\"%1\"").arg(command)), qPrintable(where));
     }
     QVERIFY(session.document().SheetStream().isEmpty());
     QCOMPARE(announcements, 0);

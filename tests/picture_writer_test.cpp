@@ -240,8 +240,7 @@ void PictureWriterTest::emptyPictureRefused()
         // As a file, before the path is looked at: no folder "missing" is needed.
         const QString path = dir.filePath(QStringLiteral("missing/empty.bmp"));
         QCOMPARE(errorOf([&] { writePictureFile(path, Picture(7, 0, 0), format); }), message);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList());
+        QCOMPARE(entriesOf(dir.path()), QStringList());
     }
 }
 
@@ -297,8 +296,7 @@ void PictureWriterTest::fileHoldsTheEncoding()
         writeFixture(path, QByteArray(300000, 'o'));
     writePictureFile(path, picture, format);
     QCOMPARE(readFixture(path), encodePicture(picture, format));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{"demo.out"});
+    QCOMPARE(entriesOf(dir.path()), QStringList{"demo.out"});
 }
 
 void PictureWriterTest::encodersHandOverPieces_data()
@@ -359,8 +357,7 @@ void PictureWriterTest::failureHalfWayKeepsOldFile()
         error,
         QStringLiteral("Cannot save \"%1\": File too large.").arg(QDir::toNativeSeparators(path)));
     QCOMPARE(readFixture(path), old);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{"demo.out"});
+    QCOMPARE(entriesOf(dir.path()), QStringList{"demo.out"});
 }
 
 QTEST_GUILESS_MAIN(PictureWriterTest)

@@ -190,8 +190,7 @@ void SafeFileTest::longNames()
     const QByteArray bytes = patternedSheet();
     QCOMPARE(saveError(out, bytes), QString());
     QCOMPARE(readFixture(out), bytes);
-    QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{name});
+    QCOMPARE(entriesOf(m_folder), QStringList{name});
 }
 
 void SafeFileTest::temporaryNameTaken_data()
@@ -246,8 +245,7 @@ void SafeFileTest::abandonedWriterLeavesNothing()
         writer.write(patternedSheet());
     }
     QCOMPARE(readFixture(out), kOld);
-    QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{"out.bmp"});
+    QCOMPARE(entriesOf(m_folder), QStringList{"out.bmp"});
 }
 
 // Two processes save one file again and again at the same time: every save
@@ -272,8 +270,7 @@ void SafeFileTest::concurrentSaves()
     }
     const QByteArray now = readFixture(out);
     QVERIFY(now == a || now == b);
-    QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{"s.bmp"});
+    QCOMPARE(entriesOf(m_folder), QStringList{"s.bmp"});
 }
 
 void SafeFileTest::ownerAndGroupKept()

@@ -36,6 +36,15 @@ inline QList<ByteRun> differences(const QByteArray& a, const QByteArray& b, qsiz
     return runs;
 }
 
+// How many changed bytes the runs hold.
+inline qsizetype byteCount(const QList<ByteRun>& runs)
+{
+    qsizetype n = 0;
+    for (const ByteRun& r : runs)
+        n += r.before.size();
+    return n;
+}
+
 inline QList<ByteRun> runsOf(const huevane::ByteChange& change)
 {
     QList<ByteRun> runs;
