@@ -20,7 +20,9 @@ public:
     void setPicture(const QImage* picture);
     // A picture painted through another of the same pixels in a format that
     // paints faster: displayed is asked for it at every paint, so that its
-    // owner can convert it then, once for any number of changes.
+    // owner can convert it then, once for any number of changes. picture may
+    // be null where displayed alone has the pixels (a picture drawn when it
+    // is next painted).
     void setPicture(const QImage* picture, std::function<const QImage&()> displayed);
     const QImage* picture() const { return m_picture; }
 

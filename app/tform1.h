@@ -17,7 +17,6 @@ class Dialogs;
 class ImageView;
 class TrackBarWidget;
 class ValueLabel;
-class ZoomImage;
 class QAction;
 class QFrame;
 class QLabel;
@@ -218,7 +217,7 @@ private:
     QUndoView* ListBox3 = nullptr;
     QFrame* Panel9 = nullptr;
     QLabel* Label11 = nullptr;
-    ZoomImage* Image9 = nullptr;
+    ImageView* Image9 = nullptr;
     QLabel* Label12 = nullptr;
 
     QMenuBar* MainMenu1 = nullptr;

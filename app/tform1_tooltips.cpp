@@ -1,6 +1,5 @@
 #include "app/image_view.h"
 #include "app/tform1.h"
-#include "app/zoom_image.h"
 
 #include <QListWidget>
 #include <QPushButton>

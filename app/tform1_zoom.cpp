@@ -2,7 +2,6 @@
 #include "app/pointer_relay.h"
 #include "app/tform1.h"
 #include "app/zoom_controls.h"
-#include "app/zoom_image.h"
 
 #include <QAction>
 #include <QFrame>
@@ -12,9 +11,12 @@ using huevane::ZoomView;
 
 void TForm1::buildZoomPanel()
 {
-    Image9 = new ZoomImage(m_zoom, Panel9);
+    // The magnified picture is drawn when it is painted, so that the changes
+    // between two paints draw it once.
+    Image9 = new ImageView(Panel9);
     Image9->setObjectName(QStringLiteral("Image9"));
     Image9->setGeometry(2, 19, ZoomView::kWidth, ZoomView::kHeight);
+    Image9->setPicture(nullptr, [this]() -> const QImage& { return m_zoom.picture(); });
     Image9->setCursor(Qt::CrossCursor);
     Label12 = new QLabel(Panel9);
     Label12->setObjectName(QStringLiteral("Label12"));

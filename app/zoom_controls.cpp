@@ -14,10 +14,8 @@ constexpr int kWheelStep = 120;
 
 ZoomControls::ZoomControls(QWidget* panel) : QObject(panel), m_panel(panel)
 {
-    // The wheel is taken where it arrives, on the panel or on one of its parts.
-    panel->installEventFilter(this);
-    for (QWidget* part : panel->findChildren<QWidget*>())
-        part->installEventFilter(this);
+    // The application's filter sees every event first: the wheel where it
+    // arrives, on the panel or on one of its parts, and the key presses.
     qApp->installEventFilter(this);
 }
 

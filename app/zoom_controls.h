@@ -11,8 +11,7 @@ class ZoomControls : public QObject
 {
     Q_OBJECT
 public:
-    // Watches panel and the parts it has now (and, for the keys, the
-    // application's key presses).
+    // Watches the application's events for those on panel and its parts.
     explicit ZoomControls(QWidget* panel);
 
 Q_SIGNALS:

@@ -29,11 +29,13 @@ struct ChangedEntries
     std::array<bool, 256> changed{};
 };
 
-// Writes those of the n pixels whose index is one of the changed entries
-// with their new colour, sixty-four indices at a time while none of them is.
+// Writes those of the n pixels whose index is one of the changed entries (at
+// least one) with their new colour, sixty-four indices at a time while none
+// of them is.
 void patch(const uchar* in, QRgb* out, qsizetype n, const std::array<QRgb, 256>& colors,
            const ChangedEntries& entries)
 {
+    Q_ASSERT(entries.count > 0);
     qsizetype x = 0;
 #if defined(__SSE2__)
     __m128i keys[kMaxPatchedEntries];
@@ -87,13 +89,11 @@ void SheetDisplay::markRows(const std::vector<char>& changedRows)
     m_staleRows.resize(std::max(m_staleRows.size(), changedRows.size()), 0);
     for (size_t y = 0; y < changedRows.size(); ++y)
         m_staleRows[y] |= changedRows[y];
-    m_anyStale = true;
 }
 
 void SheetDisplay::markAll()
 {
     m_allStale = true;
-    m_anyStale = true;
 }
 
 const QImage& SheetDisplay::picture(const QImage& indexed)
@@ -124,7 +124,10 @@ const QImage& SheetDisplay::picture(const QImage& indexed)
         }
         entries.count = std::min(changedCount, kMaxPatchedEntries);
     }
-    if (!m_anyStale && !m_allStale && changedCount == 0)
+    const bool anyStaleRow =
+        std::find(m_staleRows.begin(), m_staleRows.end(), char(1)) != m_staleRows.end();
+    // A decode that changed no row, and no colour changed: nothing to convert.
+    if (!m_allStale && !anyStaleRow && changedCount == 0)
         return m_picture;
 
     const bool wholeRows = m_allStale || changedCount > kMaxPatchedEntries;
@@ -134,8 +137,6 @@ const QImage& SheetDisplay::picture(const QImage& indexed)
     auto* out = reinterpret_cast<QRgb*>(m_picture.bits());
     const qsizetype inStride = indexed.bytesPerLine();
     const qsizetype outStride = m_picture.bytesPerLine() / qsizetype(sizeof(QRgb));
-    const bool anyStaleRow =
-        std::find(m_staleRows.begin(), m_staleRows.end(), char(1)) != m_staleRows.end();
     if (!wholeRows && !anyStaleRow && inStride == width && outStride == width) {
         // Rows without gaps: the whole picture at once.
         patch(in, out, qsizetype(width) * height, colors, entries);
@@ -151,7 +152,6 @@ const QImage& SheetDisplay::picture(const QImage& indexed)
     m_colors = colors;
     m_staleRows.assign(size_t(indexed.height()), 0);
     m_allStale = false;
-    m_anyStale = false;
     return m_picture;
 }
 

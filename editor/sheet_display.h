@@ -28,7 +28,6 @@ private:
     std::array<QRgb, 256> m_colors{};
     std::vector<char> m_staleRows;
     bool m_allStale = true;
-    bool m_anyStale = true;
 };
 
 } // namespace huevane

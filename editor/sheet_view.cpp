@@ -33,28 +33,26 @@ void SheetView::drawGrid(const SheetDocument& document)
 {
     const qsizetype stride = m_grid.bytesPerLine() / qsizetype(sizeof(QRgb));
     auto* bits = reinterpret_cast<QRgb*>(m_grid.bits());
+    // An open document has passed the header check, so it holds the table.
     const QByteArray& bytes = document.SheetStream();
-    const auto* table =
-        bytes.size() >= geo::kPixelOffset
-            ? reinterpret_cast<const quint8*>(bytes.constData()) + geo::kColorTableOffset
-            : nullptr;
+    Q_ASSERT(bytes.size() >= geo::kPixelOffset);
+    const auto* table = reinterpret_cast<const quint8*>(bytes.constData()) + geo::kColorTableOffset;
     m_gridChange = QRect();
     for (int i = 0; i < geo::kColorCount; ++i) {
         // Only the marker draws on the grid besides, and never inside a cell:
         // a cell that shows its colour already is left as it is, and so is a
         // palette row whose 64 bytes are those the grid shows.
-        if (i % geo::kPaletteSize == 0 && m_gridDrawn && table != nullptr &&
-            std::memcmp(m_gridTable.data() + geo::kPaletteBytes * (i / geo::kPaletteSize),
-                        table + geo::kPaletteBytes * (i / geo::kPaletteSize),
+        const qsizetype rowStart = geo::kPaletteBytes * (i / geo::kPaletteSize);
+        if (i % geo::kPaletteSize == 0 && m_gridDrawn &&
+            std::memcmp(m_gridTable.data() + rowStart, table + rowStart,
                         size_t(geo::kPaletteBytes)) == 0) {
             i += geo::kPaletteSize - 1;
             continue;
         }
-        const QRgb rgb =
-            toQRgb(table != nullptr ? entryColor(table + geo::kEntrySize * i) : document.color(i));
-        if (m_gridDrawn && m_gridColors[size_t(i)] == rgb)
+        const ColorValue colour = entryColor(table + geo::kEntrySize * i);
+        if (m_gridDrawn && entryColor(m_gridTable.data() + geo::kEntrySize * i) == colour)
             continue;
-        m_gridColors[size_t(i)] = rgb;
+        const QRgb rgb = toQRgb(colour);
         const int col = i % geo::kPaletteSize;
         const int row = i / geo::kPaletteSize;
         m_gridChange |=
@@ -69,10 +67,7 @@ void SheetView::drawGrid(const SheetDocument& document)
         }
     }
     m_gridDrawn = true;
-    if (table != nullptr)
-        std::memcpy(m_gridTable.data(), table, m_gridTable.size());
-    else
-        m_gridTable.fill(0);
+    std::memcpy(m_gridTable.data(), table, m_gridTable.size());
 }
 
 void SheetView::decodeSheet(const SheetDocument& document)

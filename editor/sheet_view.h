@@ -48,9 +48,8 @@ private:
     void drawMarker(int index, QRgb rgb);
 
     QImage m_grid;
-    // The colours the grid's cells show, and the table bytes they came from,
-    // valid once m_gridDrawn.
-    std::array<QRgb, geo::kColorCount> m_gridColors{};
+    // The table bytes whose colours the grid's cells show, valid once
+    // m_gridDrawn.
     std::array<quint8, geo::kColorTableSize> m_gridTable{};
     bool m_gridDrawn = false;
     QRect m_gridChange;

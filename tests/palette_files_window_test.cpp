@@ -8,7 +8,6 @@
 #include "app/image_view.h"
 #include "app/tform1.h"
 #include "app/track_bar_widget.h"
-#include "app/zoom_image.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
@@ -384,7 +383,7 @@ void PaletteFilesWindowTest::tooltipsSayWhatEachDoes()
     QVERIFY(component<ImageView>(*m_form, "Image4")
                 ->toolTip()
                 .contains(QStringLiteral("double-click")));
-    QVERIFY(!component<ZoomImage>(*m_form, "Image9")->toolTip().isEmpty());
+    QVERIFY(!component<ImageView>(*m_form, "Image9")->toolTip().isEmpty());
     QVERIFY2(component<TrackBarWidget>(*m_form, "TrackBar1")
                  ->toolTip()
                  .startsWith(QStringLiteral("Red 0 (8-bit)")),
@@ -436,7 +435,7 @@ void PaletteFilesWindowTest::eachIsOneUndoStep()
         component<QAction>(*m_form, "Zoom1")->trigger();
         hover(component<ImageView>(*m_form, "Image1"), QPoint(40, 50));
         // The centre pixel's square at 8x.
-        QTest::mouseClick(component<ZoomImage>(*m_form, "Image9"), Qt::LeftButton, {},
+        QTest::mouseClick(component<ImageView>(*m_form, "Image9"), Qt::LeftButton, {},
                           QPoint(190, 126));
         break;
     }

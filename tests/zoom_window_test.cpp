@@ -7,7 +7,6 @@
 #include "app/image_view.h"
 #include "app/tform1.h"
 #include "app/track_bar_widget.h"
-#include "app/zoom_image.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
@@ -98,7 +97,7 @@ private:
     void showZoom();
     void setFactor(int factor);
     QWidget* sheetImage() const { return component<ImageView>(*m_form, "Image1"); }
-    QWidget* zoomImage() const { return component<ZoomImage>(*m_form, "Image9"); }
+    QWidget* zoomImage() const { return component<ImageView>(*m_form, "Image9"); }
     QString line() const { return component<QLabel>(*m_form, "Label12")->text(); }
     // What the Zoom panel's picture shows on the screen.
     QImage shown() const
