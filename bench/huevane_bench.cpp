@@ -17,11 +17,6 @@
 #include <cstring>
 #include <optional>
 #include <string>
-#include <thread>
-
-#if defined(__linux__)
-#include <sched.h>
-#endif
 
 using namespace huevane;
 
@@ -232,17 +227,6 @@ Budget atMost(std::string name, std::string base, double limit)
     return b;
 }
 
-// The processors this process may run on (a taskset mask counts).
-int availableCores()
-{
-#if defined(__linux__)
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0)
-        return CPU_COUNT(&set);
-#endif
-    return int(std::max(1u, std::thread::hardware_concurrency()));
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -256,7 +240,8 @@ int main(int argc, char** argv)
     // The parallel batch should gain at least 0.6 for every core it uses, up
     // to 8: its "jobs" counter says how many it used, else every core this
     // process may run on.
-    const double jobs = reporter.counter("BM_DemoBatch200Jobs", "jobs").value_or(availableCores());
+    const double jobs =
+        reporter.counter("BM_DemoBatch200Jobs", "jobs").value_or(defaultBatchJobs());
     const double speedUp = 0.6 * std::min(jobs, 8.0);
     Budget perSheet = atMost("BM_DemoBatch200", "BM_DemoExample8", 1.3);
     perSheet.per = kBatchSheets;
