@@ -49,8 +49,7 @@ BENCHMARK(BM_FillFullCanvas);
 // the bytes it changed.
 void BM_PaletteRewrite(benchmark::State& state)
 {
-    SheetDocument document;
-    openStandard(document);
+    SheetDocument document = benchDocument(standardSheet());
     int row = 0;
     for (auto _ : state) {
         const ByteChange change = document.previewRow(row % 8, false);
@@ -63,8 +62,7 @@ BENCHMARK(BM_PaletteRewrite);
 
 void BM_BandConvert(benchmark::State& state)
 {
-    SheetDocument document;
-    openStandard(document);
+    SheetDocument document = benchDocument(standardSheet());
     for (auto _ : state) {
         const ByteChange change = document.convertToNewLayout();
         benchmark::DoNotOptimize(change.byteCount());
@@ -113,8 +111,7 @@ BENCHMARK(BM_ParseScript2048);
 void demoExample8(benchmark::State& state, std::optional<PictureFormat> format)
 {
     const DemoScript script = parseScriptText(example8Script());
-    SheetDocument document;
-    openStandard(document);
+    SheetDocument document = benchDocument(standardSheet());
     DemoComposer composer;
     if (!composesEightCells(state, composer.compose(document, script, false)))
         return;
@@ -171,19 +168,14 @@ void BM_DemoBatch200(benchmark::State& state)
 {
     const QList<QByteArray> sheets = batchSheets();
     DemoComposer composer;
-    {
-        SheetDocument document;
-        document.replace(sheets.first(), checkSheet(sheets.first()), QStringLiteral("bench.bmp"));
-        if (!composesEightCells(
-                state, composer.compose(document, parseScriptText(example8Script()), false)))
-            return;
-    }
+    if (!composesEightCells(state, composer.compose(benchDocument(sheets.first()),
+                                                    parseScriptText(example8Script()), false)))
+        return;
     for (auto _ : state) {
         const DemoScript script = parseScriptText(example8Script());
         qint64 pixels = 0;
         for (const QByteArray& sheet : sheets) {
-            SheetDocument document;
-            document.replace(sheet, checkSheet(sheet), QStringLiteral("bench.bmp"));
+            const SheetDocument document = benchDocument(sheet);
             const DemoResult result = composer.compose(document, script, false);
             pixels += result.picture.width() * result.picture.height();
         }
