@@ -18,8 +18,8 @@ inline const QByteArray& standardSheet()
     return bytes;
 }
 
-inline void openStandard(huevane::SheetDocument& document)
+// A sheet of the benchmarks as a document, checked as opening it would.
+inline huevane::SheetDocument benchDocument(const QByteArray& bytes)
 {
-    const QByteArray& bytes = standardSheet();
-    document.replace(bytes, huevane::checkSheet(bytes), QStringLiteral("bench.bmp"));
+    return testsupport::documentOf(bytes, QStringLiteral("bench.bmp"));
 }

@@ -9,20 +9,20 @@ void BudgetReporter::ReportRuns(const std::vector<Run>& runs)
         if (run.error_occurred || run.iterations == 0)
             continue;
         const std::string& name = run.run_name.function_name;
-        const double seconds = run.real_accumulated_time / double(run.iterations);
-        // With repetitions the median stands for the benchmark; without, its one run.
-        if (run.run_type == Run::RT_Aggregate) {
-            if (run.aggregate_name == "median") {
-                m_seconds[name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-                for (const auto& [counterName, c] : run.counters)
-                    m_counters[name][counterName] = c.value;
-                m_fromMedian.insert(name);
-            }
-        } else if (m_fromMedian.count(name) == 0) {
+        // The run's time and its counters stand for the benchmark.
+        const auto keep = [&](double seconds) {
             m_seconds[name] = seconds;
             for (const auto& [counterName, c] : run.counters)
                 m_counters[name][counterName] = c.value;
+        };
+        // With repetitions the median stands for the benchmark; without, its one run.
+        if (run.run_type == Run::RT_Aggregate) {
+            if (run.aggregate_name == "median") {
+                keep(run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit));
+                m_fromMedian.insert(name);
+            }
+        } else if (m_fromMedian.count(name) == 0) {
+            keep(run.real_accumulated_time / double(run.iterations));
         }
     }
 }

@@ -15,9 +15,7 @@ namespace {
 // The session on the standard sheet.
 void openStandardSession(SheetSession& session)
 {
-    SheetDocument document;
-    openStandard(document);
-    session.openDocument(std::move(document));
+    session.openDocument(benchDocument(standardSheet()));
 }
 
 void BM_Refresh(benchmark::State& state)

@@ -17,11 +17,6 @@
 #include <cstring>
 #include <optional>
 #include <string>
-#include <thread>
-
-#if defined(__linux__)
-#include <sched.h>
-#endif
 
 using namespace huevane;
 
@@ -54,8 +49,7 @@ BENCHMARK(BM_FillFullCanvas);
 // the bytes it changed.
 void BM_PaletteRewrite(benchmark::State& state)
 {
-    SheetDocument document;
-    openStandard(document);
+    SheetDocument document = benchDocument(standardSheet());
     int row = 0;
     for (auto _ : state) {
         const ByteChange change = document.previewRow(row % 8, false);
@@ -68,8 +62,7 @@ BENCHMARK(BM_PaletteRewrite);
 
 void BM_BandConvert(benchmark::State& state)
 {
-    SheetDocument document;
-    openStandard(document);
+    SheetDocument document = benchDocument(standardSheet());
     for (auto _ : state) {
         const ByteChange change = document.convertToNewLayout();
         benchmark::DoNotOptimize(change.byteCount());
@@ -118,8 +111,7 @@ BENCHMARK(BM_ParseScript2048);
 void demoExample8(benchmark::State& state, std::optional<PictureFormat> format)
 {
     const DemoScript script = parseScriptText(example8Script());
-    SheetDocument document;
-    openStandard(document);
+    SheetDocument document = benchDocument(standardSheet());
     DemoComposer composer;
     if (!composesEightCells(state, composer.compose(document, script, false)))
         return;
@@ -176,19 +168,14 @@ void BM_DemoBatch200(benchmark::State& state)
 {
     const QList<QByteArray> sheets = batchSheets();
     DemoComposer composer;
-    {
-        SheetDocument document;
-        document.replace(sheets.first(), checkSheet(sheets.first()), QStringLiteral("bench.bmp"));
-        if (!composesEightCells(
-                state, composer.compose(document, parseScriptText(example8Script()), false)))
-            return;
-    }
+    if (!composesEightCells(state, composer.compose(benchDocument(sheets.first()),
+                                                    parseScriptText(example8Script()), false)))
+        return;
     for (auto _ : state) {
         const DemoScript script = parseScriptText(example8Script());
         qint64 pixels = 0;
         for (const QByteArray& sheet : sheets) {
-            SheetDocument document;
-            document.replace(sheet, checkSheet(sheet), QStringLiteral("bench.bmp"));
+            const SheetDocument document = benchDocument(sheet);
             const DemoResult result = composer.compose(document, script, false);
             pixels += result.picture.width() * result.picture.height();
         }
@@ -232,17 +219,6 @@ Budget atMost(std::string name, std::string base, double limit)
     return b;
 }
 
-// The processors this process may run on (a taskset mask counts).
-int availableCores()
-{
-#if defined(__linux__)
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0)
-        return CPU_COUNT(&set);
-#endif
-    return int(std::max(1u, std::thread::hardware_concurrency()));
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -256,7 +232,8 @@ int main(int argc, char** argv)
     // The parallel batch should gain at least 0.6 for every core it uses, up
     // to 8: its "jobs" counter says how many it used, else every core this
     // process may run on.
-    const double jobs = reporter.counter("BM_DemoBatch200Jobs", "jobs").value_or(availableCores());
+    const double jobs =
+        reporter.counter("BM_DemoBatch200Jobs", "jobs").value_or(defaultBatchJobs());
     const double speedUp = 0.6 * std::min(jobs, 8.0);
     Budget perSheet = atMost("BM_DemoBatch200", "BM_DemoExample8", 1.3);
     perSheet.per = kBatchSheets;

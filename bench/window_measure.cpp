@@ -13,7 +13,6 @@
 // waits for a processor.
 
 #include "app/dialogs.h"
-#include "app/image_view.h"
 #include "app/tform1.h"
 #include "tests/support/sheet_builder.h"
 #include "tests/support/worked_example.h"
@@ -31,7 +30,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <string>
 #include <vector>
 
 namespace {

@@ -3,15 +3,12 @@
 #include "cli/command.h"
 
 #include "model/demo_composer.h"
-#include "model/file_name.h"
 #include "model/huevane_error.h"
 #include "model/palette_file.h"
 #include "model/palette_format.h"
 #include "model/safe_file.h"
 #include "model/sheet_document.h"
 #include "model/version.h"
-
-#include <QFileInfo>
 
 namespace huevane::cli {
 
