@@ -130,7 +130,7 @@ struct SafeFileWriter::State
     [[noreturn]] void failWith(int error) const { fail(systemReason(error)); }
 
     void findTarget();
-    void refuseIfReplaced() const;
+    void holdReplaced(FileDescriptor& held) const;
     QByteArray nextTemporaryName() const;
     [[noreturn]] void failTemporaryTaken(const QByteArray& name) const;
     template <class Claim> void claimTemporaryName(Claim&& claim);
@@ -190,11 +190,16 @@ void SafeFileWriter::State::findTarget()
 }
 
 // Something other than a regular file put in the target's place while the
-// new content was written is left alone too.
-void SafeFileWriter::State::refuseIfReplaced() const
+// new content was written is left alone too. The file that the rename will
+// replace is held open across it: its pages are then freed when held is
+// closed, after the rename. Freed by the rename, they would be freed while
+// the folder is locked, and every other save into that folder (the threads
+// of a batch) would wait for it.
+void SafeFileWriter::State::holdReplaced(FileDescriptor& held) const
 {
+    held.reset(::open(target.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat entry = {};
-    if (::lstat(target.constData(), &entry) == 0 && !S_ISREG(entry.st_mode))
+    if (held.get() >= 0 && ::fstat(held.get(), &entry) == 0 && !S_ISREG(entry.st_mode))
         fail(QStringLiteral("it is now %1, not a regular file").arg(kindOf(entry.st_mode)));
 }
 
@@ -332,11 +337,13 @@ void SafeFileWriter::commit()
         s.failWith(errno);
     if (s.temporary.isEmpty())
         s.nameUnnamed();
-    s.refuseIfReplaced();
+    FileDescriptor replaced;
+    s.holdReplaced(replaced);
     if (::rename(s.temporary.constData(), s.target.constData()) != 0)
         s.failWith(errno);
     s.temporary.clear();
     s.fd.reset(-1);
+    replaced.reset(-1);
     // The rename itself reaches the disk with the folder.
     FileDescriptor dir(::open(s.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0)

@@ -50,6 +50,8 @@ private Q_SLOTS:
     void longNames();
     void temporaryNameTaken_data();
     void temporaryNameTaken();
+    void targetReplacedWhileWriting_data();
+    void targetReplacedWhileWriting();
     void abandonedWriterLeavesNothing();
     void concurrentSaves();
     void ownerAndGroupKept();
@@ -234,6 +236,58 @@ void SafeFileTest::temporaryNameTaken()
                                                                  : QStringLiteral("a file"))));
     }
     // The entry in the way is never touched.
+    QCOMPARE(describeFolder(m_folder), expected);
+}
+
+// What is put in the target's place while the new content is written: a
+// regular file (or nothing) is replaced; anything else is left as it is,
+// with no temporary file beside it.
+void SafeFileTest::targetReplacedWhileWriting_data()
+{
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("reason"); // empty when the save goes through
+    QTest::newRow("another file") << "file" << QString();
+    QTest::newRow("nothing") << "nothing" << QString();
+    QTest::newRow("named pipe") << "fifo"
+                                << "it is now a named pipe, not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "it is now a folder, not a regular file";
+    QTest::newRow("symbolic link") << "link"
+                                   << "it is now a symbolic link, not a regular file";
+}
+
+void SafeFileTest::targetReplacedWhileWriting()
+{
+    QFETCH(QString, replacement);
+    QFETCH(QString, reason);
+    const QString out = writeFixture(m_folder + QStringLiteral("/out.bmp"), kOld);
+    writeFixture(m_folder + QStringLiteral("/elsewhere.bmp"), kOld);
+    const QByteArray bytes = patternedSheet();
+    QMap<QString, QString> expected;
+    QString error;
+    {
+        huevane::SafeFileWriter writer(out);
+        writer.write(bytes);
+        QVERIFY(QFile::remove(out));
+        bool made = true;
+        if (replacement == QStringLiteral("file"))
+            made = QFile::copy(m_folder + QStringLiteral("/elsewhere.bmp"), out);
+        else if (replacement == QStringLiteral("fifo"))
+            made = makeFifo(out);
+        else if (replacement == QStringLiteral("folder"))
+            made = QDir(m_folder).mkdir(QStringLiteral("out.bmp"));
+        else if (replacement == QStringLiteral("link"))
+            made = makeSymlink(QStringLiteral("elsewhere.bmp"), out);
+        QVERIFY(made);
+        expected = describeFolder(m_folder);
+        error = errorOf([&] { writer.commit(); });
+    }
+    if (reason.isEmpty()) {
+        QCOMPARE(error, QString());
+        expected[QStringLiteral("out.bmp")] = QString::fromLatin1(bytes.toHex());
+    } else {
+        QCOMPARE(error, cannotSave(out, reason));
+    }
     QCOMPARE(describeFolder(m_folder), expected);
 }
 
