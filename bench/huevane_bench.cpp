@@ -12,6 +12,9 @@
 #include "model/sheet_document.h"
 #include "tests/support/worked_example.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -207,6 +210,34 @@ void BM_DemoBatch200Jobs(benchmark::State& state)
     state.counters["jobs"] = jobs;
 }
 BENCHMARK(BM_DemoBatch200Jobs)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The checks of a batch of 2,000 sheets before anything is written: every
+// sheet and every picture name looked up on the file system, on one thread
+// (argument 1) and on every processor (0).
+void BM_PlanDemoBatch2000(benchmark::State& state)
+{
+    static const QTemporaryDir folder;
+    static const QStringList sheets = [] {
+        QStringList names;
+        for (int i = 0; i < 2000; ++i) {
+            names << folder.filePath(QStringLiteral("sheet%1.bmp").arg(i));
+            QFile file(names.last());
+            if (!file.open(QIODevice::WriteOnly))
+                break;
+        }
+        return names;
+    }();
+    const int jobs = state.range(0) > 0 ? int(state.range(0)) : defaultBatchJobs();
+    if (!folder.isValid() || !QFile::exists(sheets.last())) {
+        state.SkipWithError("cannot make the sheets' files");
+        return;
+    }
+    const QString out = folder.filePath(QStringLiteral("out"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(planDemoBatch(sheets, out, QStringLiteral(".bmp"), jobs));
+    state.counters["jobs"] = jobs;
+}
+BENCHMARK(BM_PlanDemoBatch2000)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 using Budget = BudgetReporter::Budget;
 

@@ -92,8 +92,10 @@ int demoBatchCommand(const Invocation& inv)
     requireFolder(outDir);
     const DemoScript script = parseScript(inv.args[0]);
     const PictureFormat format = inv.has(Png) ? PictureFormat::Png : PictureFormat::Bmp;
-    const QList<DemoBatchSheet> plan = planDemoBatch(
-        inv.args.mid(2), outDir, inv.has(Png) ? QStringLiteral(".png") : QStringLiteral(".bmp"));
+    const int jobs = inv.jobs > 0 ? inv.jobs : defaultBatchJobs();
+    const QList<DemoBatchSheet> plan =
+        planDemoBatch(inv.args.mid(2), outDir,
+                      inv.has(Png) ? QStringLiteral(".png") : QStringLiteral(".bmp"), jobs);
     const int count = int(plan.size());
 
     Console& console = *inv.console;
@@ -101,7 +103,7 @@ int demoBatchCommand(const Invocation& inv)
     int failed = 0;
     const DemoBatch batch(script, inv.has(OldPortrait));
     batch.run(
-        count, inv.jobs > 0 ? inv.jobs : defaultBatchJobs(),
+        count, jobs,
         [&](int i, SheetDocument& document) {
             const DemoBatchSheet& item = plan[i];
             if (!item.refusal.isEmpty())

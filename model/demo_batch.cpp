@@ -84,25 +84,55 @@ private:
     std::map<std::pair<dev_t, ino_t>, qsizetype> m_files;
 };
 
+// Fewer names than this to a thread, and starting it costs more than it saves.
+constexpr qsizetype kNamesPerThread = 64;
+
+// look(i) for every i in 0 .. count - 1, in even shares on up to jobs threads,
+// this one among them.
+template <class Look> void forEachIndex(qsizetype count, int jobs, const Look& look)
+{
+    const qsizetype threads = std::clamp<qsizetype>(count / kNamesPerThread, 1, std::max(1, jobs));
+    const auto share = [&](qsizetype t) {
+        for (qsizetype i = count * t / threads; i < count * (t + 1) / threads; ++i)
+            look(i);
+    };
+    std::vector<std::jthread> helpers;
+    for (qsizetype t = 1; t < threads; ++t)
+        helpers.emplace_back(share, t);
+    share(0);
+}
+
 } // namespace
 
 QList<DemoBatchSheet> planDemoBatch(const QStringList& sheets, const QString& outDir,
-                                    const QString& extension)
+                                    const QString& extension, int jobs)
 {
     const QDir folder(outDir);
     // Relative names are taken from the working directory once.
     FileIndex inputs(absoluteFileName(QStringLiteral(".")));
     FileIndex pictures = inputs;
-    for (qsizetype i = 0; i < sheets.size(); ++i)
-        inputs.add(inputs.keyOf(sheets[i]), i);
+    const qsizetype count = sheets.size();
+    QList<DemoBatchSheet> plan(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        plan[i].sheet = sheets[i];
+        plan[i].picture = folder.filePath(QFileInfo(sheets[i]).completeBaseName() + extension);
+    }
+    // What every name leads to, looked up on the batch's threads: a batch of
+    // thousands of sheets would otherwise wait for that many pairs of look-ups
+    // before the first sheet is begun.
+    std::vector<FileIndex::Key> sheetKeys(static_cast<size_t>(count));
+    std::vector<FileIndex::Key> pictureKeys(static_cast<size_t>(count));
+    const QList<DemoBatchSheet>& planned = plan;
+    forEachIndex(count, jobs, [&](qsizetype i) {
+        sheetKeys[size_t(i)] = inputs.keyOf(planned[i].sheet);
+        pictureKeys[size_t(i)] = inputs.keyOf(planned[i].picture);
+    });
 
-    QList<DemoBatchSheet> plan;
-    plan.reserve(sheets.size());
-    for (qsizetype i = 0; i < sheets.size(); ++i) {
-        DemoBatchSheet item;
-        item.sheet = sheets[i];
-        item.picture = folder.filePath(QFileInfo(sheets[i]).completeBaseName() + extension);
-        const FileIndex::Key picture = inputs.keyOf(item.picture);
+    for (qsizetype i = 0; i < count; ++i)
+        inputs.add(sheetKeys[size_t(i)], i);
+    for (qsizetype i = 0; i < count; ++i) {
+        DemoBatchSheet& item = plan[i];
+        const FileIndex::Key& picture = pictureKeys[size_t(i)];
         const qsizetype input = inputs.find(picture);
         const qsizetype earlier = pictures.find(picture);
         if (input >= 0) {
@@ -120,7 +150,6 @@ QList<DemoBatchSheet> planDemoBatch(const QStringList& sheets, const QString& ou
         } else {
             pictures.add(picture, i);
         }
-        plan << item;
     }
     return plan;
 }

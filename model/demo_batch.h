@@ -32,9 +32,10 @@ struct DemoBatchSheet
 // as any sheet of the batch (the same device and inode, or the same path) is
 // refused, and so is one that would be the same file as the picture of a
 // sheet before it: nothing a batch reads, and no picture it writes, is ever
-// written over.
+// written over. The names are looked up on up to jobs threads; the plan is
+// the same for any number.
 QList<DemoBatchSheet> planDemoBatch(const QStringList& sheets, const QString& outDir,
-                                    const QString& extension);
+                                    const QString& extension, int jobs = 1);
 
 // How many threads a batch uses by default: the processors that this
 // process may run on.

@@ -7,14 +7,18 @@
 #include "model/huevane_error.h"
 #include "model/script_parser.h"
 #include "model/sheet_document.h"
+#include "support/fixture_files.h"
 #include "support/sheet_builder.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+
+#include <unistd.h>
 
 using namespace huevane;
 using namespace testsupport;
@@ -44,6 +48,7 @@ private Q_SLOTS:
     void severalSheetsAtOnce();
     void threadsFor_data();
     void threadsFor();
+    void planSameOnAnyThreads();
 };
 
 // The later sheets finish first; sheets 3 and 7 fail. Each picture is the one
@@ -147,6 +152,64 @@ void DemoBatchTest::threadsFor()
     QFETCH(int, threads);
     const DemoScript parsed = parseScriptText(script);
     QCOMPARE(DemoBatch(parsed, false).threadsFor(count, jobs), threads);
+}
+
+// A plan of 300 sheets is looked up in shares on several threads. Whatever
+// their number it is the same, and the pictures that would be written over a
+// sheet or another picture are found in every share: sheet 10's picture is
+// the same file as sheet 280, sheet 299 (a file in the output folder) is
+// where sheet 5's picture and its own would go, and sheet 200 has the name
+// of sheet 3.
+void DemoBatchTest::planSameOnAnyThreads()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString d = dir.path();
+    QStringList sheets;
+    for (int i = 0; i < 300; ++i)
+        sheets << writeFixture(QStringLiteral("%1/in/s%2.bmp").arg(d).arg(i, 3, 10, QLatin1Char('0')),
+                               QByteArray::number(i));
+    const QString out = d + QStringLiteral("/out");
+    QVERIFY(QDir().mkpath(out));
+    QCOMPARE(::link(QFile::encodeName(sheets[280]).constData(),
+                    QFile::encodeName(out + QStringLiteral("/s010.bmp")).constData()),
+             0);
+    sheets[200] = writeFixture(d + QStringLiteral("/other/s003.bmp"), "other");
+    sheets[299] = writeFixture(out + QStringLiteral("/s005.bmp"), "in the output folder");
+
+    const QList<DemoBatchSheet> one = planDemoBatch(sheets, out, QStringLiteral(".bmp"), 1);
+    QCOMPARE(one.size(), sheets.size());
+    QMap<int, QString> refused;
+    for (int i = 0; i < one.size(); ++i) {
+        QCOMPARE(one[i].sheet, sheets[i]);
+        if (!one[i].refusal.isEmpty())
+            refused[i] = one[i].refusal;
+    }
+    const QString picture = out + QStringLiteral("/s%1.bmp");
+    QCOMPARE(refused,
+             (QMap<int, QString>{
+                 {5, QStringLiteral("Skipped \"%1\": its picture \"%2\" would be written over "
+                                    "the sheet \"%3\".")
+                         .arg(sheets[5], picture.arg(QStringLiteral("005")), sheets[299])},
+                 {10, QStringLiteral("Skipped \"%1\": its picture \"%2\" would be written over "
+                                     "the sheet \"%3\".")
+                          .arg(sheets[10], picture.arg(QStringLiteral("010")), sheets[280])},
+                 {200, QStringLiteral("Skipped \"%1\": its picture would replace the one of "
+                                      "\"%2\".")
+                           .arg(sheets[200], sheets[3])},
+                 {299, QStringLiteral("Skipped \"%1\": its picture \"%1\" would be written "
+                                      "over the sheet itself.")
+                           .arg(sheets[299])}}));
+
+    for (const int jobs : {2, 3, 15}) {
+        const QList<DemoBatchSheet> many = planDemoBatch(sheets, out, QStringLiteral(".bmp"), jobs);
+        QCOMPARE(many.size(), one.size());
+        for (int i = 0; i < one.size(); ++i) {
+            QCOMPARE(many[i].sheet, one[i].sheet);
+            QCOMPARE(many[i].picture, one[i].picture);
+            QCOMPARE(many[i].refusal, one[i].refusal);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(DemoBatchTest)
