@@ -5,8 +5,9 @@
   generated sheets, against pillow_demo.py doing the same work, as BMP and as
   PNG: first the outputs are checked pixel for pixel, then the two programs
   run in turn three times and the medians are compared; then demo-batch on
-  two processors (taskset -c 0,1, or those PEER_CPUS names), with one job
-  and with its default, in turn seven times;
+  two processors (0 and 1, or those PEER_CPUS names), with one job and with
+  its default, in turn fifteen times; this script itself is pinned to them,
+  so that no taskset is started (and timed) with each run;
 - one preview, against preview_floor.c (read the sheet, rewrite the nibbles,
   write the file): the outputs are checked byte for byte, then hyperfine
   times both, three rounds in turn.
@@ -36,7 +37,16 @@ TWO_CORE_GOAL = 1.8  # speed-up of the default over one job on two cores
 # program keeps those busy).
 TWO_CPUS = os.environ.get("PEER_CPUS", "0,1")
 # Two processors are easily disturbed by what else runs: more rounds.
-TWO_CPU_ROUNDS = 7
+TWO_CPU_ROUNDS = 15
+
+
+def processors(text):
+    """The processors of a list such as "0,1" or "4-5"."""
+    chosen = set()
+    for part in text.split(","):
+        first, _, last = part.partition("-")
+        chosen.update(range(int(first), int(last or first) + 1))
+    return chosen
 
 
 def make_sheets(sample, folder):
@@ -116,12 +126,16 @@ def batches(cli, script, sheets, work):
         print("demo-batch, %d sheets, %s: huevane-cli %.3f s, Pillow %.3f s (medians of %d): "
               "%.1f x faster, goal %.0f x: %s" % (SHEETS, fmt.upper(), ours_s, theirs_s, ROUNDS,
                                                  ratio, GOALS[fmt], verdict(ratio >= GOALS[fmt])))
-        # Two processors: one job against the default.
-        pinned = ["taskset", "-c", TWO_CPUS]
+        # Two processors: one job against the default, which is then 2.
+        everywhere = os.sched_getaffinity(0)
+        os.sched_setaffinity(0, processors(TWO_CPUS))
         one, two = [], []
-        for _ in range(TWO_CPU_ROUNDS):
-            one.append(timed(pinned + run_ours + ["--jobs", "1"], cwd=work))
-            two.append(timed(pinned + run_ours, cwd=work))
+        try:
+            for _ in range(TWO_CPU_ROUNDS):
+                one.append(timed(run_ours + ["--jobs", "1"], cwd=work))
+                two.append(timed(run_ours, cwd=work))
+        finally:
+            os.sched_setaffinity(0, everywhere)
         speedup = statistics.median(one) / statistics.median(two)
         print("  on processors %s: 1 job %.3f s, the default %.3f s: %.2f x, goal %.1f x: %s"
               " (the best runs: %.3f s and %.3f s, %.2f x)"
