@@ -1,8 +1,8 @@
 #include "editor/zoom_view.h"
 
 #include "editor/sheet_session.h"
-#include "model/geometry.h"
-#include "model/palette_format.h"
+#include "model/palette/palette_format.h"
+#include "model/sheet/geometry.h"
 
 #include <algorithm>
 #include <array>
