@@ -4,12 +4,12 @@
 #include "bench_sheet.h"
 #include "budget_reporter.h"
 
-#include "model/demo_batch.h"
-#include "model/demo_composer.h"
-#include "model/demo_export.h"
-#include "model/demo_painter.h"
-#include "model/script_parser.h"
-#include "model/sheet_document.h"
+#include "model/demo/demo_batch.h"
+#include "model/demo/demo_composer.h"
+#include "model/demo/demo_export.h"
+#include "model/demo/demo_painter.h"
+#include "model/demo/script_parser.h"
+#include "model/sheet/sheet_document.h"
 #include "tests/support/worked_example.h"
 
 #include <QFile>

@@ -2,12 +2,12 @@
 
 #include "cli/command.h"
 
-#include "model/demo_composer.h"
+#include "model/demo/demo_composer.h"
 #include "model/huevane_error.h"
-#include "model/palette_file.h"
-#include "model/palette_format.h"
-#include "model/safe_file.h"
-#include "model/sheet_document.h"
+#include "model/io/safe_file.h"
+#include "model/palette/palette_file.h"
+#include "model/palette/palette_format.h"
+#include "model/sheet/sheet_document.h"
 #include "model/version.h"
 
 namespace huevane::cli {

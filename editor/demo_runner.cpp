@@ -1,8 +1,8 @@
 #include "editor/demo_runner.h"
 
 #include "editor/sheet_session.h"
+#include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
-#include "model/script_parser.h"
 
 namespace huevane {
 

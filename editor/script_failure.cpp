@@ -1,8 +1,8 @@
 #include "editor/script_failure.h"
 
+#include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
-#include "model/safe_file.h"
-#include "model/script_parser.h"
+#include "model/io/safe_file.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
 #include "editor/sheet_session.h"
 
-#include "model/geometry.h"
 #include "model/huevane_error.h"
-#include "model/palette_file.h"
+#include "model/palette/palette_file.h"
+#include "model/sheet/geometry.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>

@@ -3,8 +3,8 @@
 #include "editor/edit_history.h"
 #include "editor/palette_state.h"
 #include "editor/sheet_view.h"
-#include "model/color_value.h"
-#include "model/sheet_document.h"
+#include "model/palette/color_value.h"
+#include "model/sheet/sheet_document.h"
 
 #include <QObject>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "editor/sheet_view.h"
 
 #include "editor/sheet_picture.h"
-#include "model/sheet_document.h"
+#include "model/sheet/sheet_document.h"
 
 #include <algorithm>
 #include <cstring>

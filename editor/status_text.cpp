@@ -1,8 +1,8 @@
 #include "editor/status_text.h"
 
-#include "model/geometry.h"
-#include "model/palette_format.h"
-#include "model/sheet_document.h"
+#include "model/palette/palette_format.h"
+#include "model/sheet/geometry.h"
+#include "model/sheet/sheet_document.h"
 
 #include <QUndoStack>
 #include <cstdlib>

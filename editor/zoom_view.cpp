@@ -2,7 +2,7 @@
 
 #include "editor/sheet_session.h"
 #include "editor/status_text.h"
-#include "model/geometry.h"
+#include "model/sheet/geometry.h"
 
 #include <algorithm>
 #include <array>

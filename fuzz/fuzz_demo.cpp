@@ -4,9 +4,9 @@
 // within the picture limit, and where the script's work is small the picture
 // is compared pixel by pixel with the step-by-step reference composition.
 
-#include "model/demo_composer.h"
+#include "model/demo/demo_composer.h"
+#include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
-#include "model/script_parser.h"
 #include "support/reference_demo.h"
 #include "support/sheet_builder.h"
 #include "tools/sample_sheet.h"

@@ -8,10 +8,10 @@
 // an import into a sheet takes at most 16 colours, on the 5-bit grid, and
 // leaves the sheet as it was when it refuses them.
 
-#include "model/geometry.h"
 #include "model/huevane_error.h"
-#include "model/palette_format.h"
-#include "model/sheet_document.h"
+#include "model/palette/palette_format.h"
+#include "model/sheet/geometry.h"
+#include "model/sheet/sheet_document.h"
 #include "support/sheet_builder.h"
 
 #include <QList>

@@ -3,8 +3,8 @@
 // zero after the last command, the settings within their mod rules, short
 // messages of whole characters, and the same outcome whatever the line ends or a byte-order mark.
 
+#include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
-#include "model/script_parser.h"
 
 #include <cstddef>
 #include <cstdint>

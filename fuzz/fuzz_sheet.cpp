@@ -6,9 +6,9 @@
 // palette-bank rewrite in both portrait modes, the band commands and the
 // colour copies of the grid, through the same calls the window makes.
 
-#include "model/geometry.h"
 #include "model/huevane_error.h"
-#include "model/sheet_document.h"
+#include "model/sheet/geometry.h"
+#include "model/sheet/sheet_document.h"
 
 #ifdef HUEVANE_FUZZ_EDITOR
 #include "editor/palette_editor.h"

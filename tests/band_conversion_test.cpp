@@ -3,8 +3,8 @@
 // where every region of the sheet must land.
 
 #include "editor/sheet_session.h"
-#include "model/geometry.h"
 #include "model/huevane_error.h"
+#include "model/sheet/geometry.h"
 #include "support/noise_sheet.h"
 
 #include <QTemporaryDir>

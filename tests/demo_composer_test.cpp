@@ -3,11 +3,11 @@
 // W × H, the mended faults, and a golden picture of a sample script. (The Demo
 // panel's sizes for a picture are the window's: demo_panel_layout_test.)
 
-#include "model/demo_composer.h"
-#include "model/demo_export.h"
+#include "model/demo/demo_composer.h"
+#include "model/demo/demo_export.h"
+#include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
-#include "model/script_parser.h"
-#include "model/sheet_format.h"
+#include "model/sheet/sheet_format.h"
 #include "support/demo_sheet.h"
 #include "support/error_text.h"
 #include "support/fixture_files.h"

@@ -4,7 +4,7 @@
 
 #include "editor/demo_runner.h"
 #include "editor/sheet_session.h"
-#include "model/script_parser.h"
+#include "model/demo/script_parser.h"
 #include "support/demo_sheet.h"
 #include "support/fixture_files.h"
 #include "support/worked_example.h"

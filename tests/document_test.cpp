@@ -3,9 +3,9 @@
 // of exactly the bytes each one changed, undo and redo of that record, the
 // refusals that change nothing, and a save that keeps the file's permissions.
 
-#include "model/geometry.h"
 #include "model/huevane_error.h"
-#include "model/sheet_document.h"
+#include "model/sheet/geometry.h"
+#include "model/sheet/sheet_document.h"
 #include "support/byte_runs.h"
 #include "support/error_text.h"
 #include "support/expected_bytes.h"

@@ -3,8 +3,8 @@
 // portrait palette; low nibbles, headers and the colour table untouched. The
 // document's preview of a grid row and "Null palette" are this rewrite.
 
-#include "model/palette_bank.h"
-#include "model/sheet_document.h"
+#include "model/sheet/palette_bank.h"
+#include "model/sheet/sheet_document.h"
 #include "support/sheet_builder.h"
 
 #include <QtTest>

@@ -4,7 +4,7 @@
 
 #include "app/image_view.h"
 #include "app/tform1.h"
-#include "model/geometry.h"
+#include "model/sheet/geometry.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/noise_sheet.h"
@@ -348,9 +348,8 @@ void PanelsWindowTest::lastPressedIsOnTop()
     }
     // The History and Zoom panels, hidden, were never raised.
     QCOMPARE(stacking(), (QStringList{QStringLiteral("Panel8"), QStringLiteral("Panel9"),
-                                      QStringLiteral("Panel2"),
-                                      QStringLiteral("Panel1"), QStringLiteral("Panel7"),
-                                      QStringLiteral("Panel6")}));
+                                      QStringLiteral("Panel2"), QStringLiteral("Panel1"),
+                                      QStringLiteral("Panel7"), QStringLiteral("Panel6")}));
 
     // Overlapping panels: what lies under a point of the overlap belongs to
     // the panel whose title was pressed last.

@@ -5,7 +5,7 @@
 
 #include "app/tform1.h"
 #include "model/huevane_error.h"
-#include "model/safe_file.h"
+#include "model/io/safe_file.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/file_size_limit.h"

@@ -1,8 +1,8 @@
 // The script language: line classification, the three readers, the settings
 // and their mod rules, the command table, and the exact error texts.
 
+#include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
-#include "model/script_parser.h"
 #include "support/error_text.h"
 #include "support/fixture_files.h"
 #include "support/worked_example.h"

@@ -9,10 +9,10 @@
 // measured after the first pass. The oracle that the composer's pictures are
 // compared with.
 
-#include "model/demo_composer.h"
-#include "model/demo_export.h"
-#include "model/demo_script.h"
-#include "model/picture.h"
+#include "model/demo/demo_composer.h"
+#include "model/demo/demo_export.h"
+#include "model/demo/demo_script.h"
+#include "model/io/picture.h"
 #include "support/picture_file.h"
 #include "support/sheet_builder.h"
 
