@@ -2,6 +2,7 @@
 
 #include "app/panel_dragger.h"
 #include "editor/demo_runner.h"
+#include "editor/model_text.h"
 #include "editor/palette_editor.h"
 #include "editor/sheet_session.h"
 #include "editor/zoom_view.h"
@@ -271,7 +272,7 @@ void TForm1::handle(void (TForm1::*handler)(Params...), Args&&... args)
     try {
         (this->*handler)(std::forward<Args>(args)...);
     } catch (const huevane::HuevaneError& e) {
-        reportError(e.text());
+        reportError(huevane::toQString(e.text()));
     } catch (const std::bad_alloc&) {
         reportError(QStringLiteral("Out of memory."));
     } catch (const std::exception& e) {

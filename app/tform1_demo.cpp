@@ -3,6 +3,7 @@
 #include "app/demo_panel_layout.h"
 #include "app/dialogs.h"
 #include "app/image_view.h"
+#include "editor/model_text.h"
 #include "editor/picture_image.h"
 #include "model/demo/demo_export.h"
 #include "model/demo/script_catalogue.h"
@@ -136,13 +137,14 @@ void TForm1::fitDemoPanel()
 void TForm1::Image5DblClick()
 {
     if (!m_demoComposed) {
-        throw huevane::HuevaneError(QStringLiteral(
-            "There is no demo picture yet: choose a script in the Scripts panel first."));
+        throw huevane::HuevaneError(
+            "There is no demo picture yet: choose a script in the Scripts panel first.");
     }
     huevane::requirePixels(m_composedPicture);
     const std::optional<QString> path = m_dialogs->saveFile(
         this, QDir::currentPath(), {QStringLiteral("BMP file (*.bmp)")}, QStringLiteral("bmp"));
     if (!path)
         return;
-    huevane::writePictureFile(*path, m_composedPicture, huevane::PictureFormat::Bmp);
+    huevane::writePictureFile(huevane::toUtf8(*path), m_composedPicture,
+                              huevane::PictureFormat::Bmp);
 }

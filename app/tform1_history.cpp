@@ -5,6 +5,7 @@
 
 #include "app/dialogs.h"
 #include "app/tform1.h"
+#include "editor/model_text.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -77,7 +78,8 @@ void TForm1::showFileState()
 {
     QString caption = QString::fromLatin1(kCaption);
     if (m_session.isOpen()) {
-        caption += QStringLiteral(" - ") + QFileInfo(m_session.document().path()).fileName() +
+        caption += QStringLiteral(" - ") +
+                   QFileInfo(huevane::toQString(m_session.document().path())).fileName() +
                    (m_session.isModified() ? QStringLiteral("*") : QString());
     }
     setWindowTitle(caption);
@@ -101,7 +103,8 @@ void TForm1::History1Click()
 void TForm1::SaveAs1Click()
 {
     m_session.requireOpen(QStringLiteral("Save As"));
-    const QString folder = QFileInfo(m_session.document().path()).absolutePath();
+    const QString folder =
+        QFileInfo(huevane::toQString(m_session.document().path())).absolutePath();
     const std::optional<QString> path = m_dialogs->saveFile(
         this, folder, {QStringLiteral("Bitmaps (*.bmp)")}, QStringLiteral("bmp"));
     if (path)
@@ -112,7 +115,7 @@ bool TForm1::mayDropDocument()
 {
     if (!m_session.isModified())
         return true;
-    const QString name = QFileInfo(m_session.document().path()).fileName();
+    const QString name = QFileInfo(huevane::toQString(m_session.document().path())).fileName();
     switch (m_dialogs->askSaveChanges(this, QStringLiteral("Save changes to %1?").arg(name))) {
     case SaveChangesAnswer::Save:
         handle(&TForm1::SaveClick);

@@ -3,6 +3,7 @@
 #include "app/pointer_relay.h"
 #include "app/tform1.h"
 #include "app/track_bar_widget.h"
+#include "editor/model_text.h"
 #include "model/palette/palette_file.h"
 
 #include <QAction>
@@ -56,7 +57,7 @@ void TForm1::Importpalette1Click()
     const std::optional<QString> path =
         m_dialogs->openFile(this, QDir::currentPath(), paletteFilesToOpen());
     if (path)
-        m_palette.importPalette(huevane::readPaletteFile(*path));
+        m_palette.importPalette(huevane::toQList(huevane::readPaletteFile(huevane::toUtf8(*path))));
 }
 
 void TForm1::Exportpalette1Click()

@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "cli/command.h"
+#include "editor/model_text.h"
 
 #include "model/demo/demo_composer.h"
 #include "model/huevane_error.h"
@@ -163,8 +164,9 @@ int demoCommand(const Invocation& inv)
     expectArgs(inv, 3);
     const SheetDocument document = openSheet(inv.args[0]);
     DemoComposer composer;
-    const DemoResult result = composer.runScript(inv.args[1], document, inv.has(OldPortrait));
-    writePictureFile(inv.args[2], result.picture, pictureFormatFor(inv.args[2]));
+    const DemoResult result =
+        composer.runScript(toUtf8(inv.args[1]), document, inv.has(OldPortrait));
+    writePictureFile(toUtf8(inv.args[2]), result.picture, pictureFormatFor(inv.args[2]));
     return 0;
 }
 
@@ -179,7 +181,7 @@ int rewriteCommand(const Invocation& inv)
         document.previewRow(row, inv.has(OldPortrait));
     else
         document.nullPalette(inv.has(OldPortrait));
-    writeFileSafely(inv.args.last(), document.bytes());
+    writeFileSafely(toUtf8(inv.args.last()), document.bytes());
     return 0;
 }
 
@@ -192,7 +194,7 @@ int bandCommand(const Invocation& inv)
         document.convertToNewLayout();
     else
         document.revertToOldLayout();
-    writeFileSafely(inv.args[1], document.bytes());
+    writeFileSafely(toUtf8(inv.args[1]), document.bytes());
     return 0;
 }
 
@@ -200,9 +202,10 @@ int paletteExportCommand(const Invocation& inv)
 {
     expectArgs(inv, 3);
     const int row = rowArgument(inv.args[1]);
-    paletteFormatFor(inv.args[2]); // a wrong extension is told before the sheet is read
+    paletteFormatFor(toUtf8(inv.args[2])); // a wrong extension is told before the sheet is read
     const SheetDocument document = openSheet(inv.args[0]);
-    writePaletteFile(inv.args[2], document.palette(row), exportedPaletteName(inv.args[0], row));
+    writePaletteFile(toUtf8(inv.args[2]), document.palette(row),
+                     exportedPaletteName(toUtf8(inv.args[0]), row));
     return 0;
 }
 
@@ -210,10 +213,10 @@ int paletteImportCommand(const Invocation& inv)
 {
     expectArgs(inv, 4);
     const int row = rowArgument(inv.args[1]);
-    paletteFormatFor(inv.args[2]); // a wrong extension is told before the sheet is read
+    paletteFormatFor(toUtf8(inv.args[2])); // a wrong extension is told before the sheet is read
     SheetDocument document = openSheet(inv.args[0]);
-    document.importPalette(row, readPaletteFile(inv.args[2]));
-    writeFileSafely(inv.args[3], document.bytes());
+    document.importPalette(row, readPaletteFile(toUtf8(inv.args[2])));
+    writeFileSafely(toUtf8(inv.args[3]), document.bytes());
     return 0;
 }
 
@@ -395,7 +398,7 @@ SheetDocument openSheet(const QString& path)
     SheetDocument document;
     // A command writes its output once: nothing is ever undone.
     document.setRecordsChanges(false);
-    document.open(path);
+    document.open(toUtf8(path));
     return document;
 }
 
@@ -405,12 +408,13 @@ int run(const QStringList& arguments, Console& console)
     try {
         status = runCommandLine(arguments, console);
     } catch (const UsageError& e) {
-        console.error(QStringLiteral("huevane-cli: ") + HuevaneError::escapeControls(e.text) +
+        console.error(QStringLiteral("huevane-cli: ") +
+                      toQString(HuevaneError::escapeControls(toUtf8(e.text))) +
                       QStringLiteral("\n\n") + usage());
         return 2;
     } catch (const HuevaneError& e) {
         status = 1;
-        console.error(QStringLiteral("huevane-cli: ") + e.text() + QLatin1Char('\n'));
+        console.error(QStringLiteral("huevane-cli: ") + toQString(e.text()) + QLatin1Char('\n'));
     } catch (const std::bad_alloc&) {
         status = 1;
         console.error(QStringLiteral("huevane-cli: Out of memory.\n"));
@@ -418,7 +422,7 @@ int run(const QStringList& arguments, Console& console)
     try {
         console.flushOut();
     } catch (const HuevaneError& e) {
-        console.error(QStringLiteral("huevane-cli: ") + e.text() + QLatin1Char('\n'));
+        console.error(QStringLiteral("huevane-cli: ") + toQString(e.text()) + QLatin1Char('\n'));
         return 1;
     }
     return status;

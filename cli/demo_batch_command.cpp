@@ -2,6 +2,7 @@
 
 #include "cli/command.h"
 
+#include "editor/model_text.h"
 #include "model/demo/demo_batch.h"
 #include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
@@ -20,13 +21,13 @@ namespace {
 void requireFolder(const QString& outDir)
 {
     struct stat entry = {};
-    const bool exists = ::stat(nativeFileName(outDir).constData(), &entry) == 0;
+    const bool exists = ::stat(toUtf8(outDir).c_str(), &entry) == 0;
     if (exists && S_ISDIR(entry.st_mode))
         return;
     const QString text = exists
                              ? QStringLiteral("The output folder \"%1\" is a file, not a folder.")
                              : QStringLiteral("The output folder \"%1\" does not exist.");
-    throw HuevaneError(text.arg(QDir::toNativeSeparators(outDir)));
+    throw HuevaneError(toUtf8(text.arg(outDir)));
 }
 
 // The line on a terminal that counts the sheets done: written over in place,
@@ -90,12 +91,14 @@ int demoBatchCommand(const Invocation& inv)
         throw UsageError{QStringLiteral("\"demo-batch\" takes SCRIPT OUTDIR SHEET...")};
     const QString outDir = inv.args[1];
     requireFolder(outDir);
-    const DemoScript script = parseScript(inv.args[0]);
+    const DemoScript script = parseScript(toUtf8(inv.args[0]));
     const PictureFormat format = inv.has(Png) ? PictureFormat::Png : PictureFormat::Bmp;
     const int jobs = inv.jobs > 0 ? inv.jobs : defaultBatchJobs();
-    const QList<DemoBatchSheet> plan =
-        planDemoBatch(inv.args.mid(2), outDir,
-                      inv.has(Png) ? QStringLiteral(".png") : QStringLiteral(".bmp"), jobs);
+    std::vector<std::string> sheets;
+    for (const QString& sheet : inv.args.mid(2))
+        sheets.push_back(toUtf8(sheet));
+    const std::vector<DemoBatchSheet> plan =
+        planDemoBatch(sheets, toUtf8(outDir), inv.has(Png) ? ".png" : ".bmp", jobs);
     const int count = int(plan.size());
 
     Console& console = *inv.console;
@@ -105,18 +108,21 @@ int demoBatchCommand(const Invocation& inv)
     batch.run(
         count, jobs,
         [&](int i, SheetDocument& document) {
-            const DemoBatchSheet& item = plan[i];
-            if (!item.refusal.isEmpty())
+            const DemoBatchSheet& item = plan[size_t(i)];
+            if (!item.refusal.empty())
                 throw HuevaneError(item.refusal);
             document.open(item.sheet);
         },
-        [&](int i, const Picture& picture) { writePictureFile(plan[i].picture, picture, format); },
+        [&](int i, const Picture& picture) {
+            writePictureFile(plan[size_t(i)].picture, picture, format);
+        },
         [&](int finished) { progress.update(finished); },
-        [&](int, const QString& error) {
-            if (error.isEmpty())
+        [&](int, const std::string& error) {
+            if (error.empty())
                 return;
             ++failed;
-            progress.message(QStringLiteral("huevane-cli: ") + error + QLatin1Char('\n'));
+            progress.message(QStringLiteral("huevane-cli: ") + toQString(error) +
+                             QLatin1Char('\n'));
         });
     progress.clear();
     if (!inv.has(Quiet)) {

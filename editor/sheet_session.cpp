@@ -1,6 +1,8 @@
 #include "editor/sheet_session.h"
 
+#include "editor/model_text.h"
 #include "model/huevane_error.h"
+#include "model/io/file_name.h"
 #include "model/palette/palette_file.h"
 #include "model/sheet/geometry.h"
 
@@ -19,7 +21,7 @@ SheetSession::SheetSession(QObject* parent)
 
 void SheetSession::openSheet(const QString& path)
 {
-    m_document.open(path);
+    m_document.open(toUtf8(path));
     begin();
 }
 
@@ -31,7 +33,7 @@ void SheetSession::openDocument(SheetDocument document)
 
 void SheetSession::begin()
 {
-    m_history.reset(QFileInfo(m_document.path()).fileName());
+    m_history.reset(toQString(fileNameOf(m_document.path())));
     refresh();
     {
         m_recording = false;
@@ -51,7 +53,7 @@ void SheetSession::save()
 
 void SheetSession::saveAs(const QString& path)
 {
-    m_document.saveAs(path);
+    m_document.saveAs(toUtf8(path));
     m_history.stack().setClean();
     refresh();
     Q_EMIT fileStateChanged();
@@ -65,8 +67,7 @@ bool SheetSession::isModified() const
 void SheetSession::requireOpen(const QString& command) const
 {
     if (!m_document.isOpen()) {
-        throw HuevaneError(
-            QStringLiteral("No sheet is open: open a sheet before \"%1\".").arg(command));
+        throw HuevaneError("No sheet is open: open a sheet before \"" + toUtf8(command) + "\".");
     }
 }
 
@@ -204,13 +205,14 @@ void SheetSession::importPalette(int row, const QList<ColorValue>& colours)
     // imported colour on the sliders before it imports, within one step.
     requireOpen(QStringLiteral("Import palette"));
     edit(QStringLiteral("Import Palette"),
-         [&](SheetDocument& d) { return d.importPalette(row, colours); });
+         [&](SheetDocument& d) { return d.importPalette(row, toVector(colours)); });
 }
 
 void SheetSession::exportPalette(int row, const QString& path) const
 {
     requireOpen(QStringLiteral("Export palette"));
-    writePaletteFile(path, m_document.palette(row), exportedPaletteName(m_document.path(), row));
+    writePaletteFile(toUtf8(path), m_document.palette(row),
+                     exportedPaletteName(m_document.path(), row));
 }
 
 void SheetSession::moveMarker(int from, int to)

@@ -1,5 +1,6 @@
 #include "editor/sheet_view.h"
 
+#include "editor/model_text.h"
 #include "editor/sheet_picture.h"
 #include "model/sheet/sheet_document.h"
 
@@ -34,9 +35,9 @@ void SheetView::drawGrid(const SheetDocument& document)
     const qsizetype stride = m_grid.bytesPerLine() / qsizetype(sizeof(QRgb));
     auto* bits = reinterpret_cast<QRgb*>(m_grid.bits());
     // An open document has passed the header check, so it holds the table.
-    const QByteArray& bytes = document.bytes();
-    Q_ASSERT(bytes.size() >= geo::kPixelOffset);
-    const auto* table = reinterpret_cast<const quint8*>(bytes.constData()) + geo::kColorTableOffset;
+    const std::span<const std::uint8_t> bytes = document.bytes();
+    Q_ASSERT(qsizetype(bytes.size()) >= geo::kPixelOffset);
+    const std::uint8_t* table = bytes.data() + geo::kColorTableOffset;
     m_gridChange = QRect();
     for (int i = 0; i < geo::kColorCount; ++i) {
         // Only the marker draws on the grid besides, and never inside a cell:

@@ -5,6 +5,7 @@
 // between(), whether the latter copies the changed bytes or keeps the two
 // versions whole.
 
+#include "editor/model_text.h"
 #include "model/sheet/byte_change.h"
 #include "support/byte_runs.h"
 
@@ -15,6 +16,11 @@ using namespace huevane;
 using namespace testsupport;
 
 namespace {
+
+SharedBytes shared(const QByteArray& bytes)
+{
+    return SharedBytes(toBytes(bytes));
+}
 
 enum Pattern {
     None,
@@ -176,7 +182,7 @@ void ByteChangeTest::betweenFindsThePlainRuns()
     // stretches begin at unaligned offsets.
     before.prepend(QByteArray(start, 'z'));
     after.prepend(QByteArray(start, 'z'));
-    const ByteChange change = ByteChange::between(before, after);
+    const ByteChange change = ByteChange::between(shared(before), shared(after));
 
     const QList<ByteRun> expected = differences(before, after, 0);
     QCOMPARE(change.runCount(), expected.size());
@@ -227,12 +233,14 @@ void ByteChangeTest::wholeVersionsStayAsTheyWere()
     auto [before, after] = versions(All, 3000, 9);
     const QByteArray beforeCopy(before.constData(), before.size());
     const QByteArray afterCopy(after.constData(), after.size());
-    const ByteChange change = ByteChange::between(before, after);
-    before.fill('q');
-    after.fill('r');
+    SharedBytes beforeBytes = shared(before);
+    SharedBytes afterBytes = shared(after);
+    const ByteChange change = ByteChange::between(beforeBytes, afterBytes);
+    std::ranges::fill(beforeBytes.writable(), std::uint8_t('q'));
+    std::ranges::fill(afterBytes.writable(), std::uint8_t('r'));
     QCOMPARE(change.runCount(), 1);
-    QCOMPARE(change.run(0).before.toByteArray(), beforeCopy);
-    QCOMPARE(change.run(0).after.toByteArray(), afterCopy);
+    QCOMPARE(toQByteArray(change.run(0).before), beforeCopy);
+    QCOMPARE(toQByteArray(change.run(0).after), afterCopy);
 }
 
 void ByteChangeTest::sameRunsCompareEqualHoweverKept()
@@ -245,11 +253,11 @@ void ByteChangeTest::sameRunsCompareEqualHoweverKept()
         ByteChange recorded;
         recorded.record(0, reinterpret_cast<const quint8*>(before.constData()),
                         reinterpret_cast<const quint8*>(after.constData()), before.size());
-        const ByteChange found = ByteChange::between(before, after);
+        const ByteChange found = ByteChange::between(shared(before), shared(after));
         QVERIFY(recorded == found);
         QByteArray further = after;
         further[499] = char(after[499] ^ 0x40);
-        QVERIFY(!(ByteChange::between(before, further) == found));
+        QVERIFY(!(ByteChange::between(shared(before), shared(further)) == found));
     }
 }
 

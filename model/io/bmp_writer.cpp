@@ -1,25 +1,26 @@
 #include "model/io/bmp_writer.h"
 
 #include <array>
+#include <cassert>
 #include <vector>
 
 namespace huevane {
 
 namespace {
 
-constexpr qsizetype kFileHeaderSize = 14;
-constexpr qsizetype kInfoHeaderSize = 40;
-constexpr qsizetype kHeadersSize = kFileHeaderSize + kInfoHeaderSize;
+constexpr std::ptrdiff_t kFileHeaderSize = 14;
+constexpr std::ptrdiff_t kInfoHeaderSize = 40;
+constexpr std::ptrdiff_t kHeadersSize = kFileHeaderSize + kInfoHeaderSize;
 // The resolution written for a picture that has none: 72 dots per inch.
 constexpr int kDefaultDotsPerMeter = 2834;
 
-void putU16(char* at, quint16 v)
+void putU16(char* at, std::uint16_t v)
 {
     at[0] = char(v & 0xFF);
     at[1] = char(v >> 8);
 }
 
-void putU32(char* at, quint32 v)
+void putU32(char* at, std::uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
         at[i] = char((v >> (8 * i)) & 0xFF);
@@ -29,11 +30,11 @@ void putU32(char* at, quint32 v)
 
 void writeBmp(const Picture& picture, ByteSink& sink)
 {
-    Q_ASSERT(!picture.isNull());
+    assert(!picture.isNull());
     const int width = picture.width();
     const int height = picture.height();
-    const qsizetype rowBytes = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
-    const qint64 imageSize = qint64(rowBytes) * height;
+    const std::ptrdiff_t rowBytes = (std::ptrdiff_t(width) * 3 + 3) & ~std::ptrdiff_t(3);
+    const std::int64_t imageSize = std::int64_t(rowBytes) * height;
     const int resolution =
         picture.dotsPerMeter() > 0 ? picture.dotsPerMeter() : kDefaultDotsPerMeter;
     sink.expect(kHeadersSize + imageSize);
@@ -42,16 +43,16 @@ void writeBmp(const Picture& picture, ByteSink& sink)
     char* h = header.data();
     h[0] = 'B';
     h[1] = 'M';
-    putU32(h + 2, quint32(kHeadersSize + imageSize));
-    putU32(h + 10, quint32(kHeadersSize)); // the pixel rows follow the headers
-    putU32(h + 14, quint32(kInfoHeaderSize));
-    putU32(h + 18, quint32(width));
-    putU32(h + 22, quint32(height));
+    putU32(h + 2, std::uint32_t(kHeadersSize + imageSize));
+    putU32(h + 10, std::uint32_t(kHeadersSize)); // the pixel rows follow the headers
+    putU32(h + 14, std::uint32_t(kInfoHeaderSize));
+    putU32(h + 18, std::uint32_t(width));
+    putU32(h + 22, std::uint32_t(height));
     putU16(h + 26, 1);  // planes
     putU16(h + 28, 24); // bits per pixel
-    putU32(h + 34, quint32(imageSize));
-    putU32(h + 38, quint32(resolution));
-    putU32(h + 42, quint32(resolution));
+    putU32(h + 34, std::uint32_t(imageSize));
+    putU32(h + 38, std::uint32_t(resolution));
+    putU32(h + 42, std::uint32_t(resolution));
     sink.write(header.data(), kHeadersSize);
 
     std::vector<char> line(size_t(rowBytes), '\0');

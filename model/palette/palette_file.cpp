@@ -1,26 +1,26 @@
 #include "model/palette/palette_file.h"
 
+#include "model/io/file_name.h"
 #include "model/io/safe_file.h"
 #include "model/palette/palette_format.h"
 
-#include <QFileInfo>
-
 namespace huevane {
 
-QList<ColorValue> readPaletteFile(const QString& path)
+std::vector<ColorValue> readPaletteFile(const std::string& path)
 {
     const PaletteFormat& format = paletteFormatFor(path);
     return format.read(readWholeFile(path, kMaxPaletteFileSize));
 }
 
-void writePaletteFile(const QString& path, const QList<ColorValue>& colors, const QString& name)
+void writePaletteFile(const std::string& path, std::span<const ColorValue> colors,
+                      const std::string& name)
 {
     writeFileSafely(path, paletteFormatFor(path).write(colors, name));
 }
 
-QString exportedPaletteName(const QString& sheetPath, int row)
+std::string exportedPaletteName(const std::string& sheetPath, int row)
 {
-    return QStringLiteral("%1 palette %2").arg(QFileInfo(sheetPath).completeBaseName()).arg(row);
+    return std::string(baseNameOf(sheetPath)) + " palette " + std::to_string(row);
 }
 
 } // namespace huevane
