@@ -173,7 +173,7 @@ int rewriteCommand(const Invocation& inv)
         document.previewRow(row, inv.has(OldPortrait));
     else
         document.nullPalette(inv.has(OldPortrait));
-    writeFileSafely(inv.args.last(), document.SheetStream());
+    writeFileSafely(inv.args.last(), document.bytes());
     return 0;
 }
 
@@ -186,7 +186,7 @@ int bandCommand(const Invocation& inv)
         document.convertToNewLayout();
     else
         document.revertToOldLayout();
-    writeFileSafely(inv.args[1], document.SheetStream());
+    writeFileSafely(inv.args[1], document.bytes());
     return 0;
 }
 
@@ -207,7 +207,7 @@ int paletteImportCommand(const Invocation& inv)
     paletteFormatFor(inv.args[2]); // a wrong extension is told before the sheet is read
     SheetDocument document = openSheet(inv.args[0]);
     document.importPalette(row, readPaletteFile(inv.args[2]));
-    writeFileSafely(inv.args[3], document.SheetStream());
+    writeFileSafely(inv.args[3], document.bytes());
     return 0;
 }
 

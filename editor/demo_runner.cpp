@@ -23,7 +23,7 @@ DemoResult DemoRunner::runScript(const QString& path)
 {
     DemoScript script = parseScript(path);
     DemoResult result =
-        m_composer.compose(m_session.document(), script, m_session.oldTarselPortraitMode());
+        m_composer.compose(m_session.document(), script, m_session.oldPortraitLayout());
     m_scriptPath = path;
     m_script = std::move(script);
     return result;
@@ -65,8 +65,7 @@ DemoResult DemoRunner::composeLive()
     m_due.stop();
     requireScript();
     try {
-        return m_composer.compose(m_session.document(), *m_script,
-                                  m_session.oldTarselPortraitMode());
+        return m_composer.compose(m_session.document(), *m_script, m_session.oldPortraitLayout());
     } catch (const HuevaneError&) {
         setLive(false);
         throw;

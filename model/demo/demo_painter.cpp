@@ -79,7 +79,7 @@ DemoPainter::DemoPainter(Picture& picture, QSize visible, const quint8* demoByte
       m_expanded(size_t(visible.width()))
 {}
 
-void DemoPainter::changedemopalette(int spritePalette, int portraitPalette, bool oldPortraitLayout)
+void DemoPainter::startPass(int spritePalette, int portraitPalette, bool oldPortraitLayout)
 {
     m_spriteNibble = paletteNibble(spritePalette);
     m_portraitNibble = paletteNibble(portraitPalette);
@@ -213,19 +213,19 @@ qint64 DemoPainter::area(const Blocks& b) const
     return shown(b.cols, m_visibleWidth) * shown(b.rows, m_visibleHeight);
 }
 
-qint64 DemoPainter::CopyArea(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX,
+qint64 DemoPainter::copyArea(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX,
                              qint32 DestY, qint32 Scale) const
 {
     return area(copyBlocks(SrcX, SrcY, Width, Height, DestX, DestY, Scale));
 }
 
-qint64 DemoPainter::PortraitArea(qint32 DestX, qint32 DestY, qint32 Scale) const
+qint64 DemoPainter::portraitArea(qint32 DestX, qint32 DestY, qint32 Scale) const
 {
     return area(portraitBlocks(DestX, DestY, Scale));
 }
 
-void DemoPainter::CopySprite(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX,
-                             qint32 DestY, qint32 Scale)
+void DemoPainter::drawCopy(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX,
+                           qint32 DestY, qint32 Scale)
 {
     const Blocks b = copyBlocks(SrcX, SrcY, Width, Height, DestX, DestY, Scale);
     if (b.empty())
@@ -237,7 +237,7 @@ void DemoPainter::CopySprite(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Heig
     }
 }
 
-void DemoPainter::Portrait(qint32 DestX, qint32 DestY, qint32 Scale)
+void DemoPainter::drawPortrait(qint32 DestX, qint32 DestY, qint32 Scale)
 {
     constexpr int w = geo::kPortraitWidth;
     constexpr int h = geo::kPortraitHeight;
