@@ -1,8 +1,8 @@
 #include "editor/demo_runner.h"
 
 #include "editor/sheet_session.h"
+#include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
-#include "model/script_parser.h"
 
 namespace huevane {
 
@@ -21,7 +21,7 @@ DemoResult DemoRunner::runScript(const QString& path)
 {
     DemoScript script = parseScript(path);
     DemoResult result =
-        m_composer.compose(m_session.document(), script, m_session.oldTarselPortraitMode());
+        m_composer.compose(m_session.document(), script, m_session.oldPortraitLayout());
     m_scriptPath = path;
     m_script = std::move(script);
     return result;
@@ -63,8 +63,7 @@ DemoResult DemoRunner::composeLive()
     m_due.stop();
     requireScript();
     try {
-        return m_composer.compose(m_session.document(), *m_script,
-                                  m_session.oldTarselPortraitMode());
+        return m_composer.compose(m_session.document(), *m_script, m_session.oldPortraitLayout());
     } catch (const HuevaneError&) {
         setLive(false);
         throw;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/demo_composer.h"
-#include "model/demo_script.h"
+#include "model/demo/demo_composer.h"
+#include "model/demo/demo_script.h"
 
 #include <QObject>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "editor/recovery_entry.h"
 
-#include "model/file_name.h"
+#include "model/io/file_name.h"
 #include "model/huevane_error.h"
-#include "model/safe_file.h"
+#include "model/io/safe_file.h"
 
 #include <QRandomGenerator>
 

@@ -1,9 +1,9 @@
 #include "editor/recovery_file.h"
 
-#include "model/file_name.h"
-#include "model/geometry.h"
+#include "model/io/file_name.h"
+#include "model/sheet/geometry.h"
 #include "model/huevane_error.h"
-#include "model/sheet_format.h"
+#include "model/sheet/sheet_format.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "editor/recovery_keeper.h"
 
 #include "editor/sheet_session.h"
-#include "model/file_name.h"
+#include "model/io/file_name.h"
 #include "model/huevane_error.h"
 
 #include <QDateTime>
@@ -44,12 +44,12 @@ std::optional<QByteArray> RecoveryKeeper::currentFile() const
 void RecoveryKeeper::sheetOpened()
 {
     drop();
-    m_origin = FileIdentity::of(nativeFileName(m_session.document().SheetFileName()));
+    m_origin = FileIdentity::of(nativeFileName(m_session.document().path()));
 }
 
 void RecoveryKeeper::sheetSaved()
 {
-    m_origin = FileIdentity::of(nativeFileName(m_session.document().SheetFileName()));
+    m_origin = FileIdentity::of(nativeFileName(m_session.document().path()));
     stateChanged();
 }
 
@@ -73,7 +73,7 @@ void RecoveryKeeper::writeNow()
     if (!m_session.isModified())
         return;
     const SheetDocument& document = m_session.document();
-    RecoveryCopy copy{document.SheetStream(), nativeFileName(document.SheetFileName()), m_origin,
+    RecoveryCopy copy{document.bytes(), nativeFileName(document.path()), m_origin,
                       QDateTime::currentMSecsSinceEpoch()};
     try {
         if (!m_entry)

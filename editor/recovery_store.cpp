@@ -1,6 +1,6 @@
 #include "editor/recovery_store.h"
 
-#include "model/file_name.h"
+#include "model/io/file_name.h"
 #include "model/huevane_error.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "editor/edit_history.h"
 #include "editor/palette_state.h"
 #include "editor/sheet_view.h"
-#include "model/color_value.h"
-#include "model/sheet_document.h"
+#include "model/palette/color_value.h"
+#include "model/sheet/sheet_document.h"
 
 #include <QObject>
 #include <functional>
@@ -35,8 +35,8 @@ public:
 
     // The check mark of Settings › "Old tarsel portrait mode"; read at the
     // moment each palette-bank rewrite runs.
-    bool oldTarselPortraitMode() const { return m_oldTarselPortraitMode; }
-    void setOldTarselPortraitMode(bool on);
+    bool oldPortraitLayout() const { return m_oldPortraitLayout; }
+    void setOldPortraitLayout(bool on);
 
     // Loads, checks and decodes path, then makes it the document, with a new
     // history. On any failure the previous document, its history and the
@@ -168,7 +168,7 @@ private:
     PaletteStateKeeper* m_keeper = nullptr;
     // Off while an open selects entry 0: that write belongs to the open.
     bool m_recording = true;
-    bool m_oldTarselPortraitMode = false;
+    bool m_oldPortraitLayout = false;
 };
 
 } // namespace huevane

@@ -7,10 +7,10 @@
 // encoded in memory, the encoders hand over small pieces, never the whole
 // file, and a save that fails half-way leaves the old file.
 
-#include "model/demo_composer.h"
-#include "model/demo_export.h"
+#include "model/demo/demo_composer.h"
+#include "model/demo/demo_export.h"
+#include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
-#include "model/script_parser.h"
 #include "support/demo_sheet.h"
 #include "support/error_text.h"
 #include "support/file_size_limit.h"

@@ -7,7 +7,7 @@
 #include "editor/recovery_keeper.h"
 #include "editor/recovery_store.h"
 #include "editor/sheet_session.h"
-#include "model/file_name.h"
+#include "model/io/file_name.h"
 #include "model/huevane_error.h"
 #include "support/fixture_files.h"
 #include "support/noise_sheet.h"
@@ -317,7 +317,7 @@ private Q_SLOTS:
         QCOMPARE(inodeOf(file), written);
 
         const RecoveryCopy copy = RecoveryFile::decode(readFixture(QString::fromUtf8(file)));
-        QCOMPARE(copy.sheet, k.session.document().SheetStream());
+        QCOMPARE(copy.sheet, k.session.document().bytes());
         QCOMPARE(copy.path, QFile::encodeName(k.path));
         QVERIFY(copy.origin == opened);
         QVERIFY(copy.origin.exists);
@@ -407,8 +407,8 @@ private Q_SLOTS:
         k.session.openRecovered(found.copy.sheet, fileNameFromNative(found.copy.path));
         k.keeper.adopt(std::move(found));
         QVERIFY(k.session.isModified());
-        QCOMPARE(k.session.document().SheetStream(), kept.sheet);
-        QCOMPARE(k.session.document().SheetFileName(), sheet);
+        QCOMPARE(k.session.document().bytes(), kept.sheet);
+        QCOMPARE(k.session.document().path(), sheet);
         QCOMPARE(k.session.history().baseLabel(), QStringLiteral("s.bmp (recovered)"));
         QCOMPARE(k.session.history().stack().count(), 0);
         QCOMPARE(*k.keeper.currentFile(), path);
@@ -430,7 +430,7 @@ private Q_SLOTS:
         QByteArray bytes = otherSheet(5);
         bytes[1] = 'X';
         QVERIFY_THROWS_EXCEPTION(HuevaneError, k.session.openRecovered(bytes, k.path));
-        QCOMPARE(k.session.document().SheetStream(), noiseSheet());
+        QCOMPARE(k.session.document().bytes(), noiseSheet());
         QVERIFY(!k.session.isModified());
     }
 
