@@ -150,12 +150,6 @@ int jobsArgument(const QString& text)
     return jobs;
 }
 
-PictureFormat pictureFormatFor(const QString& out)
-{
-    return out.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? PictureFormat::Png
-                                                                     : PictureFormat::Bmp;
-}
-
 // demo: the picture that choosing SCRIPT in the Scripts panel shows with
 // SHEET open.
 int demoCommand(const Invocation& inv)
@@ -164,7 +158,7 @@ int demoCommand(const Invocation& inv)
     const SheetDocument document = openSheet(inv.args[0]);
     DemoComposer composer;
     const DemoResult result = composer.runScript(inv.args[1], document, inv.has(OldPortrait));
-    writePictureFile(inv.args[2], result.picture, pictureFormatFor(inv.args[2]));
+    writePictureFile(inv.args[2], result.picture, pictureFormatFor(inv.args[2].toStdString()));
     return 0;
 }
 
