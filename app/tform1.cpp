@@ -319,8 +319,7 @@ void TForm1::showFileState()
 {
     QString caption = QString::fromLatin1(kCaption);
     if (m_session.isOpen()) {
-        caption += QStringLiteral(" - ") +
-                   QFileInfo(m_session.document().SheetFileName()).fileName() +
+        caption += QStringLiteral(" - ") + QFileInfo(m_session.document().path()).fileName() +
                    (m_session.isModified() ? QStringLiteral("*") : QString());
     }
     setWindowTitle(caption);

@@ -172,7 +172,7 @@ void TForm1::SaveClick()
 void TForm1::SaveAs1Click()
 {
     m_session.requireOpen(QStringLiteral("Save As"));
-    const QString folder = QFileInfo(m_session.document().SheetFileName()).absolutePath();
+    const QString folder = QFileInfo(m_session.document().path()).absolutePath();
     const std::optional<QString> path = m_dialogs->saveFile(
         this, folder, {QStringLiteral("Bitmaps (*.bmp)")}, QStringLiteral("bmp"));
     if (path)
@@ -183,7 +183,7 @@ bool TForm1::mayDropDocument()
 {
     if (!m_session.isModified())
         return true;
-    const QString name = QFileInfo(m_session.document().SheetFileName()).fileName();
+    const QString name = QFileInfo(m_session.document().path()).fileName();
     switch (m_dialogs->askSaveChanges(this, QStringLiteral("Save changes to %1?").arg(name))) {
     case SaveChangesAnswer::Save:
         handle(&TForm1::SaveClick);
@@ -237,7 +237,7 @@ void TForm1::Exportpalette1Click()
 void TForm1::Oldtarselportraitmode1Click()
 {
     // Qt has already flipped the check mark of the checkable item.
-    m_session.setOldTarselPortraitMode(Oldtarselportraitmode1->isChecked());
+    m_session.setOldPortraitLayout(Oldtarselportraitmode1->isChecked());
 }
 
 void TForm1::Livedemo1Click()
