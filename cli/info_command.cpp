@@ -40,7 +40,7 @@ SheetFacts factsOf(const QString& path)
     facts.size = document.size();
     facts.header = document.header();
     const SheetHeader& h = facts.header;
-    const auto* bytes = reinterpret_cast<const quint8*>(document.SheetStream().constData());
+    const auto* bytes = reinterpret_cast<const quint8*>(document.bytes().constData());
     for (int row = 0; row < h.height; ++row) {
         const quint8* line = bytes + geo::kPixelOffset + h.stride * row;
         for (int x = 0; x < h.width; ++x)

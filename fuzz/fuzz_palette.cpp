@@ -63,12 +63,12 @@ void importInto(int row, const QList<ColorValue>& colors)
     static const QByteArray sheet = testsupport::patternedSheet();
     SheetDocument document = testsupport::documentOf(sheet);
     const QList<ColorValue> old = document.palette(row);
-    const QByteArray before = document.SheetStream();
+    const QByteArray before = document.bytes();
     try {
         document.importPalette(row, colors);
     } catch (const HuevaneError&) {
         check(colors.size() > geo::kPaletteSize);
-        check(document.SheetStream() == before);
+        check(document.bytes() == before);
         return;
     }
     check(colors.size() <= geo::kPaletteSize);

@@ -60,7 +60,7 @@ void DemoRunnerTest::editsOfOneTurnComposeOnce()
     DemoComposer composer;
     QCOMPARE(runner.composeLive().picture,
              composer
-                 .compose(documentOf(session.document().SheetStream()),
+                 .compose(documentOf(session.document().bytes()),
                           parseScriptText(kWorkedExampleScript), false)
                  .picture);
 }

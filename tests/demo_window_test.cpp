@@ -135,7 +135,7 @@ void DemoWindowTest::openSheet(const QByteArray& bytes)
     const int calls = m_log.openCalls;
     component<QAction>(*m_form, "Open1")->trigger();
     QCOMPARE(m_log.openCalls, calls + 1);
-    QCOMPARE(m_form->session().document().SheetStream(), bytes);
+    QCOMPARE(m_form->session().document().bytes(), bytes);
 }
 
 QListWidgetItem* DemoWindowTest::item(const QString& name) const
@@ -486,7 +486,7 @@ void DemoWindowTest::runNeverChangesDocumentOrViews()
     const QImage view = m_form->session().view().sheetPicture().copy();
     clickItem(QStringLiteral("example"));
     clickItem(QStringLiteral("small"));
-    QCOMPARE(m_form->session().document().SheetStream(), sheet);
+    QCOMPARE(m_form->session().document().bytes(), sheet);
     QCOMPARE(m_form->session().view().gridPicture(), grid);
     QCOMPARE(m_form->session().view().sheetPicture(), view);
     QCOMPARE(component<ImageView>(*m_form, "Image1")->size(), QSize(256, 488));

@@ -122,9 +122,9 @@ QImage LiveDemoWindowTest::fresh(const QString& script) const
     huevane::DemoComposer composer;
     return huevane::pictureImage(
                composer
-                   .compose(documentOf(document.SheetStream()),
+                   .compose(documentOf(document.bytes()),
                             huevane::parseScriptText(readFixture(scriptPath(script))),
-                            m_form->session().oldTarselPortraitMode())
+                            m_form->session().oldPortraitLayout())
                    .picture)
         .copy();
 }

@@ -161,7 +161,7 @@ void SaveFaultsTest::fullDiskThroughWindow()
     // With room again, the same save goes through.
     component<QAction>(form, "Save")->trigger();
     QCOMPARE(log.messages.size(), 1);
-    QCOMPARE(readFixture(path), form.session().document().SheetStream());
+    QCOMPARE(readFixture(path), form.session().document().bytes());
 }
 
 void SaveFaultsTest::killedSaverLeavesOldOrNew()

@@ -52,7 +52,7 @@ struct Extents
 Extents commandExtents(const DemoScript& script)
 {
     Extents e;
-    for (const ScriptCommand& c : script.CommandTable) {
+    for (const ScriptCommand& c : script.commands) {
         const auto& v = c.values;
         if (c.kind == kNoCommand)
             break;
@@ -72,7 +72,7 @@ Extents commandExtents(const DemoScript& script)
 // nothing the earlier ones draw can show.
 std::vector<ScriptCommand> drawnCommands(const DemoScript& script)
 {
-    const CommandRecords& table = script.CommandTable;
+    const CommandRecords& table = script.commands;
     const auto end = std::find_if(table.begin(), table.end(),
                                   [](const ScriptCommand& c) { return c.kind == kNoCommand; });
     std::vector<ScriptCommand> drawn;
@@ -93,7 +93,7 @@ std::vector<ScriptCommand> drawnCommands(const DemoScript& script)
 }
 
 // The cells' origins for a script whose cell content is extents, and the
-// size of a picture of usedCount cells (1..8). ColumnCount must not be 0.
+// size of a picture of usedCount cells (1..8). columns must not be 0.
 struct CellGrid
 {
     std::array<WideInt, kMaxCells> cellX{};
@@ -105,14 +105,14 @@ struct CellGrid
 CellGrid cellGrid(const DemoScript& script, const Extents& extents, int usedCount)
 {
     CellGrid grid;
-    const int columns = script.ColumnCount;
-    const WideInt pitchX = extents.x + script.XPadding;
-    const WideInt pitchY = extents.y + script.YPadding;
+    const int columns = script.columns;
+    const WideInt pitchX = extents.x + script.xPadding;
+    const WideInt pitchY = extents.y + script.yPadding;
     for (int k = 0; k < kMaxCells; ++k) {
         grid.cellX[size_t(k)] = (k % columns) * pitchX;
         grid.cellY[size_t(k)] = (k / columns) * pitchY;
     }
-    grid.width = pitchX * std::min(columns, usedCount) - script.XPadding;
+    grid.width = pitchX * std::min(columns, usedCount) - script.xPadding;
     grid.height = grid.cellY[size_t(usedCount - 1)] + extents.y;
     return grid;
 }
@@ -163,7 +163,7 @@ void prefetchSources(const QByteArray& sheet, const SheetHeader& header, const D
                 __builtin_prefetch(row + x);
         }
     };
-    for (const ScriptCommand& c : script.CommandTable) {
+    for (const ScriptCommand& c : script.commands) {
         if (c.kind == kNoCommand || budget <= 0)
             break;
         if (c.kind == kCopyCommand)
@@ -183,7 +183,7 @@ DemoComposer::~DemoComposer() = default;
 DemoResult DemoComposer::runScript(const QString& path, const SheetDocument& document,
                                    bool oldPortraitLayout)
 {
-    loadDemoStream(document);
+    loadDemoBytes(document);
     const DemoScript script = parseScript(path);
     return composeLoaded(document, script, oldPortraitLayout);
 }
@@ -191,25 +191,25 @@ DemoResult DemoComposer::runScript(const QString& path, const SheetDocument& doc
 DemoResult DemoComposer::compose(const SheetDocument& document, const DemoScript& script,
                                  bool oldPortraitLayout)
 {
-    loadDemoStream(document);
+    loadDemoBytes(document);
     return composeLoaded(document, script, oldPortraitLayout);
 }
 
-QByteArray DemoComposer::DemoStream() const
+QByteArray DemoComposer::demoBytes() const
 {
     QByteArray demo = m_sheet;
     std::memcpy(demo.data(), m_head.data(), size_t(std::min(m_size, geo::kPixelOffset)));
     return demo;
 }
 
-// DemoStream := the document; then colour 0 of each palette that is black
+// demoBytes := the document; then colour 0 of each palette that is black
 // becomes the key in the copy's table, its reserved byte kept.
-void DemoComposer::loadDemoStream(const SheetDocument& document)
+void DemoComposer::loadDemoBytes(const SheetDocument& document)
 {
     // Only the headers and the colour table are copied: the key changes nothing
     // else, and the passes read the pixel bytes, all of them the document's,
     // straight from it.
-    const QByteArray& sheet = document.SheetStream();
+    const QByteArray& sheet = document.bytes();
     m_sheet = sheet;
     m_size = sheet.size();
     m_head.fill(0);
@@ -218,7 +218,7 @@ void DemoComposer::loadDemoStream(const SheetDocument& document)
         const int entry = geo::kPaletteSize * i;
         const qsizetype at = geo::colorEntryOffset(entry);
         if (channelSum(document.color(entry)) == 0 && at + 3 <= m_size)
-            setEntryColor(m_head.data() + at, TransparentKey);
+            setEntryColor(m_head.data() + at, transparentKey);
     }
 }
 
@@ -226,8 +226,8 @@ qint64 largestDemoPixelCount(const DemoScript& script)
 {
     // A sheet without a palette in use gives the whole canvas.
     qint64 largest = qint64(kCanvasWidth) * kCanvasHeight;
-    const int cells = std::clamp(script.PaletteLimit, 0, kMaxCells);
-    if (cells > 0 && script.ColumnCount > 0) {
+    const int cells = std::clamp(script.paletteLimit, 0, kMaxCells);
+    if (cells > 0 && script.columns > 0) {
         // Fewer cells never give a larger picture: the sizes grow with the cells.
         const CellGrid grid = cellGrid(script, commandExtents(script), cells);
         const auto side = [](WideInt v) { return qint64(std::clamp<WideInt>(v, 0, kMaxDemoSide)); };
@@ -256,12 +256,12 @@ DemoResult DemoComposer::composeLoaded(const SheetDocument& document, const Demo
     int found = 0;
     for (int p = 0; p < geo::kSpritePaletteCount; ++p) {
         if (paletteInUse(document, p))
-            layout.UsedPalettes[size_t(found++)] = quint8(p);
+            layout.usedPalettes[size_t(found++)] = quint8(p);
     }
-    layout.UsedCount = std::clamp(script.PaletteLimit, 0, found);
+    layout.usedCount = std::clamp(script.paletteLimit, 0, found);
 
-    const PixelRgb background = toQRgb(script.BackgroundColor);
-    if (layout.UsedCount == 0) {
+    const PixelRgb background = toQRgb(script.backgroundColor);
+    if (layout.usedCount == 0) {
         // No cell: the picture is the whole canvas.
         result.picture = newPicture(kCanvasWidth, kCanvasHeight);
         fillPixels(result.picture.bits(), result.picture.pixelCount(), background);
@@ -274,20 +274,20 @@ DemoResult DemoComposer::composeLoaded(const SheetDocument& document, const Demo
     const SheetHeader& header = document.header();
     prefetchSources(m_sheet, header, script);
     const Extents extents = commandExtents(script);
-    layout.ExtentX = saturated(extents.x);
-    layout.ExtentY = saturated(extents.y);
+    layout.extentX = saturated(extents.x);
+    layout.extentY = saturated(extents.y);
 
-    if (script.ColumnCount == 0) {
+    if (script.columns == 0) {
         throw HuevaneError(QStringLiteral(
             "The script's \"Col(\" value gives 0 columns (a multiple of 256 leaves no column), "
             "so its cells cannot be laid out."));
     }
-    const CellGrid grid = cellGrid(script, extents, layout.UsedCount);
+    const CellGrid grid = cellGrid(script, extents, layout.usedCount);
     const std::array<WideInt, kMaxCells>& cellX = grid.cellX;
     const std::array<WideInt, kMaxCells>& cellY = grid.cellY;
     for (int k = 0; k < kMaxCells; ++k) {
-        layout.CellOrigin[size_t(k)] = saturated(cellX[size_t(k)]);
-        layout.CellOrigin[size_t(kMaxCells + k)] = saturated(cellY[size_t(k)]);
+        layout.cellOrigin[size_t(k)] = saturated(cellX[size_t(k)]);
+        layout.cellOrigin[size_t(kMaxCells + k)] = saturated(cellY[size_t(k)]);
     }
     const WideInt width = grid.width;
     const WideInt height = grid.height;
@@ -309,7 +309,7 @@ DemoResult DemoComposer::composeLoaded(const SheetDocument& document, const Demo
     for (int b = 0; b < geo::kColorCount; ++b) {
         const quint8* e = m_head.data() + geo::colorEntryOffset(b);
         const ColorValue c = makeColor(e[2], e[1], e[0]);
-        colors[size_t(b)] = c == TransparentKey ? 0 : toQRgb(c);
+        colors[size_t(b)] = c == transparentKey ? 0 : toQRgb(c);
     }
     const auto* sheetBytes = reinterpret_cast<const quint8*>(m_sheet.constData());
     const std::vector<ScriptCommand> drawn = drawnCommands(script);
@@ -319,13 +319,13 @@ DemoResult DemoComposer::composeLoaded(const SheetDocument& document, const Demo
     {
         Picture none;
         DemoPainter measure(none, visible, sheetBytes, header, colors);
-        for (int PassIndex = 1; PassIndex <= layout.UsedCount; ++PassIndex) {
-            measure.setCell(cellX[size_t(PassIndex - 1)], cellY[size_t(PassIndex - 1)]);
+        for (int pass = 1; pass <= layout.usedCount; ++pass) {
+            measure.setCell(cellX[size_t(pass - 1)], cellY[size_t(pass - 1)]);
             for (const ScriptCommand& c : drawn) {
                 const auto& v = c.values;
                 work += c.kind == kCopyCommand
-                            ? measure.CopyArea(v[0], v[1], v[2], v[3], v[4], v[5], v[6])
-                            : measure.PortraitArea(v[0], v[1], v[2]);
+                            ? measure.copyArea(v[0], v[1], v[2], v[3], v[4], v[5], v[6])
+                            : measure.portraitArea(v[0], v[1], v[2]);
             }
         }
     }
@@ -340,16 +340,16 @@ DemoResult DemoComposer::composeLoaded(const SheetDocument& document, const Demo
     result.picture = newPicture(layout.width, layout.height);
     fillPicture(result.picture, visible, background);
     DemoPainter painter(result.picture, visible, sheetBytes, header, colors);
-    for (int PassIndex = 1; PassIndex <= layout.UsedCount; ++PassIndex) {
-        const int p = layout.UsedPalettes[size_t(PassIndex - 1)];
-        painter.changedemopalette(p + 1, p + 9, oldPortraitLayout);
-        painter.setCell(cellX[size_t(PassIndex - 1)], cellY[size_t(PassIndex - 1)]);
+    for (int pass = 1; pass <= layout.usedCount; ++pass) {
+        const int p = layout.usedPalettes[size_t(pass - 1)];
+        painter.startPass(p + 1, p + 9, oldPortraitLayout);
+        painter.setCell(cellX[size_t(pass - 1)], cellY[size_t(pass - 1)]);
         for (const ScriptCommand& c : drawn) {
             const auto& v = c.values;
             if (c.kind == kCopyCommand)
-                painter.CopySprite(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+                painter.drawCopy(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
             else
-                painter.Portrait(v[0], v[1], v[2]);
+                painter.drawPortrait(v[0], v[1], v[2]);
         }
     }
     return result;

@@ -1,8 +1,8 @@
 #pragma once
 
 // The demo composer: the character once for every sprite palette in use, each
-// copy in a cell of its own, the cells in rows of ColumnCount. It works on a
-// private copy of the document (DemoStream), never on the document itself:
+// copy in a cell of its own, the cells in rows of columns. It works on a
+// private copy of the document (demoBytes), never on the document itself:
 // colour 0 of every palette that is black becomes the transparent key, and
 // each pass sees the copy recoloured by the palette-bank rewrite with its
 // palettes and replays the script's commands into the next cell. The layout
@@ -29,22 +29,22 @@ inline constexpr int kMaxDemoSide = 16384;
 inline constexpr qint64 kMaxDemoDrawing = qint64(64) * kCanvasWidth * kCanvasHeight;
 inline constexpr int kMaxCells = geo::kSpritePaletteCount;
 // Red 30, green 11, blue 176: pixels of this colour are not drawn.
-inline constexpr ColorValue TransparentKey = 0xB00B1E;
+inline constexpr ColorValue transparentKey = 0xB00B1E;
 
 struct DemoLayout
 {
     // The sprite palettes (0..7) that get a cell, ascending; the first
-    // UsedCount entries count.
-    std::array<quint8, kMaxCells> UsedPalettes{};
-    int UsedCount = 0;
+    // usedCount entries count.
+    std::array<quint8, kMaxCells> usedPalettes{};
+    int usedCount = 0;
     // False when no cell is drawn (no palette in use, or a limit of 0): the
     // picture is then the whole canvas, and the window keeps its sizes.
     bool laidOut = false;
     // One cell's content, measured from the cell's top-left corner.
-    qint64 ExtentX = 0;
-    qint64 ExtentY = 0;
+    qint64 extentX = 0;
+    qint64 extentY = 0;
     // Entries 0..7: x of the top-left corners of cells 0..7; 8..15: their y.
-    std::array<qint64, 2 * kMaxCells> CellOrigin{};
+    std::array<qint64, 2 * kMaxCells> cellOrigin{};
     // The picture's size, W × H.
     int width = 0;
     int height = 0;
@@ -89,15 +89,15 @@ public:
     // The demo copy of the document as the last run made it: the document's
     // bytes with the key colours in its table. Each pass reads its pixel bytes
     // as the palette-bank rewrite for the pass would leave them.
-    QByteArray DemoStream() const;
+    QByteArray demoBytes() const;
 
 private:
-    void loadDemoStream(const SheetDocument& document);
+    void loadDemoBytes(const SheetDocument& document);
     DemoResult composeLoaded(const SheetDocument& document, const DemoScript& script,
                              bool oldPortraitLayout);
 
     // The document of the last run, and in m_head its headers and colour table
-    // with the key colours: together they are DemoStream.
+    // with the key colours: together they are demoBytes.
     QByteArray m_sheet;
     std::array<quint8, geo::kPixelOffset> m_head{};
     qsizetype m_size = 0;

@@ -42,26 +42,26 @@ public:
     // Starts a pass: the demo copy is read in sprite palette spritePalette and
     // its portrait block (new layout, or old when oldPortraitLayout) in
     // portraitPalette, both 1-based as in the palette-bank rewrite.
-    void changedemopalette(int spritePalette, int portraitPalette, bool oldPortraitLayout);
+    void startPass(int spritePalette, int portraitPalette, bool oldPortraitLayout);
     // The top-left corner of the current pass's cell on the canvas.
     void setCell(WideInt x, WideInt y);
 
     // The Width × Height block at (SrcX, SrcY) of the sheet, each pixel as a
     // Scale × Scale square at (DestX, DestY) of the cell. Key-coloured pixels
     // and pixels outside the sheet are skipped.
-    void CopySprite(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX,
-                    qint32 DestY, qint32 Scale);
+    void drawCopy(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX, qint32 DestY,
+                  qint32 Scale);
     // The portrait block (x 80..127, y 456..487 of the sheet) turned a quarter
     // turn anticlockwise into an upright 32 × 48 picture, drawn opaquely at
     // (DestX, DestY) of the cell, Scale times enlarged. Its key-coloured
     // pixels, and those outside the sheet, show white.
-    void Portrait(qint32 DestX, qint32 DestY, qint32 Scale);
+    void drawPortrait(qint32 DestX, qint32 DestY, qint32 Scale);
 
-    // How many picture pixels CopySprite and Portrait with these values would
+    // How many picture pixels drawCopy and Portrait with these values would
     // touch in the current cell: the work they do.
-    qint64 CopyArea(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX,
+    qint64 copyArea(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX,
                     qint32 DestY, qint32 Scale) const;
-    qint64 PortraitArea(qint32 DestX, qint32 DestY, qint32 Scale) const;
+    qint64 portraitArea(qint32 DestX, qint32 DestY, qint32 Scale) const;
 
 private:
     struct Span

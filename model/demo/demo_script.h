@@ -35,14 +35,14 @@ struct DemoScript
 {
     // Records 0 .. commandCount - 1 hold the command lines in file order; the
     // first record of kind 0 ends the commands.
-    CommandRecords CommandTable{};
+    CommandRecords commands{};
     int commandCount = 0;
 
-    quint8 ColumnCount = 1; // cells per row
-    qint32 XPadding = 2;    // gap between neighbouring cells, pixels
-    qint32 YPadding = 2;
-    ColorValue BackgroundColor = 0;
-    qint32 PaletteLimit = 10; // most cells the picture may have
+    quint8 columns = 1;  // cells per row
+    qint32 xPadding = 2; // gap between neighbouring cells, pixels
+    qint32 yPadding = 2;
+    ColorValue backgroundColor = 0;
+    qint32 paletteLimit = 10; // most cells the picture may have
 
     bool operator==(const DemoScript&) const = default;
 };

@@ -82,8 +82,8 @@ void ScriptParser::parse(const QByteArray& bytes)
         while (end < n && text[end] != u'\n' && text[end] != u'\r')
             ++end;
         ++m_lineNumber;
-        ScriptLine = text.mid(start, end - start);
-        ScriptLine.remove(QLatin1Char(' '));
+        m_line = text.mid(start, end - start);
+        m_line.remove(QLatin1Char(' '));
         parseLine();
         if (end < n && text[end] == u'\r' && end + 1 < n && text[end + 1] == u'\n')
             ++end;
@@ -94,7 +94,7 @@ void ScriptParser::parse(const QByteArray& bytes)
 void ScriptParser::parseLine()
 {
     const auto begins = [this](const char* keyword) {
-        return ScriptLine.startsWith(QLatin1String(keyword));
+        return m_line.startsWith(QLatin1String(keyword));
     };
     if (begins("//"))
         return;
@@ -108,25 +108,25 @@ void ScriptParser::parseLine()
                                         groupedNumber(kCommandTableSize + 1),
                                         groupedNumber(kCommandTableSize)));
         }
-        m_script.CommandTable[index].kind = portrait ? kPortraitCommand : kCopyCommand;
-        GetValues(index);
+        m_script.commands[index].kind = portrait ? kPortraitCommand : kCopyCommand;
+        storeCommandValues(index);
         m_script.commandCount = index + 1;
     } else if (begins("Col(")) {
-        m_script.ColumnCount = quint8(GetNumber() & 0xFF);
+        m_script.columns = quint8(decimalArgument() & 0xFF);
     } else if (begins("XPadding(")) {
-        m_script.XPadding = GetNumber();
+        m_script.xPadding = decimalArgument();
     } else if (begins("YPadding(")) {
-        m_script.YPadding = GetNumber();
+        m_script.yPadding = decimalArgument();
     } else if (begins("Background(")) {
-        m_script.BackgroundColor = backgroundColor(GetHexNumber());
+        m_script.backgroundColor = backgroundColor(hexArgument());
     } else if (begins("Palettes(")) {
-        m_script.PaletteLimit = GetNumber() % 8;
+        m_script.paletteLimit = decimalArgument() % 8;
     }
 }
 
 qsizetype ScriptParser::argumentStart() const
 {
-    return ScriptLine.indexOf(QLatin1Char('(')) + 1;
+    return m_line.indexOf(QLatin1Char('(')) + 1;
 }
 
 void ScriptParser::missingParenthesis() const
@@ -135,12 +135,12 @@ void ScriptParser::missingParenthesis() const
                            .arg(groupedNumber(m_lineNumber)));
 }
 
-qint32 ScriptParser::GetNumber()
+qint32 ScriptParser::decimalArgument()
 {
     return qint32(readNumber(10, kDecimalLimit, QString()));
 }
 
-qint32 ScriptParser::GetHexNumber()
+qint32 ScriptParser::hexArgument()
 {
     return qint32(quint32(readNumber(16, kHexLimit, QStringLiteral("$"))));
 }
@@ -152,9 +152,9 @@ qint64 ScriptParser::readNumber(int base, qint64 limit, const QString& prefix)
 {
     QString text = prefix;
     qint64 value = 0;
-    const qsizetype n = ScriptLine.size();
+    const qsizetype n = m_line.size();
     for (qsizetype i = argumentStart(); i < n; ++i) {
-        const QChar ch = ScriptLine[i];
+        const QChar ch = m_line[i];
         if (ch == u')') {
             if (text.size() == prefix.size())
                 invalidInteger(text);
@@ -163,8 +163,8 @@ qint64 ScriptParser::readNumber(int base, qint64 limit, const QString& prefix)
         text += ch;
         const int digit = digitValue(ch, base);
         if (digit < 0) {
-            if (ch.isHighSurrogate() && i + 1 < n && ScriptLine[i + 1].isLowSurrogate())
-                text += ScriptLine[i + 1];
+            if (ch.isHighSurrogate() && i + 1 < n && m_line[i + 1].isLowSurrogate())
+                text += m_line[i + 1];
             invalidInteger(text);
         }
         value = value * base + digit;
@@ -174,13 +174,13 @@ qint64 ScriptParser::readNumber(int base, qint64 limit, const QString& prefix)
     missingParenthesis();
 }
 
-void ScriptParser::GetValues(int index)
+void ScriptParser::storeCommandValues(int index)
 {
     QString digits;
     int field = 1;
-    const qsizetype n = ScriptLine.size();
+    const qsizetype n = m_line.size();
     for (qsizetype i = argumentStart(); i < n; ++i) {
-        const QChar ch = ScriptLine[i];
+        const QChar ch = m_line[i];
         if (ch.unicode() >= u'0' && ch.unicode() <= u'9') {
             digits += ch;
         } else if (ch == u',' || ch == u')') {
@@ -204,7 +204,7 @@ void ScriptParser::storeValue(int index, int field, const QString& digits)
     if (digits.isEmpty())
         invalidInteger(digits);
     if (field <= kCommandValueCount)
-        m_script.CommandTable[index].values[field - 1] = qint32(value);
+        m_script.commands[index].values[field - 1] = qint32(value);
 }
 
 } // namespace huevane

@@ -23,8 +23,8 @@ DemoScript parseScript(const QString& path);
 // CR; a UTF-8 byte-order mark at the start is skipped. Throws HuevaneError.
 DemoScript parseScriptText(const QByteArray& bytes);
 
-// The parser of one script. ScriptLine holds the line being examined, with its
-// spaces removed; GetNumber, GetHexNumber and GetValues read the argument that
+// The parser of one script. m_line holds the line being examined, with its
+// spaces removed; decimalArgument, hexArgument and storeCommandValues read the argument that
 // starts after its first "(" and ends at the next ")".
 class ScriptParser
 {
@@ -40,14 +40,14 @@ public:
 private:
     void parseLine();
     // The decimal argument of a setting: digits only, at most 2,147,483,647.
-    qint32 GetNumber();
+    qint32 decimalArgument();
     // The hexadecimal argument of "Background(": at most FFFFFFFF, values from
     // 80000000 on giving the negative number of the same 32 bits.
-    qint32 GetHexNumber();
+    qint32 hexArgument();
     // Stores the comma-separated values of a command line into fields 1, 2, 3,
     // ... of record index; within a value only the digits count. Values beyond
     // the seventh are checked but not stored.
-    void GetValues(int index);
+    void storeCommandValues(int index);
 
     qint64 readNumber(int base, qint64 limit, const QString& prefix);
     void storeValue(int index, int field, const QString& digits);
@@ -55,7 +55,7 @@ private:
     [[noreturn]] void missingParenthesis() const;
 
     DemoScript& m_script;
-    QString ScriptLine;
+    QString m_line;
     int m_lineNumber = 0;
 };
 

@@ -29,33 +29,33 @@ void SheetDocument::open(const QString& path)
 
 void SheetDocument::replace(QByteArray bytes, const SheetHeader& header, QString fileName)
 {
-    m_SheetStream = std::move(bytes);
+    m_bytes = std::move(bytes);
     m_spare = QByteArray();
     m_header = header;
-    m_SheetFileName = std::move(fileName);
+    m_path = std::move(fileName);
 }
 
 void SheetDocument::save() const
 {
-    writeTo(m_SheetFileName);
+    writeTo(m_path);
 }
 
 void SheetDocument::saveAs(const QString& path)
 {
     writeTo(path);
-    m_SheetFileName = QFileInfo(path).absoluteFilePath();
+    m_path = QFileInfo(path).absoluteFilePath();
 }
 
 void SheetDocument::writeTo(const QString& path) const
 {
     if (!isOpen())
         throw HuevaneError(QStringLiteral("No sheet is open, so there is nothing to save."));
-    writeFileSafely(path, m_SheetStream);
+    writeFileSafely(path, m_bytes);
 }
 
 quint8* SheetDocument::writableBytes()
 {
-    return reinterpret_cast<quint8*>(m_SheetStream.data());
+    return reinterpret_cast<quint8*>(m_bytes.data());
 }
 
 ColorValue SheetDocument::color(int entry) const
@@ -63,7 +63,7 @@ ColorValue SheetDocument::color(int entry) const
     const qsizetype at = geo::colorEntryOffset(entry);
     if (at + geo::kEntrySize > size())
         return 0;
-    return entryColor(reinterpret_cast<const quint8*>(m_SheetStream.constData()) + at);
+    return entryColor(reinterpret_cast<const quint8*>(m_bytes.constData()) + at);
 }
 
 QList<ColorValue> SheetDocument::palette(int row) const
@@ -79,7 +79,7 @@ const quint8* SheetDocument::pixelRow(int y) const
     if (!isOpen() || y < 0 || y >= m_header.height)
         return nullptr;
     const int fileRow = m_header.topDown ? y : m_header.height - 1 - y;
-    return reinterpret_cast<const quint8*>(m_SheetStream.constData()) + geo::kPixelOffset +
+    return reinterpret_cast<const quint8*>(m_bytes.constData()) + geo::kPixelOffset +
            m_header.stride * fileRow;
 }
 
@@ -124,8 +124,8 @@ ByteChange SheetDocument::replaceBytes(QByteArray next)
 {
     ByteChange change;
     if (m_recordsChanges)
-        change = ByteChange::between(m_SheetStream, next);
-    m_spare = std::exchange(m_SheetStream, std::move(next));
+        change = ByteChange::between(m_bytes, next);
+    m_spare = std::exchange(m_bytes, std::move(next));
     return change;
 }
 
@@ -134,7 +134,7 @@ ByteChange SheetDocument::setColor(int entry, ColorValue color)
     requireColorTable();
     const qsizetype at = geo::colorEntryOffset(entry);
     std::array<quint8, geo::kEntrySize> bytes;
-    std::memcpy(bytes.data(), m_SheetStream.constData() + at, bytes.size());
+    std::memcpy(bytes.data(), m_bytes.constData() + at, bytes.size());
     setEntryColor(bytes.data(), color);
     return write(at, bytes.data(), geo::kEntrySize);
 }
@@ -164,7 +164,7 @@ ByteChange SheetDocument::importPalette(int row, const QList<ColorValue>& colors
     requireColorTable();
     const qsizetype at = geo::paletteRowOffset(row);
     std::array<quint8, geo::kPaletteBytes> bytes;
-    std::memcpy(bytes.data(), m_SheetStream.constData() + at, bytes.size());
+    std::memcpy(bytes.data(), m_bytes.constData() + at, bytes.size());
     for (qsizetype k = 0; k < colors.size(); ++k)
         setEntryColor(bytes.data() + geo::kEntrySize * k, quantisedColor(colors[k]));
     return write(at, bytes.data(), geo::kPaletteBytes);
@@ -179,7 +179,7 @@ ByteChange SheetDocument::rewritePalettes(int spritePalette, int portraitPalette
                            portraitPalette, oldPortraitLayout);
         return {};
     }
-    const auto* from = reinterpret_cast<const quint8*>(m_SheetStream.constData());
+    const auto* from = reinterpret_cast<const quint8*>(m_bytes.constData());
     QByteArray next = scratch();
     auto* to = reinterpret_cast<quint8*>(next.data());
     std::memcpy(to, from, size_t(std::min(size(), geo::kPixelOffset)));
@@ -218,7 +218,7 @@ ByteChange SheetDocument::moveBand(bool toNewLayout, const char* command)
     constexpr int rows = int(geo::kBandRegionSize / geo::kRowStride);
     const int turn = toNewLayout ? rows - geo::kBandRows : geo::kBandRows;
     const quint8 nibble = paletteNibble(1);
-    const auto* from = reinterpret_cast<const quint8*>(m_SheetStream.constData());
+    const auto* from = reinterpret_cast<const quint8*>(m_bytes.constData());
     QByteArray next = scratch();
     auto* to = reinterpret_cast<quint8*>(next.data());
     std::memcpy(to, from, size_t(geo::kPixelOffset));

@@ -26,15 +26,15 @@ public:
     // Replaces the document with checked bytes that came from fileName.
     void replace(QByteArray bytes, const SheetHeader& header, QString fileName);
 
-    bool isOpen() const { return !m_SheetFileName.isEmpty(); }
-    qsizetype size() const { return m_SheetStream.size(); }
-    const QByteArray& SheetStream() const { return m_SheetStream; }
-    const QString& SheetFileName() const { return m_SheetFileName; }
+    bool isOpen() const { return !m_path.isEmpty(); }
+    qsizetype size() const { return m_bytes.size(); }
+    const QByteArray& bytes() const { return m_bytes; }
+    const QString& path() const { return m_path; }
     const SheetHeader& header() const { return m_header; }
 
-    // Writes the document unchanged to SheetFileName.
+    // Writes the document unchanged to path.
     void save() const;
-    // Writes the document to path, which it then belongs to: SheetFileName
+    // Writes the document to path, which it then belongs to: path
     // becomes path's full path. On failure nothing changes.
     void saveAs(const QString& path);
 
@@ -121,11 +121,11 @@ private:
     // Writes the colour table that rewrite makes of a copy of it.
     template <typename Rewrite> ByteChange rewriteColourTable(Rewrite rewrite);
 
-    QByteArray m_SheetStream;
+    QByteArray m_bytes;
     // The bytes the last rewrite replaced: scratch() reuses them once no
     // record holds them any more.
     QByteArray m_spare;
-    QString m_SheetFileName;
+    QString m_path;
     SheetHeader m_header;
     bool m_recordsChanges = true;
 };
