@@ -241,15 +241,15 @@ void PaletteToolsTest::documentTools()
         change = document.importColourTable(colours);
         break;
     }
-    QCOMPARE(document.SheetStream(), expected);
+    QCOMPARE(document.bytes(), expected);
     // Exactly the changed bytes, and never a reserved byte.
     QVERIFY(runsOf(change) == differences(before, expected));
     for (int e = 0; e < 256; ++e)
-        QCOMPARE(document.SheetStream()[57 + 4 * e], before[57 + 4 * e]);
+        QCOMPARE(document.bytes()[57 + 4 * e], before[57 + 4 * e]);
     document.undo(change);
-    QCOMPARE(document.SheetStream(), before);
+    QCOMPARE(document.bytes(), before);
     document.redo(change);
-    QCOMPARE(document.SheetStream(), expected);
+    QCOMPARE(document.bytes(), expected);
 }
 
 void PaletteToolsTest::zeroAdjustmentChangesNothing()
@@ -260,7 +260,7 @@ void PaletteToolsTest::zeroAdjustmentChangesNothing()
     SheetDocument document = documentOf(b);
     const std::vector<int> entries{5, 6};
     QVERIFY(document.adjustColours(entries, {}).isEmpty());
-    QCOMPARE(document.SheetStream(), b);
+    QCOMPARE(document.bytes(), b);
 }
 
 void PaletteToolsTest::toolsRefused()
@@ -277,7 +277,7 @@ void PaletteToolsTest::toolsRefused()
     const std::vector<ColorValue> tooMany(257, 0u);
     QCOMPARE(errorOf([&] { document.importColourTable(tooMany); }),
              QStringLiteral("The palette file has 257 colours; a colour table holds at most 256."));
-    QCOMPARE(document.SheetStream(), b);
+    QCOMPARE(document.bytes(), b);
     SheetDocument none;
     QVERIFY(!errorOf([&] { none.swap(1, 2); }).isEmpty());
 }
