@@ -4,6 +4,7 @@
 // and OUT never created or changed when a command fails.
 
 #include "model/sheet/geometry.h"
+#include "model/version.h"
 #include "support/cli_run.h"
 #include "support/expected_bytes.h"
 #include "support/fixture_files.h"
@@ -260,7 +261,7 @@ void CliTest::helpAndVersion()
     QVERIFY(r.out.contains(QStringLiteral("demo-batch SCRIPT OUTDIR SHEET...")));
     r = runCliText({QStringLiteral("null"), QStringLiteral("--version")});
     QCOMPARE(r.status, 0);
-    QCOMPARE(r.out, QStringLiteral("huevane-cli 1.31b\n"));
+    QCOMPARE(r.out, QStringLiteral("huevane-cli " HUEVANE_VERSION "\n"));
 }
 
 void CliTest::commandHelp_data()
