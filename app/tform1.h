@@ -5,7 +5,7 @@
 #include "editor/palette_editor.h"
 #include "editor/sheet_session.h"
 #include "editor/zoom_view.h"
-#include "model/demo_composer.h"
+#include "model/demo/demo_composer.h"
 #include "model/version.h"
 
 #include <QImage>

@@ -4,10 +4,10 @@
 #include "app/dialogs.h"
 #include "app/image_view.h"
 #include "editor/picture_image.h"
-#include "model/demo_export.h"
+#include "model/demo/demo_export.h"
+#include "model/demo/script_catalogue.h"
 #include "model/huevane_error.h"
-#include "model/safe_file.h"
-#include "model/script_catalogue.h"
+#include "model/io/safe_file.h"
 
 #include <QAction>
 #include <QDir>

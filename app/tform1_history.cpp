@@ -77,8 +77,7 @@ void TForm1::showFileState()
 {
     QString caption = QString::fromLatin1(kCaption);
     if (m_session.isOpen()) {
-        caption += QStringLiteral(" - ") +
-                   QFileInfo(m_session.document().SheetFileName()).fileName() +
+        caption += QStringLiteral(" - ") + QFileInfo(m_session.document().path()).fileName() +
                    (m_session.isModified() ? QStringLiteral("*") : QString());
     }
     setWindowTitle(caption);
@@ -102,7 +101,7 @@ void TForm1::History1Click()
 void TForm1::SaveAs1Click()
 {
     m_session.requireOpen(QStringLiteral("Save As"));
-    const QString folder = QFileInfo(m_session.document().SheetFileName()).absolutePath();
+    const QString folder = QFileInfo(m_session.document().path()).absolutePath();
     const std::optional<QString> path = m_dialogs->saveFile(
         this, folder, {QStringLiteral("Bitmaps (*.bmp)")}, QStringLiteral("bmp"));
     if (path)
@@ -113,7 +112,7 @@ bool TForm1::mayDropDocument()
 {
     if (!m_session.isModified())
         return true;
-    const QString name = QFileInfo(m_session.document().SheetFileName()).fileName();
+    const QString name = QFileInfo(m_session.document().path()).fileName();
     switch (m_dialogs->askSaveChanges(this, QStringLiteral("Save changes to %1?").arg(name))) {
     case SaveChangesAnswer::Save:
         handle(&TForm1::SaveClick);

@@ -138,7 +138,7 @@ void TForm1::Button10Click()
 void TForm1::Oldtarselportraitmode1Click()
 {
     // Qt has already flipped the check mark of the checkable item.
-    m_session.setOldTarselPortraitMode(Oldtarselportraitmode1->isChecked());
+    m_session.setOldPortraitLayout(Oldtarselportraitmode1->isChecked());
 }
 
 void TForm1::showColor()

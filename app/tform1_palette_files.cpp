@@ -3,7 +3,7 @@
 #include "app/pointer_relay.h"
 #include "app/tform1.h"
 #include "app/track_bar_widget.h"
-#include "model/palette_file.h"
+#include "model/palette/palette_file.h"
 
 #include <QAction>
 #include <QDir>

@@ -4,7 +4,7 @@
 // code whose 16 palettes all hold colours, so that every palette counts as
 // used.
 
-#include "model/sheet_document.h"
+#include "model/sheet/sheet_document.h"
 #include "tests/support/sheet_builder.h"
 
 inline const QByteArray& standardSheet()

@@ -4,12 +4,12 @@
 #include "bench_sheet.h"
 #include "budget_reporter.h"
 
-#include "model/demo_batch.h"
-#include "model/demo_composer.h"
-#include "model/demo_export.h"
-#include "model/demo_painter.h"
-#include "model/script_parser.h"
-#include "model/sheet_document.h"
+#include "model/demo/demo_batch.h"
+#include "model/demo/demo_composer.h"
+#include "model/demo/demo_export.h"
+#include "model/demo/demo_painter.h"
+#include "model/demo/script_parser.h"
+#include "model/sheet/sheet_document.h"
 #include "tests/support/worked_example.h"
 
 #include <QFile>
@@ -58,7 +58,7 @@ void BM_PaletteRewrite(benchmark::State& state)
         const ByteChange change = document.previewRow(row % 8, false);
         ++row;
         benchmark::DoNotOptimize(change.byteCount());
-        benchmark::DoNotOptimize(document.SheetStream().constData());
+        benchmark::DoNotOptimize(document.bytes().constData());
     }
 }
 BENCHMARK(BM_PaletteRewrite);
@@ -69,7 +69,7 @@ void BM_BandConvert(benchmark::State& state)
     for (auto _ : state) {
         const ByteChange change = document.convertToNewLayout();
         benchmark::DoNotOptimize(change.byteCount());
-        benchmark::DoNotOptimize(document.SheetStream().constData());
+        benchmark::DoNotOptimize(document.bytes().constData());
     }
 }
 BENCHMARK(BM_BandConvert);
@@ -88,9 +88,9 @@ constexpr int kExampleCells = 8;
 // Stops a benchmark whose composition does not give the 8 cells it is named for.
 bool composesEightCells(benchmark::State& state, const DemoResult& result)
 {
-    if (result.layout.UsedCount == kExampleCells)
+    if (result.layout.usedCount == kExampleCells)
         return true;
-    const std::string text = "the example composed " + std::to_string(result.layout.UsedCount) +
+    const std::string text = "the example composed " + std::to_string(result.layout.usedCount) +
                              " cells instead of " + std::to_string(kExampleCells);
     state.SkipWithError(text.c_str());
     return false;

@@ -2,12 +2,12 @@
 
 #include "cli/command.h"
 
-#include "model/demo_composer.h"
+#include "model/demo/demo_composer.h"
 #include "model/huevane_error.h"
-#include "model/palette_file.h"
-#include "model/palette_format.h"
-#include "model/safe_file.h"
-#include "model/sheet_document.h"
+#include "model/io/safe_file.h"
+#include "model/palette/palette_file.h"
+#include "model/palette/palette_format.h"
+#include "model/sheet/sheet_document.h"
 #include "model/version.h"
 
 namespace huevane::cli {
@@ -150,12 +150,6 @@ int jobsArgument(const QString& text)
     return jobs;
 }
 
-PictureFormat pictureFormatFor(const QString& out)
-{
-    return out.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? PictureFormat::Png
-                                                                     : PictureFormat::Bmp;
-}
-
 // demo: the picture that choosing SCRIPT in the Scripts panel shows with
 // SHEET open.
 int demoCommand(const Invocation& inv)
@@ -164,7 +158,7 @@ int demoCommand(const Invocation& inv)
     const SheetDocument document = openSheet(inv.args[0]);
     DemoComposer composer;
     const DemoResult result = composer.runScript(inv.args[1], document, inv.has(OldPortrait));
-    writePictureFile(inv.args[2], result.picture, pictureFormatFor(inv.args[2]));
+    writePictureFile(inv.args[2], result.picture, pictureFormatFor(inv.args[2].toStdString()));
     return 0;
 }
 
@@ -179,7 +173,7 @@ int rewriteCommand(const Invocation& inv)
         document.previewRow(row, inv.has(OldPortrait));
     else
         document.nullPalette(inv.has(OldPortrait));
-    writeFileSafely(inv.args.last(), document.SheetStream());
+    writeFileSafely(inv.args.last(), document.bytes());
     return 0;
 }
 
@@ -192,7 +186,7 @@ int bandCommand(const Invocation& inv)
         document.convertToNewLayout();
     else
         document.revertToOldLayout();
-    writeFileSafely(inv.args[1], document.SheetStream());
+    writeFileSafely(inv.args[1], document.bytes());
     return 0;
 }
 
@@ -213,7 +207,7 @@ int paletteImportCommand(const Invocation& inv)
     paletteFormatFor(inv.args[2]); // a wrong extension is told before the sheet is read
     SheetDocument document = openSheet(inv.args[0]);
     document.importPalette(row, readPaletteFile(inv.args[2]));
-    writeFileSafely(inv.args[3], document.SheetStream());
+    writeFileSafely(inv.args[3], document.bytes());
     return 0;
 }
 

@@ -6,7 +6,7 @@
 
 #include "cli/console.h"
 
-#include "model/demo_export.h"
+#include "model/demo/demo_export.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "cli/console.h"
 
-#include "model/file_name.h"
 #include "model/huevane_error.h"
+#include "model/io/file_name.h"
 
 #include <cerrno>
 #include <cstring>

@@ -2,11 +2,11 @@
 
 #include "cli/command.h"
 
-#include "model/demo_batch.h"
-#include "model/file_name.h"
+#include "model/demo/demo_batch.h"
+#include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
-#include "model/script_parser.h"
-#include "model/sheet_document.h"
+#include "model/io/file_name.h"
+#include "model/sheet/sheet_document.h"
 
 #include <QDir>
 

@@ -2,13 +2,13 @@
 
 #include "cli/command.h"
 
-#include "model/color_value.h"
-#include "model/demo_composer.h"
-#include "model/file_name.h"
-#include "model/geometry.h"
+#include "model/demo/demo_composer.h"
 #include "model/huevane_error.h"
-#include "model/palette_format.h"
-#include "model/sheet_document.h"
+#include "model/io/file_name.h"
+#include "model/palette/color_value.h"
+#include "model/palette/palette_format.h"
+#include "model/sheet/geometry.h"
+#include "model/sheet/sheet_document.h"
 
 #include <array>
 
@@ -40,7 +40,7 @@ SheetFacts factsOf(const QString& path)
     facts.size = document.size();
     facts.header = document.header();
     const SheetHeader& h = facts.header;
-    const auto* bytes = reinterpret_cast<const quint8*>(document.SheetStream().constData());
+    const auto* bytes = reinterpret_cast<const quint8*>(document.bytes().constData());
     for (int row = 0; row < h.height; ++row) {
         const quint8* line = bytes + geo::kPixelOffset + h.stride * row;
         for (int x = 0; x < h.width; ++x)

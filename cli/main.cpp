@@ -1,7 +1,7 @@
 #include "cli/cli.h"
 #include "cli/console.h"
 
-#include "model/file_name.h"
+#include "model/io/file_name.h"
 
 #include <csignal>
 #include <malloc.h>

@@ -1,8 +1,10 @@
 #include "editor/demo_runner.h"
 
 #include "editor/sheet_session.h"
+#include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
-#include "model/script_parser.h"
+
+#include <QFileInfo>
 
 namespace huevane {
 
@@ -21,7 +23,7 @@ DemoResult DemoRunner::runScript(const QString& path)
 {
     DemoScript script = parseScript(path);
     DemoResult result =
-        m_composer.compose(m_session.document(), script, m_session.oldTarselPortraitMode());
+        m_composer.compose(m_session.document(), script, m_session.oldPortraitLayout());
     m_scriptPath = path;
     m_script = std::move(script);
     return result;
@@ -63,12 +65,22 @@ DemoResult DemoRunner::composeLive()
     m_due.stop();
     requireScript();
     try {
-        return m_composer.compose(m_session.document(), *m_script,
-                                  m_session.oldTarselPortraitMode());
+        return m_composer.compose(m_session.document(), *m_script, m_session.oldPortraitLayout());
     } catch (const HuevaneError&) {
         setLive(false);
         throw;
     }
+}
+
+QString demoPictureName(const QString& sheetFile, const QString& scriptFile)
+{
+    QString name = QFileInfo(sheetFile).completeBaseName();
+    if (!scriptFile.isEmpty()) {
+        QString script = QFileInfo(scriptFile).fileName();
+        script.remove(QStringLiteral(".script"), Qt::CaseInsensitive);
+        name += (name.isEmpty() ? QString() : QStringLiteral("-")) + script;
+    }
+    return (name.isEmpty() ? QStringLiteral("demo") : name) + QStringLiteral(".png");
 }
 
 } // namespace huevane

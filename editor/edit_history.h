@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/palette_state.h"
-#include "model/byte_change.h"
+#include "model/sheet/byte_change.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "editor/palette_editor.h"
 
 #include "editor/sheet_session.h"
-#include "model/geometry.h"
+#include "model/sheet/geometry.h"
 
 #include <QScopeGuard>
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "editor/palette_state.h"
 #include "editor/picker_picture.h"
-#include "model/color_value.h"
+#include "model/palette/color_value.h"
 
 #include <QImage>
 #include <QList>

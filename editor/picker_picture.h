@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/color_value.h"
+#include "model/palette/color_value.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/picture.h"
+#include "model/io/picture.h"
 
 #include <QImage>
 

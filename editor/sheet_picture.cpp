@@ -1,6 +1,6 @@
 #include "editor/sheet_picture.h"
 
-#include "model/geometry.h"
+#include "model/sheet/geometry.h"
 
 #include <cstring>
 

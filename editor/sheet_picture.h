@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/sheet_format.h"
+#include "model/sheet/sheet_format.h"
 
 #include <QByteArray>
 #include <QImage>

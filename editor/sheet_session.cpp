@@ -1,8 +1,8 @@
 #include "editor/sheet_session.h"
 
-#include "model/geometry.h"
 #include "model/huevane_error.h"
-#include "model/palette_file.h"
+#include "model/palette/palette_file.h"
+#include "model/sheet/geometry.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -20,18 +20,26 @@ SheetSession::SheetSession(QObject* parent)
 void SheetSession::openSheet(const QString& path)
 {
     m_document.open(path);
-    begin();
+    begin(QFileInfo(m_document.path()).fileName());
 }
 
 void SheetSession::openDocument(SheetDocument document)
 {
     m_document = std::move(document);
-    begin();
+    begin(QFileInfo(m_document.path()).fileName());
 }
 
-void SheetSession::begin()
+void SheetSession::openRecovered(QByteArray bytes, const QString& fileName)
 {
-    m_history.reset(QFileInfo(m_document.SheetFileName()).fileName());
+    const SheetHeader header = checkSheet(bytes);
+    m_document.replace(std::move(bytes), header, fileName);
+    begin(QStringLiteral("%1 (recovered)").arg(QFileInfo(fileName).fileName()));
+    m_history.stack().resetClean();
+}
+
+void SheetSession::begin(const QString& label)
+{
+    m_history.reset(label);
     refresh();
     {
         m_recording = false;
@@ -46,6 +54,7 @@ void SheetSession::save()
     m_document.save();
     m_history.stack().setClean();
     refresh();
+    Q_EMIT saved();
     Q_EMIT fileStateChanged();
 }
 
@@ -54,6 +63,7 @@ void SheetSession::saveAs(const QString& path)
     m_document.saveAs(path);
     m_history.stack().setClean();
     refresh();
+    Q_EMIT saved();
     Q_EMIT fileStateChanged();
 }
 
@@ -132,11 +142,11 @@ void SheetSession::applyStep(const ByteChange& change, ByteChange::Direction dir
     Q_EMIT documentChanged();
 }
 
-void SheetSession::setOldTarselPortraitMode(bool on)
+void SheetSession::setOldPortraitLayout(bool on)
 {
-    if (on == m_oldTarselPortraitMode)
+    if (on == m_oldPortraitLayout)
         return;
-    m_oldTarselPortraitMode = on;
+    m_oldPortraitLayout = on;
     Q_EMIT portraitModeChanged();
 }
 
@@ -177,13 +187,13 @@ void SheetSession::copyPalette(int fromRow, int toRow)
 void SheetSession::previewRow(int row)
 {
     edit(QStringLiteral("Preview Palette %1").arg(row % geo::kSpritePaletteCount),
-         [&](SheetDocument& d) { return d.previewRow(row, m_oldTarselPortraitMode); });
+         [&](SheetDocument& d) { return d.previewRow(row, m_oldPortraitLayout); });
 }
 
 void SheetSession::nullPalette()
 {
     command(QStringLiteral("Null palette"), QStringLiteral("Null Palette"),
-            [&](SheetDocument& d) { return d.nullPalette(m_oldTarselPortraitMode); });
+            [&](SheetDocument& d) { return d.nullPalette(m_oldPortraitLayout); });
 }
 
 void SheetSession::convertToNewLayout()
@@ -210,8 +220,7 @@ void SheetSession::importPalette(int row, const QList<ColorValue>& colours)
 void SheetSession::exportPalette(int row, const QString& path) const
 {
     requireOpen(QStringLiteral("Export palette"));
-    writePaletteFile(path, m_document.palette(row),
-                     exportedPaletteName(m_document.SheetFileName(), row));
+    writePaletteFile(path, m_document.palette(row), exportedPaletteName(m_document.path(), row));
 }
 
 void SheetSession::moveMarker(int from, int to)

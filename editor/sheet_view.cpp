@@ -1,7 +1,7 @@
 #include "editor/sheet_view.h"
 
 #include "editor/sheet_picture.h"
-#include "model/sheet_document.h"
+#include "model/sheet/sheet_document.h"
 
 #include <algorithm>
 #include <cstring>
@@ -34,7 +34,7 @@ void SheetView::drawGrid(const SheetDocument& document)
     const qsizetype stride = m_grid.bytesPerLine() / qsizetype(sizeof(QRgb));
     auto* bits = reinterpret_cast<QRgb*>(m_grid.bits());
     // An open document has passed the header check, so it holds the table.
-    const QByteArray& bytes = document.SheetStream();
+    const QByteArray& bytes = document.bytes();
     Q_ASSERT(bytes.size() >= geo::kPixelOffset);
     const auto* table = reinterpret_cast<const quint8*>(bytes.constData()) + geo::kColorTableOffset;
     m_gridChange = QRect();
@@ -72,13 +72,13 @@ void SheetView::drawGrid(const SheetDocument& document)
 
 void SheetView::decodeSheet(const SheetDocument& document)
 {
-    decodeSheetPicture(document.SheetStream(), document.header(), m_sheet, m_changedRows);
+    decodeSheetPicture(document.bytes(), document.header(), m_sheet, m_changedRows);
     m_display.markRows(m_changedRows);
 }
 
 void SheetView::decodeColors(const SheetDocument& document)
 {
-    decodeSheetColors(document.SheetStream(), m_sheet);
+    decodeSheetColors(document.bytes(), m_sheet);
 }
 
 void SheetView::moveMarker(int from, int to)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/sheet_display.h"
-#include "model/geometry.h"
+#include "model/sheet/geometry.h"
 
 #include <QImage>
 #include <array>

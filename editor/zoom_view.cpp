@@ -1,8 +1,8 @@
 #include "editor/zoom_view.h"
 
 #include "editor/sheet_session.h"
-#include "model/geometry.h"
-#include "model/palette_format.h"
+#include "editor/status_text.h"
+#include "model/sheet/geometry.h"
 
 #include <algorithm>
 #include <array>
@@ -203,15 +203,11 @@ QString pixelLine(const SheetDocument& document, QPoint pixel)
     const QString at = QStringLiteral("x %1, y %2").arg(pixel.x()).arg(pixel.y());
     if (index < 0)
         return at + QStringLiteral(" · outside the sheet");
-    const ColorValue c = document.color(index);
-    return at + QStringLiteral(" · index %1 (palette %2, entry %3) · %4 %5 %6 · #%7")
+    return at + QStringLiteral(" · index %1 (palette %2, entry %3) · %4")
                     .arg(index)
                     .arg(index / geo::kPaletteSize)
                     .arg(index % geo::kPaletteSize)
-                    .arg(toFiveBit(redOf(c)))
-                    .arg(toFiveBit(greenOf(c)))
-                    .arg(toFiveBit(blueOf(c)))
-                    .arg(rgbHex(c));
+                    .arg(colourText(document.color(index)));
 }
 
 } // namespace huevane

@@ -4,9 +4,9 @@
 // within the picture limit, and where the script's work is small the picture
 // is compared pixel by pixel with the step-by-step reference composition.
 
-#include "model/demo_composer.h"
+#include "model/demo/demo_composer.h"
+#include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
-#include "model/script_parser.h"
 #include "support/reference_demo.h"
 #include "support/sheet_builder.h"
 #include "tools/sample_sheet.h"
@@ -30,11 +30,11 @@ qint64 referenceWork(const DemoScript& s)
 {
     qint64 work = 0;
     for (int r = 0; r < s.commandCount; ++r) {
-        const auto& v = s.CommandTable[size_t(r)].values;
-        const qint64 area = s.CommandTable[size_t(r)].kind == kCopyCommand
+        const auto& v = s.commands[size_t(r)].values;
+        const qint64 area = s.commands[size_t(r)].kind == kCopyCommand
                                 ? qint64(v[2]) * v[3]
                                 : qint64(geo::kPortraitWidth) * geo::kPortraitHeight;
-        const qint64 scale = s.CommandTable[size_t(r)].kind == kCopyCommand ? v[6] : v[2];
+        const qint64 scale = s.commands[size_t(r)].kind == kCopyCommand ? v[6] : v[2];
         if (area > (1 << 20) || scale > (1 << 10))
             return -1;
         work += area + area * scale * scale;
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(ref.error.isEmpty());
     check(ref.width == layout.width && ref.height == layout.height);
     if (layout.laidOut)
-        check(ref.origin == layout.CellOrigin);
+        check(ref.origin == layout.cellOrigin);
     check(ref.picture == result.picture || (ref.picture.isNull() && result.picture.isNull()));
     return 0;
 }

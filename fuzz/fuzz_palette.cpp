@@ -8,10 +8,10 @@
 // an import into a sheet takes at most 16 colours, on the 5-bit grid, and
 // leaves the sheet as it was when it refuses them.
 
-#include "model/geometry.h"
 #include "model/huevane_error.h"
-#include "model/palette_format.h"
-#include "model/sheet_document.h"
+#include "model/palette/palette_format.h"
+#include "model/sheet/geometry.h"
+#include "model/sheet/sheet_document.h"
 #include "support/sheet_builder.h"
 
 #include <QList>
@@ -63,12 +63,12 @@ void importInto(int row, const QList<ColorValue>& colors)
     static const QByteArray sheet = testsupport::patternedSheet();
     SheetDocument document = testsupport::documentOf(sheet);
     const QList<ColorValue> old = document.palette(row);
-    const QByteArray before = document.SheetStream();
+    const QByteArray before = document.bytes();
     try {
         document.importPalette(row, colors);
     } catch (const HuevaneError&) {
         check(colors.size() > geo::kPaletteSize);
-        check(document.SheetStream() == before);
+        check(document.bytes() == before);
         return;
     }
     check(colors.size() <= geo::kPaletteSize);

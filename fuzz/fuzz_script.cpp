@@ -3,8 +3,8 @@
 // zero after the last command, the settings within their mod rules, short
 // messages of whole characters, and the same outcome whatever the line ends or a byte-order mark.
 
+#include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
-#include "model/script_parser.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -43,7 +43,7 @@ void checkScript(const DemoScript& s)
 {
     check(s.commandCount >= 0 && s.commandCount <= kCommandTableSize);
     for (int r = 0; r < kCommandTableSize; ++r) {
-        const ScriptCommand& c = s.CommandTable[size_t(r)];
+        const ScriptCommand& c = s.commands[size_t(r)];
         if (r < s.commandCount) {
             check(c.kind == kCopyCommand || c.kind == kPortraitCommand);
             for (qint32 v : c.values)
@@ -52,9 +52,9 @@ void checkScript(const DemoScript& s)
             check(c == ScriptCommand());
         }
     }
-    check(s.XPadding >= 0 && s.YPadding >= 0);
-    check(s.PaletteLimit == 10 || (s.PaletteLimit >= 0 && s.PaletteLimit < 8));
-    check((s.BackgroundColor & 0xFF000000u) == 0);
+    check(s.xPadding >= 0 && s.yPadding >= 0);
+    check(s.paletteLimit == 10 || (s.paletteLimit >= 0 && s.paletteLimit < 8));
+    check((s.backgroundColor & 0xFF000000u) == 0);
 }
 
 } // namespace

@@ -6,9 +6,9 @@
 // palette-bank rewrite in both portrait modes, the band commands and the
 // colour copies of the grid, through the same calls the window makes.
 
-#include "model/geometry.h"
 #include "model/huevane_error.h"
-#include "model/sheet_document.h"
+#include "model/sheet/geometry.h"
+#include "model/sheet/sheet_document.h"
 
 #ifdef HUEVANE_FUZZ_EDITOR
 #include "editor/palette_editor.h"
@@ -36,22 +36,22 @@ void operations(const QByteArray& bytes, const SheetHeader& header, std::uint8_t
     std::vector<ByteChange> changes;
     std::vector<QByteArray> states{bytes};
     const auto step = [&](auto&& operation) {
-        const QByteArray before = document.SheetStream();
+        const QByteArray before = document.bytes();
         ByteChange change;
         try {
             change = operation();
         } catch (const HuevaneError&) {
-            check(document.SheetStream() == before);
+            check(document.bytes() == before);
             return;
         }
-        check(document.SheetStream().size() == before.size());
-        check(change.isEmpty() == (document.SheetStream() == before));
+        check(document.bytes().size() == before.size());
+        check(change.isEmpty() == (document.bytes() == before));
         check(change.end() <= before.size());
-        const QByteArray after = document.SheetStream();
+        const QByteArray after = document.bytes();
         document.undo(change);
-        check(document.SheetStream() == before);
+        check(document.bytes() == before);
         document.redo(change);
-        check(document.SheetStream() == after);
+        check(document.bytes() == after);
         changes.push_back(change);
         states.push_back(after);
     };
@@ -75,7 +75,7 @@ void operations(const QByteArray& bytes, const SheetHeader& header, std::uint8_t
     // Back through every record to the opened bytes.
     for (size_t i = changes.size(); i-- > 0;) {
         document.undo(changes[i]);
-        check(document.SheetStream() == states[i]);
+        check(document.bytes() == states[i]);
     }
 }
 
@@ -85,7 +85,7 @@ void editor(const QByteArray& bytes, const SheetHeader& header, std::uint8_t a, 
     SheetSession session;
     SheetDocument document;
     document.replace(bytes, header, QStringLiteral("fuzz.bmp"));
-    session.setOldTarselPortraitMode((a & 1) != 0);
+    session.setOldPortraitLayout((a & 1) != 0);
     session.openDocument(std::move(document));
     PaletteEditor editor(session);
     editor.selectEntry(a);

@@ -8,9 +8,9 @@
 #include "app/image_view.h"
 #include "app/tform1.h"
 #include "editor/picture_image.h"
-#include "model/demo_composer.h"
-#include "model/demo_export.h"
-#include "model/script_parser.h"
+#include "model/demo/demo_composer.h"
+#include "model/demo/demo_export.h"
+#include "model/demo/script_parser.h"
 #include "support/components.h"
 #include "support/demo_sheet.h"
 #include "support/fake_dialogs.h"
@@ -114,7 +114,7 @@ void BadScriptTest::init()
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     QTRY_COMPARE(m_log.openCalls, 1);
-    QCOMPARE(m_form->session().document().SheetStream(), characterSheet());
+    QCOMPARE(m_form->session().document().bytes(), characterSheet());
 }
 
 void BadScriptTest::cleanup()
@@ -240,7 +240,7 @@ void BadScriptTest::badScripts()
     QCOMPARE(component<ImageView>(*m_form, "Image7")->geometry(), image);
     QCOMPARE(component<QPushButton>(*m_form, "Button7")->geometry(), button);
     QCOMPARE(component<QLabel>(*m_form, "Label9")->geometry(), label);
-    QCOMPARE(m_form->session().document().SheetStream(), characterSheet());
+    QCOMPARE(m_form->session().document().bytes(), characterSheet());
     QCOMPARE(m_form->session().view().gridPicture(), grid);
     QCOMPARE(m_form->session().view().sheetPicture(), sheetView);
 
@@ -304,7 +304,7 @@ void BadScriptTest::oddScripts()
     QCOMPARE(demoPicture(), huevane::pictureImage(expected.picture));
     QCOMPARE(component<ImageView>(*m_form, "Image7")->size(),
              QSize(expected.layout.width, expected.layout.height));
-    QCOMPARE(m_form->session().document().SheetStream(), sheet);
+    QCOMPARE(m_form->session().document().bytes(), sheet);
 
     const QString out = m_dir->filePath(QStringLiteral("out.bmp"));
     const auto [status, err] = runDemo(m_scriptPath, out);

@@ -3,8 +3,8 @@
 // where every region of the sheet must land.
 
 #include "editor/sheet_session.h"
-#include "model/geometry.h"
 #include "model/huevane_error.h"
+#include "model/sheet/geometry.h"
 #include "support/noise_sheet.h"
 
 #include <QTemporaryDir>
@@ -48,7 +48,7 @@ qsizetype highNibbleAt(const QByteArray& b)
 QPoint viewMismatch(const huevane::SheetSession& session)
 {
     const QImage& picture = session.view().sheetPicture();
-    const QByteArray& bytes = session.document().SheetStream();
+    const QByteArray& bytes = session.document().bytes();
     const int h = picture.height();
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < picture.width(); ++x) {
@@ -118,11 +118,11 @@ void BandConversionTest::convertMovesBandAndRows()
     const QByteArray before = noiseSheet(height, trailing);
     huevane::SheetSession session;
     open(session, before);
-    session.setOldTarselPortraitMode(oldPortraitMode);
+    session.setOldPortraitLayout(oldPortraitMode);
 
     session.convertToNewLayout();
 
-    const QByteArray& after = session.document().SheetStream();
+    const QByteArray& after = session.document().bytes();
     QCOMPARE(after.size(), before.size());
     QCOMPARE(mismatch(after, 0, before, 0, geo::kPixelOffset, 0xFF), -1);
     // The band from rows 200..231 to rows 0..31; rows 0..199 to rows 32..231.
@@ -131,7 +131,7 @@ void BandConversionTest::convertMovesBandAndRows()
     // Rows 232 on, and anything after the rows, stay where they were.
     QCOMPARE(mismatch(after, row(232), before, row(232), before.size() - row(232)), -1);
     QCOMPARE(highNibbleAt(after), -1);
-    QCOMPARE(session.oldTarselPortraitMode(), oldPortraitMode);
+    QCOMPARE(session.oldPortraitLayout(), oldPortraitMode);
     QCOMPARE(viewMismatch(session), QPoint(-1, -1));
 }
 
@@ -154,7 +154,7 @@ void BandConversionTest::commandsUndoEachOther()
     const QByteArray before = noiseSheet(height);
     huevane::SheetSession session;
     open(session, before);
-    session.setOldTarselPortraitMode(oldPortraitMode);
+    session.setOldPortraitLayout(oldPortraitMode);
 
     if (convertFirst) {
         session.convertToNewLayout();
@@ -165,7 +165,7 @@ void BandConversionTest::commandsUndoEachOther()
     }
 
     // Every low nibble is back at its offset, every high nibble from 1,078 on is 0.
-    const QByteArray& after = session.document().SheetStream();
+    const QByteArray& after = session.document().bytes();
     QCOMPARE(after.size(), before.size());
     QCOMPARE(mismatch(after, 0, paletteZero(before), 0, before.size(), 0xFF), -1);
     QCOMPARE(viewMismatch(session), QPoint(-1, -1));
@@ -182,7 +182,7 @@ void BandConversionTest::convertTwiceMovesRowsAgain()
 
     // The second run brings the rows then at 200..231, the former rows
     // 168..199, to the bottom.
-    const QByteArray& after = session.document().SheetStream();
+    const QByteArray& after = session.document().bytes();
     QCOMPARE(mismatch(after, row(0), before, row(168), 32 * kRow), -1);
     QCOMPARE(mismatch(after, row(32), before, row(200), 32 * kRow), -1);
     QCOMPARE(mismatch(after, row(64), before, row(0), 168 * kRow), -1);
@@ -220,7 +220,7 @@ void BandConversionTest::shortDocumentRefused()
     QVERIFY2(message.contains(convert ? QStringLiteral("Convert to new tarsel")
                                       : QStringLiteral("Revert to old tarsel")),
              qPrintable(message));
-    QCOMPARE(session.document().SheetStream(), sheet);
+    QCOMPARE(session.document().bytes(), sheet);
     QCOMPARE(session.view().sheetPicture(), picture);
 }
 

@@ -5,7 +5,7 @@
 // between(), whether the latter copies the changed bytes or keeps the two
 // versions whole.
 
-#include "model/byte_change.h"
+#include "model/sheet/byte_change.h"
 #include "support/byte_runs.h"
 
 #include <QRandomGenerator>

@@ -3,7 +3,7 @@
 // file digests taken from the program's earlier outputs; exact error texts,
 // and OUT never created or changed when a command fails.
 
-#include "model/geometry.h"
+#include "model/sheet/geometry.h"
 #include "support/cli_run.h"
 #include "support/expected_bytes.h"
 #include "support/fixture_files.h"

@@ -2,11 +2,11 @@
 // outcomes told in the order of the sheets however the threads finish,
 // several sheets at once, and no more threads than memory allows.
 
-#include "model/demo_batch.h"
-#include "model/demo_composer.h"
+#include "model/demo/demo_batch.h"
+#include "model/demo/demo_composer.h"
+#include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
-#include "model/script_parser.h"
-#include "model/sheet_document.h"
+#include "model/sheet/sheet_document.h"
 #include "support/fixture_files.h"
 #include "support/sheet_builder.h"
 
@@ -167,8 +167,9 @@ void DemoBatchTest::planSameOnAnyThreads()
     const QString d = dir.path();
     QStringList sheets;
     for (int i = 0; i < 300; ++i)
-        sheets << writeFixture(QStringLiteral("%1/in/s%2.bmp").arg(d).arg(i, 3, 10, QLatin1Char('0')),
-                               QByteArray::number(i));
+        sheets << writeFixture(
+            QStringLiteral("%1/in/s%2.bmp").arg(d).arg(i, 3, 10, QLatin1Char('0')),
+            QByteArray::number(i));
     const QString out = d + QStringLiteral("/out");
     QVERIFY(QDir().mkpath(out));
     QCOMPARE(::link(QFile::encodeName(sheets[280]).constData(),

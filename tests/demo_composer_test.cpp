@@ -3,11 +3,11 @@
 // W × H, the mended faults, and a golden picture of a sample script. (The Demo
 // panel's sizes for a picture are the window's: demo_panel_layout_test.)
 
-#include "model/demo_composer.h"
-#include "model/demo_export.h"
+#include "model/demo/demo_composer.h"
+#include "model/demo/demo_export.h"
+#include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
-#include "model/script_parser.h"
-#include "model/sheet_format.h"
+#include "model/sheet/sheet_format.h"
 #include "support/demo_sheet.h"
 #include "support/error_text.h"
 #include "support/fixture_files.h"
@@ -180,7 +180,7 @@ void DemoComposerTest::matchesStepByStepComposition()
     const DemoResult result = composeText(sheet, script, oldMode);
     QCOMPARE(result.layout.width, ref.width);
     QCOMPARE(result.layout.height, ref.height);
-    QCOMPARE(result.layout.CellOrigin, ref.origin);
+    QCOMPARE(result.layout.cellOrigin, ref.origin);
     QCOMPARE(result.picture.size(), QSize(ref.width, ref.height));
     QCOMPARE(result.picture.dotsPerMeter(), kDemoDotsPerMeter);
     const QString difference = pictureDifference(result.picture, ref.picture);
@@ -191,12 +191,12 @@ void DemoComposerTest::workedExampleLayout()
 {
     const DemoResult r = composeText(characterSheet(), testsupport::kWorkedExampleScript);
     const DemoLayout& l = r.layout;
-    QCOMPARE(l.UsedCount, 6);
-    QCOMPARE(l.ExtentX, 160);
-    QCOMPARE(l.ExtentY, 80);
+    QCOMPARE(l.usedCount, 6);
+    QCOMPARE(l.extentX, 160);
+    QCOMPARE(l.extentY, 80);
     const std::array<qint64, 16> origins = {0, 168, 336, 504, 0,  168, 336, 504,
                                             0, 0,   0,   0,   82, 82,  82,  82};
-    QCOMPARE(l.CellOrigin, origins);
+    QCOMPARE(l.cellOrigin, origins);
     QCOMPARE(l.width, 664);
     QCOMPARE(l.height, 162);
     QVERIFY(l.laidOut);
@@ -209,7 +209,7 @@ void DemoComposerTest::workedExampleLayout()
 void DemoComposerTest::onePaletteMinimumWidths()
 {
     const DemoResult r = composeText(sheetUsing({0}), "Copy(0,0,32,40,0,0,1)");
-    QCOMPARE(r.layout.UsedCount, 1);
+    QCOMPARE(r.layout.usedCount, 1);
     QCOMPARE(r.layout.width, 32);
     QCOMPARE(r.layout.height, 40);
     QCOMPARE(r.picture.size(), QSize(32, 40));
@@ -222,14 +222,14 @@ void DemoComposerTest::tenColumnsThreePalettes()
         for (int k = 0; k < 16; ++k)
             setEntry(sheet, 16 * p + k, 0, 0, 0);
     const DemoResult r = composeText(sheet, "Col(10)\nCopy(0,0,32,40,1,0,1)");
-    QCOMPARE(r.layout.UsedCount, 3);
-    QCOMPARE(r.layout.ExtentX, 33);
+    QCOMPARE(r.layout.usedCount, 3);
+    QCOMPARE(r.layout.extentX, 33);
     QCOMPARE(r.layout.width, 3 * (33 + 2) - 2);
     QCOMPARE(r.layout.height, 40);
     for (int k = 0; k < 3; ++k) {
-        QCOMPARE(r.layout.CellOrigin[size_t(k)], 35 * k);
-        QCOMPARE(r.layout.CellOrigin[size_t(8 + k)], 0);
-        QCOMPARE(r.layout.UsedPalettes[size_t(k)], quint8(k));
+        QCOMPARE(r.layout.cellOrigin[size_t(k)], 35 * k);
+        QCOMPARE(r.layout.cellOrigin[size_t(8 + k)], 0);
+        QCOMPARE(r.layout.usedPalettes[size_t(k)], quint8(k));
         // Cell k shows the shirt colour of palette k.
         QCOMPARE(r.picture.pixel(35 * k + 1 + 15, 20), entryPixel(sheet, 16 * k + 3));
     }
@@ -238,15 +238,15 @@ void DemoComposerTest::tenColumnsThreePalettes()
 void DemoComposerTest::portraitPaletteAloneMakesPaletteUsed()
 {
     const DemoResult r = composeText(sheetUsing({0, 13}), "Col(8)\nCopy(0,0,1,1,0,0,1)");
-    QCOMPARE(r.layout.UsedCount, 2);
-    QCOMPARE(r.layout.UsedPalettes[0], quint8(0));
-    QCOMPARE(r.layout.UsedPalettes[1], quint8(5));
+    QCOMPARE(r.layout.usedCount, 2);
+    QCOMPARE(r.layout.usedPalettes[0], quint8(0));
+    QCOMPARE(r.layout.usedPalettes[1], quint8(5));
 }
 
 void DemoComposerTest::paletteLimit()
 {
     const QByteArray sheet = patternedSheet();
-    QCOMPARE(composeText(sheet, "Col(8)\nPalettes(3)\nCopy(0,0,1,1,0,0,1)").layout.UsedCount, 3);
+    QCOMPARE(composeText(sheet, "Col(8)\nPalettes(3)\nCopy(0,0,1,1,0,0,1)").layout.usedCount, 3);
     QCOMPARE(composeText(sheet, "Col(8)\nPalettes(12)\nCopy(0,0,1,1,0,0,1)").layout.width,
              4 * 3 - 2);
     // "Palettes(" 8 leaves no cell: the whole canvas.
@@ -283,8 +283,8 @@ void DemoComposerTest::scaleThreeAndZero()
     setPixel(sheet, 11, 20, 0x02);
     const DemoResult r = composeText(sheet, "Copy(10,20,2,1,1,1,3)\nCopy(10,20,2,1,30,40,0)");
     // Scale 0 draws nothing but reaches to (30, 40).
-    QCOMPARE(r.layout.ExtentX, 30);
-    QCOMPARE(r.layout.ExtentY, 40);
+    QCOMPARE(r.layout.extentX, 30);
+    QCOMPARE(r.layout.extentY, 40);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 30; ++x) {
             PixelRgb expected = rgb(0, 0, 0);
@@ -337,7 +337,7 @@ void DemoComposerTest::noUsedPaletteGivesWholeCanvas()
 {
     const DemoResult r = composeText(sheetUsing({}), "Background(00FF00)\nCopy(0,0,32,40,0,0,1)");
     QVERIFY(!r.layout.laidOut);
-    QCOMPARE(r.layout.UsedCount, 0);
+    QCOMPARE(r.layout.usedCount, 0);
     QCOMPARE(r.picture.size(), QSize(2048, 4096));
     Picture expected(2048, 4096, kDemoDotsPerMeter);
     expected.fill(rgb(0, 255, 0));
@@ -353,10 +353,10 @@ void DemoComposerTest::widePictureIsWhiteBeyondCanvas()
 {
     const QByteArray sheet = patternedSheet();
     const DemoResult r = composeText(sheet, "Col(4)\nPalettes(4)\nCopy(0,0,200,100,0,0,3)");
-    QCOMPARE(r.layout.ExtentX, 600);
+    QCOMPARE(r.layout.extentX, 600);
     QCOMPARE(r.layout.width, 2406);
     QCOMPARE(r.layout.height, 300);
-    QCOMPARE(r.layout.CellOrigin[3], 1806);
+    QCOMPARE(r.layout.cellOrigin[3], 1806);
     for (int y = 0; y < 300; ++y)
         for (int x = 2048; x < 2406; ++x)
             QCOMPARE(r.picture.pixel(x, y), kWhite);
@@ -478,8 +478,8 @@ void DemoComposerTest::demoStreamKeepsDocumentApart()
     const DemoResult r =
         composer.compose(documentOf(sheet), parseScriptText("Copy(0,0,8,8,0,0,1)"), true);
     QCOMPARE(sheet, before);
-    QCOMPARE(r.layout.UsedCount, 6);
-    const QByteArray demo = composer.DemoStream();
+    QCOMPARE(r.layout.usedCount, 6);
+    const QByteArray demo = composer.demoBytes();
     QCOMPARE(demo.size(), sheet.size());
     // Colour 0 of palette 3 is the key now, its reserved byte kept; colours
     // that are not black stay; the pixel bytes are the document's.

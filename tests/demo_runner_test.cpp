@@ -4,7 +4,7 @@
 
 #include "editor/demo_runner.h"
 #include "editor/sheet_session.h"
-#include "model/script_parser.h"
+#include "model/demo/script_parser.h"
 #include "support/demo_sheet.h"
 #include "support/fixture_files.h"
 #include "support/worked_example.h"
@@ -60,7 +60,7 @@ void DemoRunnerTest::editsOfOneTurnComposeOnce()
     DemoComposer composer;
     QCOMPARE(runner.composeLive().picture,
              composer
-                 .compose(documentOf(session.document().SheetStream()),
+                 .compose(documentOf(session.document().bytes()),
                           parseScriptText(kWorkedExampleScript), false)
                  .picture);
 }

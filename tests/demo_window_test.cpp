@@ -5,9 +5,9 @@
 #include "app/image_view.h"
 #include "app/tform1.h"
 #include "editor/picture_image.h"
-#include "model/demo_composer.h"
-#include "model/demo_export.h"
-#include "model/script_parser.h"
+#include "model/demo/demo_composer.h"
+#include "model/demo/demo_export.h"
+#include "model/demo/script_parser.h"
 #include "support/components.h"
 #include "support/demo_sheet.h"
 #include "support/fake_dialogs.h"
@@ -135,7 +135,7 @@ void DemoWindowTest::openSheet(const QByteArray& bytes)
     const int calls = m_log.openCalls;
     component<QAction>(*m_form, "Open1")->trigger();
     QCOMPARE(m_log.openCalls, calls + 1);
-    QCOMPARE(m_form->session().document().SheetStream(), bytes);
+    QCOMPARE(m_form->session().document().bytes(), bytes);
 }
 
 QListWidgetItem* DemoWindowTest::item(const QString& name) const
@@ -486,7 +486,7 @@ void DemoWindowTest::runNeverChangesDocumentOrViews()
     const QImage view = m_form->session().view().sheetPicture().copy();
     clickItem(QStringLiteral("example"));
     clickItem(QStringLiteral("small"));
-    QCOMPARE(m_form->session().document().SheetStream(), sheet);
+    QCOMPARE(m_form->session().document().bytes(), sheet);
     QCOMPARE(m_form->session().view().gridPicture(), grid);
     QCOMPARE(m_form->session().view().sheetPicture(), view);
     QCOMPARE(component<ImageView>(*m_form, "Image1")->size(), QSize(256, 488));

@@ -3,9 +3,9 @@
 // of exactly the bytes each one changed, undo and redo of that record, the
 // refusals that change nothing, and a save that keeps the file's permissions.
 
-#include "model/geometry.h"
 #include "model/huevane_error.h"
-#include "model/sheet_document.h"
+#include "model/sheet/geometry.h"
+#include "model/sheet/sheet_document.h"
 #include "support/byte_runs.h"
 #include "support/error_text.h"
 #include "support/expected_bytes.h"
@@ -205,7 +205,7 @@ void DocumentTest::refusedFiles()
     QVERIFY2(error.contains(expected), qPrintable(error));
     QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
     QVERIFY(!document.isOpen());
-    QVERIFY(document.SheetStream().isEmpty());
+    QVERIFY(document.bytes().isEmpty());
     QCOMPARE(readFixture(path), bytes);
 }
 
@@ -222,7 +222,7 @@ void DocumentTest::colorsAreReadFromTheBytes()
     // After an edit, the colour is the bytes' new colour.
     document.copyEntry(127, 0);
     QCOMPARE(document.color(0), makeColor(1, 2, 3));
-    QCOMPARE(quint8(document.SheetStream()[57]), quint8(0)); // and entry 127's reserved byte
+    QCOMPARE(quint8(document.bytes()[57]), quint8(0)); // and entry 127's reserved byte
     QCOMPARE(SheetDocument().color(5), 0u);
 }
 
@@ -259,7 +259,7 @@ void DocumentTest::operations()
     QFETCH(bool, changes);
     SheetDocument document = documentOf(before);
     const ByteChange change = run(document, op);
-    const QByteArray after = document.SheetStream();
+    const QByteArray after = document.bytes();
     QCOMPARE(after.size(), before.size());
     const QByteArray expected = expectedAfter(before, op);
     const QList<ByteRun> expectedRuns = differences(before, expected);
@@ -274,15 +274,15 @@ void DocumentTest::operations()
     QCOMPARE(change.byteCount(), byteCount(expectedRuns));
 
     document.undo(change);
-    QCOMPARE(document.SheetStream(), before);
+    QCOMPARE(document.bytes(), before);
     document.redo(change);
-    QCOMPARE(document.SheetStream(), expected);
+    QCOMPARE(document.bytes(), expected);
 
     // Without records: the same bytes, and nothing recorded.
     SheetDocument unrecorded = documentOf(before);
     unrecorded.setRecordsChanges(false);
     QVERIFY(run(unrecorded, op).isEmpty());
-    QVERIFY(unrecorded.SheetStream() == expected);
+    QVERIFY(unrecorded.bytes() == expected);
 }
 
 void DocumentTest::undoAndRedoInTurn()
@@ -295,15 +295,15 @@ void DocumentTest::undoAndRedoInTurn()
     for (Operation op : {PreviewRow, CopyPalette, ConvertToNewLayout, SetColor, ImportPalette,
                          PreviewRowOldLayout, RevertToOldLayout, CopyEntry}) {
         changes << run(document, op);
-        states << document.SheetStream();
+        states << document.bytes();
     }
     for (qsizetype i = changes.size() - 1; i >= 0; --i) {
         document.undo(changes[i]);
-        QCOMPARE(document.SheetStream(), states[i]);
+        QCOMPARE(document.bytes(), states[i]);
     }
     for (qsizetype i = 0; i < changes.size(); ++i) {
         document.redo(changes[i]);
-        QCOMPARE(document.SheetStream(), states[i + 1]);
+        QCOMPARE(document.bytes(), states[i + 1]);
     }
 }
 
@@ -321,10 +321,10 @@ void DocumentTest::rewritesInARow()
         QList<QByteArray> held;
         QList<ByteChange> kept;
         for (Operation op : ops) {
-            const QByteArray before = document.SheetStream();
+            const QByteArray before = document.bytes();
             const QByteArray expected = expectedAfter(before, op);
             ByteChange change = run(document, op);
-            QCOMPARE(document.SheetStream(), expected);
+            QCOMPARE(document.bytes(), expected);
             if (keepRecords)
                 kept << std::move(change);
             held << QByteArray(before.constData(), before.size()) << before;
@@ -334,7 +334,7 @@ void DocumentTest::rewritesInARow()
         for (qsizetype i = kept.size() - 1; i >= 0; --i)
             document.undo(kept[i]);
         if (keepRecords)
-            QCOMPARE(document.SheetStream(), held.first());
+            QCOMPARE(document.bytes(), held.first());
     }
 }
 
@@ -353,13 +353,13 @@ void DocumentTest::combinedGoesFromFirstToLast()
             SheetDocument document = documentOf(first);
             const ByteChange one = run(document, a);
             const ByteChange two = run(document, b);
-            const QByteArray last = document.SheetStream();
+            const QByteArray last = document.bytes();
             const ByteChange both = ByteChange::combined(one, two);
             QVERIFY2(runsOf(both) == differences(first, last), pair.constData());
             document.undo(both);
-            QVERIFY2(document.SheetStream() == first, pair.constData());
+            QVERIFY2(document.bytes() == first, pair.constData());
             document.redo(both);
-            QVERIFY2(document.SheetStream() == last, pair.constData());
+            QVERIFY2(document.bytes() == last, pair.constData());
         }
     }
     // A change undone by the next leaves nothing.
@@ -396,7 +396,7 @@ void DocumentTest::bandRefusedOnShortDocument()
                                    "positions of the portrait band lie inside it; this one has "
                                    "60,469 bytes and was not changed.")
                         .arg(command));
-    QCOMPARE(document.SheetStream(), bytes);
+    QCOMPARE(document.bytes(), bytes);
 }
 
 void DocumentTest::colorTableOperationsRefused()
@@ -405,7 +405,7 @@ void DocumentTest::colorTableOperationsRefused()
     QList<ColorValue> seventeen(17, makeColor(8, 8, 8));
     QCOMPARE(errorOf([&] { document.importPalette(3, seventeen); }),
              QStringLiteral("The palette file has 17 colours; a palette holds at most 16."));
-    QCOMPARE(document.SheetStream(), fixture());
+    QCOMPARE(document.bytes(), fixture());
     // Without a document there is no table to change.
     SheetDocument none;
     const QString noTable =
@@ -415,7 +415,7 @@ void DocumentTest::colorTableOperationsRefused()
     QCOMPARE(errorOf([&] { none.copyPalette(1, 2); }), noTable);
     QCOMPARE(errorOf([&] { none.importPalette(1, {0}); }), noTable);
     QVERIFY(none.previewRow(2, false).isEmpty());
-    QVERIFY(none.SheetStream().isEmpty());
+    QVERIFY(none.bytes().isEmpty());
 }
 
 void DocumentTest::saveKeepsPermissionBits()
@@ -429,7 +429,7 @@ void DocumentTest::saveKeepsPermissionBits()
     document.open(path);
     document.setColor(3, makeColor(8, 16, 24));
     document.save();
-    QCOMPARE(readFixture(path), document.SheetStream());
+    QCOMPARE(readFixture(path), document.bytes());
     struct stat st
     {
     };

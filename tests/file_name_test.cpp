@@ -2,7 +2,7 @@
 // QString the model keeps, UTF-8 reads as text, and each byte that is not
 // UTF-8 is kept apart as U+DC80..U+DCFF.
 
-#include "model/file_name.h"
+#include "model/io/file_name.h"
 
 #include <QtTest>
 

@@ -62,7 +62,7 @@ struct Editing
         session.openSheet(path);
     }
 
-    const QByteArray& bytes() const { return session.document().SheetStream(); }
+    const QByteArray& bytes() const { return session.document().bytes(); }
     QUndoStack& stack() { return session.history().stack(); }
     QStringList steps()
     {
@@ -298,8 +298,7 @@ void HistoryTest::undoRestoresSelectionAndSliders()
     changed.clear();
     selected.clear();
     e.session.undo();
-    QCOMPARE(e.session.document().SheetStream().mid(54 + 4 * 20, 4),
-             QByteArray::fromHex("fe57136c"));
+    QCOMPARE(e.session.document().bytes().mid(54 + 4 * 20, 4), QByteArray::fromHex("fe57136c"));
     QCOMPARE(e.editor.paletteState(), (PaletteState{0, {16, 8, 4}}));
     QCOMPARE(e.editor.selectedIndex(), 0);
     QCOMPARE(e.session.view().gridPicture(), grid);
@@ -414,7 +413,7 @@ void HistoryTest::randomSessionsUndoAndRedoExactly()
                 session.revertToOldLayout();
             break;
         case 9:
-            session.setOldTarselPortraitMode(!session.oldTarselPortraitMode());
+            session.setOldPortraitLayout(!session.oldPortraitLayout());
             break;
         case 10:
             replay(true, 1 + any(4));
@@ -484,7 +483,7 @@ void HistoryTest::savedStateFollowsUndoAndRedo()
     e.session.undo();
     const QString other = e.dir.filePath(QStringLiteral("other.bmp"));
     e.session.saveAs(other);
-    QCOMPARE(e.session.document().SheetFileName(), other);
+    QCOMPARE(e.session.document().path(), other);
     QCOMPARE(readFixture(other), e.bytes());
     QVERIFY(!e.session.isModified());
     QCOMPARE(e.stack().cleanIndex(), 1);
@@ -500,7 +499,7 @@ void HistoryTest::savedStateFollowsUndoAndRedo()
     const QString folder = e.dir.filePath(QStringLiteral("folder.bmp"));
     QVERIFY(QDir().mkdir(folder));
     QVERIFY_THROWS_EXCEPTION(HuevaneError, e.session.saveAs(folder));
-    QCOMPARE(e.session.document().SheetFileName(), other);
+    QCOMPARE(e.session.document().path(), other);
     QVERIFY(e.session.isModified());
 }
 

@@ -8,8 +8,8 @@
 #include "app/tform1.h"
 #include "app/track_bar_widget.h"
 #include "editor/picture_image.h"
-#include "model/demo_composer.h"
-#include "model/script_parser.h"
+#include "model/demo/demo_composer.h"
+#include "model/demo/script_parser.h"
 #include "support/components.h"
 #include "support/demo_sheet.h"
 #include "support/fake_dialogs.h"
@@ -122,9 +122,9 @@ QImage LiveDemoWindowTest::fresh(const QString& script) const
     huevane::DemoComposer composer;
     return huevane::pictureImage(
                composer
-                   .compose(documentOf(document.SheetStream()),
+                   .compose(documentOf(document.bytes()),
                             huevane::parseScriptText(readFixture(scriptPath(script))),
-                            m_form->session().oldTarselPortraitMode())
+                            m_form->session().oldPortraitLayout())
                    .picture)
         .copy();
 }

@@ -3,8 +3,8 @@
 // portrait palette; low nibbles, headers and the colour table untouched. The
 // document's preview of a grid row and "Null palette" are this rewrite.
 
-#include "model/palette_bank.h"
-#include "model/sheet_document.h"
+#include "model/sheet/palette_bank.h"
+#include "model/sheet/sheet_document.h"
 #include "support/sheet_builder.h"
 
 #include <QtTest>
@@ -37,7 +37,7 @@ QByteArray rewritten(const QByteArray& bytes, int row, int sprite, int portrait,
         document.previewRow(row, oldMode);
     else
         document.nullPalette(oldMode);
-    return document.SheetStream();
+    return document.bytes();
 }
 
 } // namespace
@@ -107,9 +107,9 @@ void PaletteBankTest::twiceEqualsOnce()
 {
     SheetDocument document = documentOf(patternedSheet());
     QVERIFY(!document.previewRow(2, false).isEmpty());
-    const QByteArray once = document.SheetStream();
+    const QByteArray once = document.bytes();
     QVERIFY(document.previewRow(10, false).isEmpty());
-    QCOMPARE(document.SheetStream(), once);
+    QCOMPARE(document.bytes(), once);
 }
 
 void PaletteBankTest::shortDocuments_data()
@@ -132,7 +132,7 @@ void PaletteBankTest::shortDocuments()
     SheetDocument document;
     document.replace(before, SheetHeader{}, QStringLiteral("short.bmp"));
     document.previewRow(4, oldMode); // sprite palette 4, portrait palette 12
-    const QByteArray& after = document.SheetStream();
+    const QByteArray& after = document.bytes();
     QCOMPARE(after.size(), before.size());
     QCOMPARE(after.left(1078), before.left(1078));
     const qsizetype base = oldMode ? 52358 : 1158;

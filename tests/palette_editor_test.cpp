@@ -149,11 +149,11 @@ void PaletteEditorTest::selectionWritesIntermediateMixturesInOrder()
 
     QList<Rgb> writes;
     connect(&session, &SheetSession::documentChanged, this,
-            [&] { writes << entryOf(session.document().SheetStream(), editor.selectedIndex()); });
+            [&] { writes << entryOf(session.document().bytes(), editor.selectedIndex()); });
     editor.pressGrid(12 * 13 + 5, 12 * 4 + 5);
     QCOMPARE(editor.selectedIndex(), 77);
     QCOMPARE(writes, (QList<Rgb>{{0xF8, 0, 0}, {0xF8, 0x80, 0}, {0xF8, 0x80, 0x40}}));
-    QCOMPARE(quint8(session.document().SheetStream()[54 + 4 * 77 + 3]), quint8(0x33));
+    QCOMPARE(quint8(session.document().bytes()[54 + 4 * 77 + 3]), quint8(0x33));
     QCOMPARE(session.document().color(77), makeColor(0xF8, 0x80, 0x40));
 }
 
@@ -192,10 +192,10 @@ void PaletteEditorTest::everyChangeIsAnnounced()
     SheetSession session;
     session.openDocument(documentOf(patternedSheet()));
     PaletteEditor editor(session);
-    QByteArray announced = session.document().SheetStream();
+    QByteArray announced = session.document().bytes();
     int announcements = 0;
     connect(&session, &SheetSession::documentChanged, this, [&] {
-        announced = session.document().SheetStream();
+        announced = session.document().bytes();
         ++announcements;
     });
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
@@ -221,11 +221,11 @@ void PaletteEditorTest::everyChangeIsAnnounced()
         {"revert", [&] { session.revertToOldLayout(); }},
     };
     for (const auto& [name, step] : steps) {
-        const QByteArray before = session.document().SheetStream();
+        const QByteArray before = session.document().bytes();
         const int count = announcements;
         step();
-        QVERIFY2(session.document().SheetStream() == announced, name);
-        QVERIFY2(session.document().SheetStream() != before, name);
+        QVERIFY2(session.document().bytes() == announced, name);
+        QVERIFY2(session.document().bytes() != before, name);
         QVERIFY2(announcements > count, name);
     }
 }
@@ -250,7 +250,7 @@ void PaletteEditorTest::setChannelKeepsToTheScale()
     editor.selectEntry(9);
     editor.setChannel(Channel::Green, asked);
     QCOMPARE(editor.position(Channel::Green), position);
-    QCOMPARE(entryOf(session.document().SheetStream(), 9).green, 8 * position);
+    QCOMPARE(entryOf(session.document().bytes(), 9).green, 8 * position);
 }
 
 void PaletteEditorTest::nothingIsWrittenWithoutASheet()
@@ -282,7 +282,7 @@ void PaletteEditorTest::nothingIsWrittenWithoutASheet()
     QCOMPARE(editor.position(Channel::Green), 31);
     QCOMPARE(editor.previewPicture().pixel(16, 16), qRgb(0, 248, 0));
 
-    QVERIFY(session.document().SheetStream().isEmpty());
+    QVERIFY(session.document().bytes().isEmpty());
     QCOMPARE(session.view().gridPicture(), grid);
     QVERIFY(session.view().sheetPicture().isNull());
     QCOMPARE(announcements, 0);
@@ -299,7 +299,7 @@ void PaletteEditorTest::nothingIsWrittenWithoutASheet()
         QVERIFY2(error.contains(QStringLiteral("No sheet is open")), qPrintable(where));
         QVERIFY2(error.contains(QStringLiteral("\"%1\"").arg(command)), qPrintable(where));
     }
-    QVERIFY(session.document().SheetStream().isEmpty());
+    QVERIFY(session.document().bytes().isEmpty());
     QCOMPARE(announcements, 0);
 }
 

@@ -89,7 +89,7 @@ private:
     void open(const QByteArray& bytes);
     void select(int e) { click(component<ImageView>(*m_form, "Image2"), cellOf(e)); }
     void click(QWidget* w, QPoint at) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at); }
-    const QByteArray& document() const { return m_form->session().document().SheetStream(); }
+    const QByteArray& document() const { return m_form->session().document().bytes(); }
     QList<int> sliders() const { return sliderPositions(*m_form); }
     QStringList labels() const { return valueLabels(*m_form); }
     QRgb swatch() const

@@ -4,7 +4,7 @@
 // characters.
 
 #include "model/huevane_error.h"
-#include "model/palette_format.h"
+#include "model/palette/palette_format.h"
 #include "support/error_text.h"
 
 #include <QtTest>

@@ -122,7 +122,7 @@ private Q_SLOTS:
 private:
     QString writeSheet(const QByteArray& bytes, const QString& name);
     void open(const QByteArray& bytes, const QString& name = QStringLiteral("s.bmp"));
-    const QByteArray& document() const { return m_form->session().document().SheetStream(); }
+    const QByteArray& document() const { return m_form->session().document().bytes(); }
     QRgb gridPixel(int x, int y) const
     {
         return component<ImageView>(*m_form, "Image2")->picture()->pixel(x, y);
@@ -829,7 +829,7 @@ void PaletteWindowTest::oldPortraitModeMovesTheBlockAtTheNextRewrite()
     QVERIFY(!component<QAction>(*m_form, "Oldtarselportraitmode1")->isChecked());
     component<QAction>(*m_form, "Oldtarselportraitmode1")->trigger();
     QVERIFY(component<QAction>(*m_form, "Oldtarselportraitmode1")->isChecked());
-    QVERIFY(m_form->session().oldTarselPortraitMode());
+    QVERIFY(m_form->session().oldPortraitLayout());
     QCOMPARE(document(), opened);
     QCOMPARE(*component<ImageView>(*m_form, "Image1")->picture(), sheet);
 
@@ -840,7 +840,7 @@ void PaletteWindowTest::oldPortraitModeMovesTheBlockAtTheNextRewrite()
 
     component<QAction>(*m_form, "Oldtarselportraitmode1")->trigger();
     QVERIFY(!component<QAction>(*m_form, "Oldtarselportraitmode1")->isChecked());
-    QVERIFY(!m_form->session().oldTarselPortraitMode());
+    QVERIFY(!m_form->session().oldPortraitLayout());
     release(component<ImageView>(*m_form, "Image2"), QPoint(5, 30));
     QCOMPARE(quint8(document()[52358]) >> 4, 2);
     QCOMPARE(quint8(document()[1158]) >> 4, 10);

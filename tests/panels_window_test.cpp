@@ -4,7 +4,7 @@
 
 #include "app/image_view.h"
 #include "app/tform1.h"
-#include "model/geometry.h"
+#include "model/sheet/geometry.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/noise_sheet.h"
@@ -348,9 +348,8 @@ void PanelsWindowTest::lastPressedIsOnTop()
     }
     // The History and Zoom panels, hidden, were never raised.
     QCOMPARE(stacking(), (QStringList{QStringLiteral("Panel8"), QStringLiteral("Panel9"),
-                                      QStringLiteral("Panel2"),
-                                      QStringLiteral("Panel1"), QStringLiteral("Panel7"),
-                                      QStringLiteral("Panel6")}));
+                                      QStringLiteral("Panel2"), QStringLiteral("Panel1"),
+                                      QStringLiteral("Panel7"), QStringLiteral("Panel6")}));
 
     // Overlapping panels: what lies under a point of the overlap belongs to
     // the panel whose title was pressed last.
@@ -470,11 +469,11 @@ void PanelsWindowTest::convertAndRevertFromEditMenu()
 {
     openSheet(noiseSheet());
     // The document as the open left it (selecting entry 0 quantises it).
-    const QByteArray before = m_form->session().document().SheetStream();
+    const QByteArray before = m_form->session().document().bytes();
     const qsizetype band = geo::kBandSize;
 
     component<QAction>(*m_form, "Converttonewtarsel1")->trigger();
-    const QByteArray converted = m_form->session().document().SheetStream();
+    const QByteArray converted = m_form->session().document().bytes();
     QCOMPARE(converted.mid(geo::kNewBandOffset, band),
              paletteZero(before).mid(geo::kOldBandOffset, band));
     QCOMPARE(converted.left(geo::kPixelOffset), before.left(geo::kPixelOffset));
@@ -487,7 +486,7 @@ void PanelsWindowTest::convertAndRevertFromEditMenu()
                  before[geo::kOldBandOffset + x] & 0x0F);
 
     component<QAction>(*m_form, "Reverttooldtarsel1")->trigger();
-    QCOMPARE(m_form->session().document().SheetStream(), paletteZero(before));
+    QCOMPARE(m_form->session().document().bytes(), paletteZero(before));
     QVERIFY(m_log.messages.isEmpty());
 }
 
@@ -512,7 +511,7 @@ void PanelsWindowTest::refusalsFromEditMenu()
         QCOMPARE(sheet.size(), 60469);
         openSheet(sheet);
     }
-    const QByteArray opened = m_form->session().document().SheetStream();
+    const QByteArray opened = m_form->session().document().bytes();
     const QImage shown = component<ImageView>(*m_form, "Image1")->picture() != nullptr
                              ? *component<ImageView>(*m_form, "Image1")->picture()
                              : QImage();
@@ -523,7 +522,7 @@ void PanelsWindowTest::refusalsFromEditMenu()
 
     QCOMPARE(m_log.messages.size(), 1);
     QVERIFY2(m_log.messages[0].contains(says), qPrintable(m_log.messages[0]));
-    QCOMPARE(m_form->session().document().SheetStream(), opened);
+    QCOMPARE(m_form->session().document().bytes(), opened);
     if (!sheet.isEmpty())
         QCOMPARE(*component<ImageView>(*m_form, "Image1")->picture(), shown);
 }

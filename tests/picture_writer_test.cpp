@@ -7,10 +7,10 @@
 // encoded in memory, the encoders hand over small pieces, never the whole
 // file, and a save that fails half-way leaves the old file.
 
-#include "model/demo_composer.h"
-#include "model/demo_export.h"
+#include "model/demo/demo_composer.h"
+#include "model/demo/demo_export.h"
+#include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
-#include "model/script_parser.h"
 #include "support/demo_sheet.h"
 #include "support/error_text.h"
 #include "support/file_size_limit.h"
@@ -119,6 +119,8 @@ private Q_SLOTS:
     void encodersHandOverPieces();
     void failureHalfWayKeepsOldFile_data();
     void failureHalfWayKeepsOldFile();
+    void formatByName_data();
+    void formatByName();
 };
 
 void PictureWriterTest::bmpAsBefore_data()
@@ -358,6 +360,25 @@ void PictureWriterTest::failureHalfWayKeepsOldFile()
         QStringLiteral("Cannot save \"%1\": File too large.").arg(QDir::toNativeSeparators(path)));
     QCOMPARE(readFixture(path), old);
     QCOMPARE(entriesOf(dir.path()), QStringList{"demo.out"});
+}
+
+void PictureWriterTest::formatByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<PictureFormat>("format");
+    QTest::newRow("png") << "demo.png" << PictureFormat::Png;
+    QTest::newRow("PNG, any case") << "out/Demo.PnG" << PictureFormat::Png;
+    QTest::newRow("bmp") << "demo.bmp" << PictureFormat::Bmp;
+    QTest::newRow("anything else") << "demo.png.jpg" << PictureFormat::Bmp;
+    QTest::newRow("no extension") << "png" << PictureFormat::Bmp;
+    QTest::newRow("only the extension") << ".png" << PictureFormat::Png;
+}
+
+void PictureWriterTest::formatByName()
+{
+    QFETCH(QString, name);
+    QFETCH(PictureFormat, format);
+    QCOMPARE(pictureFormatFor(name.toStdString()), format);
 }
 
 QTEST_GUILESS_MAIN(PictureWriterTest)

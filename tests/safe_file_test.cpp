@@ -4,11 +4,11 @@
 // one file at once; the owner of a replaced file.
 
 #include "model/huevane_error.h"
-#include "model/safe_file.h"
+#include "model/io/safe_file.h"
 #include "support/error_text.h"
 #include "support/fixture_files.h"
-#include "support/sheet_builder.h"
 #include "support/odd_entries.h"
+#include "support/sheet_builder.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // The sample sheet in samples/: it is exactly what the generator draws, it
 // opens as a sheet, and it holds what the palette tools and demos rely on.
 
-#include "model/geometry.h"
-#include "model/sheet_document.h"
+#include "model/sheet/geometry.h"
+#include "model/sheet/sheet_document.h"
 #include "support/fixture_files.h"
 #include "tools/sample_sheet.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/tform1.h"
 #include "model/huevane_error.h"
-#include "model/safe_file.h"
+#include "model/io/safe_file.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/file_size_limit.h"
@@ -161,7 +161,7 @@ void SaveFaultsTest::fullDiskThroughWindow()
     // With room again, the same save goes through.
     component<QAction>(form, "Save")->trigger();
     QCOMPARE(log.messages.size(), 1);
-    QCOMPARE(readFixture(path), form.session().document().SheetStream());
+    QCOMPARE(readFixture(path), form.session().document().bytes());
 }
 
 void SaveFaultsTest::killedSaverLeavesOldOrNew()

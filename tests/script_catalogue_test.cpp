@@ -1,10 +1,10 @@
 // The script catalogue: what is listed below the scripts folder, in which
 // order, under which names, and that every entry runs its own file.
 
-#include "model/demo_composer.h"
+#include "model/demo/demo_composer.h"
+#include "model/demo/script_catalogue.h"
+#include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
-#include "model/script_catalogue.h"
-#include "model/script_parser.h"
 #include "support/demo_sheet.h"
 #include "support/fixture_files.h"
 #include "support/script_tree.h"

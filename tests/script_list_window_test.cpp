@@ -4,7 +4,7 @@
 
 #include "app/image_view.h"
 #include "app/tform1.h"
-#include "model/script_catalogue.h"
+#include "model/demo/script_catalogue.h"
 #include "support/components.h"
 #include "support/demo_sheet.h"
 #include "support/fake_dialogs.h"

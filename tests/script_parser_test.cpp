@@ -1,8 +1,8 @@
 // The script language: line classification, the three readers, the settings
 // and their mod rules, the command table, and the exact error texts.
 
+#include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
-#include "model/script_parser.h"
 #include "support/error_text.h"
 #include "support/fixture_files.h"
 #include "support/worked_example.h"
@@ -23,16 +23,16 @@ QString describe(const DemoScript& s)
 {
     QString text =
         QStringLiteral("Col=%1 X=%2 Y=%3 Bg=%4 Pal=%5 |")
-            .arg(s.ColumnCount)
-            .arg(s.XPadding)
-            .arg(s.YPadding)
-            .arg(QStringLiteral("%1").arg(s.BackgroundColor, 6, 16, QLatin1Char('0')).toUpper())
-            .arg(s.PaletteLimit);
-    for (int r = 0; r < kCommandTableSize && s.CommandTable[r].kind != kNoCommand; ++r) {
+            .arg(s.columns)
+            .arg(s.xPadding)
+            .arg(s.yPadding)
+            .arg(QStringLiteral("%1").arg(s.backgroundColor, 6, 16, QLatin1Char('0')).toUpper())
+            .arg(s.paletteLimit);
+    for (int r = 0; r < kCommandTableSize && s.commands[r].kind != kNoCommand; ++r) {
         QStringList values;
-        for (qint32 v : s.CommandTable[r].values)
+        for (qint32 v : s.commands[r].values)
             values << QString::number(v);
-        text += QStringLiteral(" %1(%2)").arg(s.CommandTable[r].kind).arg(values.join(u','));
+        text += QStringLiteral(" %1(%2)").arg(s.commands[r].kind).arg(values.join(u','));
     }
     return text;
 }
@@ -42,11 +42,11 @@ QString describe(const DemoScript& s)
 bool restIsZero(const DemoScript& s)
 {
     for (int r = s.commandCount; r < kCommandTableSize; ++r) {
-        if (!(s.CommandTable[r] == ScriptCommand()))
+        if (!(s.commands[r] == ScriptCommand()))
             return false;
     }
     for (int r = 0; r < s.commandCount; ++r) {
-        if (s.CommandTable[r].kind == kNoCommand)
+        if (s.commands[r].kind == kNoCommand)
             return false;
     }
     return true;
@@ -187,15 +187,15 @@ void ScriptParserTest::lines()
 void ScriptParserTest::workedExample()
 {
     const DemoScript s = parseScriptText(testsupport::kWorkedExampleScript);
-    QCOMPARE(s.ColumnCount, quint8(4));
-    QCOMPARE(s.XPadding, 8);
-    QCOMPARE(s.YPadding, 2);
-    QCOMPARE(s.BackgroundColor, ColorValue(0x303030));
-    QCOMPARE(s.PaletteLimit, 6);
+    QCOMPARE(s.columns, quint8(4));
+    QCOMPARE(s.xPadding, 8);
+    QCOMPARE(s.yPadding, 2);
+    QCOMPARE(s.backgroundColor, ColorValue(0x303030));
+    QCOMPARE(s.paletteLimit, 6);
     QCOMPARE(s.commandCount, 3);
-    QCOMPARE(s.CommandTable[0], (ScriptCommand{kCopyCommand, {0, 0, 32, 40, 0, 0, 2}}));
-    QCOMPARE(s.CommandTable[1], (ScriptCommand{kCopyCommand, {32, 0, 32, 40, 64, 0, 2}}));
-    QCOMPARE(s.CommandTable[2], (ScriptCommand{kPortraitCommand, {128, 0, 1, 0, 0, 0, 0}}));
+    QCOMPARE(s.commands[0], (ScriptCommand{kCopyCommand, {0, 0, 32, 40, 0, 0, 2}}));
+    QCOMPARE(s.commands[1], (ScriptCommand{kCopyCommand, {32, 0, 32, 40, 64, 0, 2}}));
+    QCOMPARE(s.commands[2], (ScriptCommand{kPortraitCommand, {128, 0, 1, 0, 0, 0, 0}}));
     QVERIFY(restIsZero(s));
 }
 
@@ -206,12 +206,12 @@ void ScriptParserTest::commandLimit()
         script += "Copy(" + QByteArray::number(i) + ",1,1,1,0,0,1)\n";
     const DemoScript full = parseScriptText("// a full table\n" + script);
     QCOMPARE(full.commandCount, kCommandTableSize);
-    QCOMPARE(full.CommandTable[2047].values[0], 2047);
+    QCOMPARE(full.commands[2047].values[0], 2047);
     QCOMPARE(parseError("// one too many\n" + script + "Portrait(0,0,1)\n"),
              QStringLiteral("Line 2,050 is command line 2,049 of the script, and a script may "
                             "have at most 2,048 command lines."));
     // Other lines do not count towards the limit.
-    QCOMPARE(parseScriptText(script + "Col(3)\n// more\n").ColumnCount, quint8(3));
+    QCOMPARE(parseScriptText(script + "Col(3)\n// more\n").columns, quint8(3));
 }
 
 void ScriptParserTest::files()
@@ -247,7 +247,7 @@ void ScriptParserTest::files()
         QCOMPARE(fileError(missing), notFound);
     }
     writeFixture(path, "Col(7)\n");
-    QCOMPARE(parseScript(path).ColumnCount, quint8(7));
+    QCOMPARE(parseScript(path).columns, quint8(7));
     QCOMPARE(openFiles.entryList(QDir::System | QDir::Files).size(), before);
 }
 

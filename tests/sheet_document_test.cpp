@@ -71,8 +71,8 @@ void SheetDocumentTest::refusedFileKeepsPreviousDocument()
     QVERIFY(!openError(session, dir.filePath(QStringLiteral("missing.bmp"))).isEmpty());
     QVERIFY(openError(session, dir.path()).contains(QStringLiteral("it is a folder")));
 
-    QCOMPARE(session.document().SheetStream(), good);
-    QCOMPARE(session.document().SheetFileName(), QFileInfo(goodPath).absoluteFilePath());
+    QCOMPARE(session.document().bytes(), good);
+    QCOMPARE(session.document().path(), QFileInfo(goodPath).absoluteFilePath());
     QCOMPARE(session.view().gridPicture(), gridBefore);
     QCOMPARE(session.view().sheetPicture(), sheetBefore);
     // A save after the refusal writes the good document to its own file only.
@@ -102,7 +102,7 @@ void SheetDocumentTest::acceptsOtherSizesAndTrailingBytes()
     const QByteArray bytes = blankSheet(width, height, trailing);
     session.openSheet(writeFile(dir, QStringLiteral("s.bmp"), bytes));
     QCOMPARE(session.view().sheetPicture().size(), QSize(width, height));
-    QCOMPARE(session.document().SheetStream(), bytes);
+    QCOMPARE(session.document().bytes(), bytes);
 }
 
 void SheetDocumentTest::gridShowsEntriesAsSolidBlocks()
@@ -193,7 +193,7 @@ void SheetDocumentTest::viewShowsPreview()
     SheetSession session;
     session.openSheet(writeFile(dir, QStringLiteral("s.bmp"), patternedSheet()));
     session.previewRow(10);
-    const QByteArray& bytes = session.document().SheetStream();
+    const QByteArray& bytes = session.document().bytes();
     QCOMPARE(quint8(bytes[1158]) >> 4, 10);
     QCOMPARE(session.view().sheetPicture().pixelIndex(80, 487), int(quint8(bytes[1158])));
     session.nullPalette();
@@ -301,7 +301,7 @@ void SheetDocumentTest::saveFailureLeavesFileAndDocument()
         QVERIFY2(e.text().contains(QDir::toNativeSeparators(path)), qPrintable(e.text()));
     }
     QVERIFY(!QFileInfo::exists(sub));
-    QCOMPARE(session.document().SheetStream(), bytes);
+    QCOMPARE(session.document().bytes(), bytes);
 }
 
 void SheetDocumentTest::saveWithoutSheetSaysSo()

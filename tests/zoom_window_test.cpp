@@ -111,7 +111,7 @@ private:
     // Compares every pixel of the magnified picture with the sheet pixel it
     // stands for, with the centre pixel at centre and factor f.
     void compareWithSheet(QPoint centre, int f, QPoint named);
-    const QByteArray& document() const { return m_form->session().document().SheetStream(); }
+    const QByteArray& document() const { return m_form->session().document().bytes(); }
     QList<int> sliders() const { return sliderPositions(*m_form); }
     bool framed(int e) const { return gridFramed(*m_form, e, kYellow); }
 

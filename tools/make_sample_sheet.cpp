@@ -3,8 +3,8 @@
 //
 //   huevane_make_sample samples/sample.bmp [--preview sheet.png [scale]]
 
-#include "model/demo_export.h"
-#include "model/geometry.h"
+#include "model/demo/demo_export.h"
+#include "model/sheet/geometry.h"
 #include "tools/sample_sheet.h"
 
 #include <QSaveFile>

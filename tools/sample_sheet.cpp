@@ -1,7 +1,7 @@
 #include "tools/sample_sheet.h"
 
-#include "model/color_value.h"
-#include "model/geometry.h"
+#include "model/palette/color_value.h"
+#include "model/sheet/geometry.h"
 
 #include <algorithm>
 #include <array>

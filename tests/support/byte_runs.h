@@ -3,7 +3,7 @@
 // The runs of changed bytes as plain values: found one byte at a time between
 // two versions, or read from a record, so that the two can be compared.
 
-#include "model/byte_change.h"
+#include "model/sheet/byte_change.h"
 
 #include <QByteArray>
 #include <QList>

@@ -6,7 +6,7 @@
 // portrait partners 8..13 hold colours while 6, 7, 14 and 15 are black.
 // Colour 0 of every palette is black, so it becomes the demo's transparent key.
 
-#include "model/geometry.h"
+#include "model/sheet/geometry.h"
 #include "support/sheet_builder.h"
 
 #include <QByteArray>

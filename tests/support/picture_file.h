@@ -3,7 +3,7 @@
 // Pictures for tests, read and compared without QtGui: PNG files decoded by
 // libspng, and pixels written as red, green and blue.
 
-#include "model/picture.h"
+#include "model/io/picture.h"
 
 #include <QByteArray>
 #include <QString>

@@ -9,10 +9,10 @@
 // measured after the first pass. The oracle that the composer's pictures are
 // compared with.
 
-#include "model/demo_composer.h"
-#include "model/demo_export.h"
-#include "model/demo_script.h"
-#include "model/picture.h"
+#include "model/demo/demo_composer.h"
+#include "model/demo/demo_export.h"
+#include "model/demo/demo_script.h"
+#include "model/io/picture.h"
 #include "support/picture_file.h"
 #include "support/sheet_builder.h"
 
@@ -46,8 +46,8 @@ inline Reference referenceDemo(const QByteArray& document, const huevane::DemoSc
     };
     Reference ref;
     Picture canvas(kCanvasWidth, kCanvasHeight, kDemoDotsPerMeter);
-    canvas.fill(rgb(s.BackgroundColor & 0xFF, (s.BackgroundColor >> 8) & 0xFF,
-                    (s.BackgroundColor >> 16) & 0xFF));
+    canvas.fill(rgb(s.backgroundColor & 0xFF, (s.backgroundColor >> 8) & 0xFF,
+                    (s.backgroundColor >> 16) & 0xFF));
     // The key: colour 0 of every palette that is black, as red 30, green 11, blue 176.
     QByteArray demo = document;
     std::array<bool, 256> isKey{};
@@ -70,7 +70,7 @@ inline Reference referenceDemo(const QByteArray& document, const huevane::DemoSc
         if (any)
             used.push_back(p);
     }
-    const int count = std::min<int>(int(used.size()), s.PaletteLimit);
+    const int count = std::min<int>(int(used.size()), s.paletteLimit);
     if (count == 0) {
         ref.picture = canvas;
         ref.width = kCanvasWidth;
@@ -106,7 +106,7 @@ inline Reference referenceDemo(const QByteArray& document, const huevane::DemoSc
             return rgb(c[0], c[1], c[2]);
         };
         const qint64 ox = ref.origin[size_t(pass - 1)], oy = ref.origin[size_t(8 + pass - 1)];
-        for (const ScriptCommand& c : s.CommandTable) {
+        for (const ScriptCommand& c : s.commands) {
             const auto& v = c.values;
             if (c.kind == 0)
                 break;
@@ -141,16 +141,16 @@ inline Reference referenceDemo(const QByteArray& document, const huevane::DemoSc
             }
         }
         if (pass == 1) {
-            if (s.ColumnCount == 0) {
+            if (s.columns == 0) {
                 ref.error = QStringLiteral("no columns");
                 return ref;
             }
             for (int k = 0; k < 8; ++k) {
-                ref.origin[size_t(k)] = (k % s.ColumnCount) * (extentX + s.XPadding);
-                ref.origin[size_t(8 + k)] = (k / s.ColumnCount) * (extentY + s.YPadding);
+                ref.origin[size_t(k)] = (k % s.columns) * (extentX + s.xPadding);
+                ref.origin[size_t(8 + k)] = (k / s.columns) * (extentY + s.yPadding);
             }
-            const int c = std::min<int>(s.ColumnCount, count);
-            W = (extentX + s.XPadding) * c - s.XPadding;
+            const int c = std::min<int>(s.columns, count);
+            W = (extentX + s.xPadding) * c - s.xPadding;
             H = ref.origin[size_t(8 + count - 1)] + extentY;
         }
     }

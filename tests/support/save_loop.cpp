@@ -8,7 +8,7 @@
 //                                  messages on standard error
 
 #include "model/huevane_error.h"
-#include "model/safe_file.h"
+#include "model/io/safe_file.h"
 #include "support/sheet_builder.h"
 
 #include <QCoreApplication>

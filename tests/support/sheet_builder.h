@@ -3,8 +3,8 @@
 // Builds sheet files in memory for tests: a valid 8-bit BMP header, a colour
 // table and pixel bytes, all of which a test can then change byte by byte.
 
-#include "model/geometry.h"
-#include "model/sheet_document.h"
+#include "model/sheet/geometry.h"
+#include "model/sheet/sheet_document.h"
 
 #include <QByteArray>
 #include <QString>

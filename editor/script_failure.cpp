@@ -1,0 +1,78 @@
+#include "editor/script_failure.h"
+
+#include "model/demo/script_parser.h"
+#include "model/huevane_error.h"
+#include "model/io/safe_file.h"
+
+#include <QList>
+
+namespace huevane {
+
+namespace {
+
+bool parses(const QByteArray& text)
+{
+    try {
+        parseScriptText(text);
+        return true;
+    } catch (const HuevaneError&) {
+        return false;
+    }
+}
+
+// Where each line of text ends, its terminator not included.
+QList<qsizetype> lineEnds(const QByteArray& text)
+{
+    QList<qsizetype> ends;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        while (i < n && text[i] != '\n' && text[i] != '\r')
+            ++i;
+        ends << i;
+        if (i < n && text[i] == '\r' && i + 1 < n && text[i + 1] == '\n')
+            ++i;
+        ++i;
+    }
+    return ends;
+}
+
+} // namespace
+
+std::optional<int> scriptFailureLine(const QByteArray& text)
+{
+    if (text.size() > ScriptParser::kMaxScriptSize || parses(text))
+        return std::nullopt;
+    // Lines 1..low parse, lines 1..high do not: the parser goes line by
+    // line, so what a shorter text refuses a longer one refuses too.
+    const QList<qsizetype> ends = lineEnds(text);
+    qsizetype low = 0;
+    qsizetype high = ends.size();
+    while (high - low > 1) {
+        const qsizetype middle = low + (high - low) / 2;
+        if (parses(text.left(ends[middle - 1])))
+            low = middle;
+        else
+            high = middle;
+    }
+    return high == 0 ? std::nullopt : std::optional<int>(int(high));
+}
+
+std::optional<int> scriptFileFailureLine(const QString& path)
+{
+    try {
+        return scriptFailureLine(readWholeFile(path, ScriptParser::kMaxScriptSize));
+    } catch (const HuevaneError&) {
+        return std::nullopt;
+    }
+}
+
+QString scriptFailureText(const QString& message, const QString& script, std::optional<int> line)
+{
+    QString context = QStringLiteral("Script: ") + HuevaneError::escapeControls(script);
+    if (line)
+        context += QStringLiteral(", line %1").arg(*line);
+    return message + QStringLiteral("\n\n") + context;
+}
+
+} // namespace huevane

@@ -1,0 +1,55 @@
+#include "editor/status_text.h"
+
+#include "model/palette/palette_format.h"
+#include "model/sheet/geometry.h"
+#include "model/sheet/sheet_document.h"
+
+#include <QUndoStack>
+#include <cstdlib>
+
+namespace huevane {
+
+QString colourText(ColorValue colour)
+{
+    return QStringLiteral("%1 %2 %3 · #%4")
+        .arg(toFiveBit(redOf(colour)))
+        .arg(toFiveBit(greenOf(colour)))
+        .arg(toFiveBit(blueOf(colour)))
+        .arg(rgbHex(colour));
+}
+
+QString entryText(const SheetDocument& document, int index)
+{
+    if (!document.isOpen())
+        return QString();
+    return QStringLiteral("entry %1 · palette %2, entry %3 · %4")
+        .arg(index)
+        .arg(index / geo::kPaletteSize)
+        .arg(index % geo::kPaletteSize)
+        .arg(colourText(document.color(index)));
+}
+
+QString sheetText(const SheetDocument& document, bool oldTarselPortraitMode)
+{
+    if (!document.isOpen())
+        return QString();
+    return QStringLiteral("%1 × %2, %3")
+        .arg(document.header().width)
+        .arg(document.header().height)
+        .arg(oldTarselPortraitMode ? QStringLiteral("old layout") : QStringLiteral("new layout"));
+}
+
+QString unsavedText(const SheetDocument& document, const QUndoStack& history)
+{
+    if (!document.isOpen())
+        return QString();
+    if (history.cleanIndex() < 0)
+        return QStringLiteral("unsaved changes");
+    const int steps = std::abs(history.index() - history.cleanIndex());
+    if (steps == 0)
+        return QStringLiteral("no unsaved changes");
+    return steps == 1 ? QStringLiteral("1 unsaved step")
+                      : QStringLiteral("%1 unsaved steps").arg(steps);
+}
+
+} // namespace huevane

@@ -1,0 +1,79 @@
+#pragma once
+
+// One script composed for many sheets, on several threads. The sheets are
+// independent: each picture depends on its sheet and the script alone, so the
+// pictures are the same whatever the number of threads and whatever order the
+// sheets finish in, and the outcomes are told in the order of the sheets.
+
+#include "model/demo/demo_script.h"
+#include "model/io/picture.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace huevane {
+
+class SheetDocument;
+
+// Where one sheet's picture goes, decided before anything is written.
+struct DemoBatchSheet
+{
+    QString sheet;
+    QString picture;
+    // Why the sheet is skipped without being read (its picture would replace
+    // an input or another picture), or empty.
+    QString refusal;
+};
+
+// Each sheet's picture goes into outDir under the sheet's name with extension
+// (".bmp", ".png") in place of its own. A picture that would be the same file
+// as any sheet of the batch (the same device and inode, or the same path) is
+// refused, and so is one that would be the same file as the picture of a
+// sheet before it: nothing a batch reads, and no picture it writes, is ever
+// written over. The names are looked up on up to jobs threads; the plan is
+// the same for any number.
+QList<DemoBatchSheet> planDemoBatch(const QStringList& sheets, const QString& outDir,
+                                    const QString& extension, int jobs = 1);
+
+// How many threads a batch uses by default: the processors that this
+// process may run on.
+int defaultBatchJobs();
+
+class DemoBatch
+{
+public:
+    // Gives sheet index's document (on a worker thread). Throws HuevaneError.
+    using Open = std::function<void(int index, SheetDocument& document)>;
+    // Takes sheet index's picture (on a worker thread): writes it, for
+    // example. Throws HuevaneError.
+    using Deliver = std::function<void(int index, const Picture& picture)>;
+    // On the calling thread, a few times a second and at the end: how many
+    // sheets are finished, in whatever order.
+    using Progress = std::function<void(int finished)>;
+    // On the calling thread, in the order of the sheets, as soon as the
+    // sheets before are told too (within a fraction of a second): an empty
+    // error when sheet index's picture was delivered, else what went wrong.
+    using Outcome = std::function<void(int index, const QString& error)>;
+
+    // The batch reads script, which must outlive it.
+    DemoBatch(const DemoScript& script, bool oldPortraitLayout);
+
+    // The threads a run of count sheets uses when asked for jobs: at most
+    // jobs and count, and fewer when the script's pictures are so large that
+    // so many at once would not fit in memory.
+    int threadsFor(int count, int jobs) const;
+
+    // Composes sheets 0 .. count - 1 on threadsFor(count, jobs) threads and
+    // returns when every one is finished.
+    void run(int count, int jobs, const Open& open, const Deliver& deliver,
+             const Progress& progress, const Outcome& outcome) const;
+
+private:
+    const DemoScript& m_script;
+    bool m_oldPortraitLayout;
+    qint64 m_bytesPerSheet;
+};
+
+} // namespace huevane

@@ -1,0 +1,358 @@
+#include "model/demo/demo_composer.h"
+
+#include "model/demo/demo_export.h"
+#include "model/demo/demo_painter.h"
+#include "model/demo/script_parser.h"
+#include "model/huevane_error.h"
+#include "model/sheet/sheet_document.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <set>
+#include <vector>
+
+namespace huevane {
+
+namespace {
+
+int channelSum(ColorValue c)
+{
+    return redOf(c) + greenOf(c) + blueOf(c);
+}
+
+// A number for a message; beyond 64 bits the digits are grouped by hand.
+QString wideText(WideInt v)
+{
+    if (v >= std::numeric_limits<qint64>::min() && v <= std::numeric_limits<qint64>::max())
+        return groupedNumber(qint64(v));
+    QString text;
+    for (int n = 0; v > 0; ++n, v /= 10) {
+        if (n > 0 && n % 3 == 0)
+            text.prepend(QLatin1Char(','));
+        text.prepend(QLatin1Char(char('0' + int(v % 10))));
+    }
+    return text;
+}
+
+qint64 saturated(WideInt v)
+{
+    return qint64(std::clamp<WideInt>(v, std::numeric_limits<qint64>::min(),
+                                      std::numeric_limits<qint64>::max()));
+}
+
+struct Extents
+{
+    WideInt x = 0;
+    WideInt y = 0;
+};
+
+// The right and bottom edges of everything one cell's commands draw, from the
+// cell's top-left corner: what the first pass measures, found without drawing.
+Extents commandExtents(const DemoScript& script)
+{
+    Extents e;
+    for (const ScriptCommand& c : script.commands) {
+        const auto& v = c.values;
+        if (c.kind == kNoCommand)
+            break;
+        if (c.kind == kCopyCommand) {
+            e.x = std::max(e.x, WideInt(v[4]) + WideInt(v[2]) * v[6]);
+            e.y = std::max(e.y, WideInt(v[5]) + WideInt(v[3]) * v[6]);
+        } else if (c.kind == kPortraitCommand) {
+            e.x = std::max(e.x, WideInt(v[0]) + WideInt(geo::kPortraitWidth) * v[2]);
+            e.y = std::max(e.y, WideInt(v[1]) + WideInt(geo::kPortraitHeight) * v[2]);
+        }
+    }
+    return e;
+}
+
+// The commands that a pass draws, in file order. Of identical commands only
+// the last is kept: it draws the same pixels in the same colours again, so
+// nothing the earlier ones draw can show.
+std::vector<ScriptCommand> drawnCommands(const DemoScript& script)
+{
+    const CommandRecords& table = script.commands;
+    const auto end = std::find_if(table.begin(), table.end(),
+                                  [](const ScriptCommand& c) { return c.kind == kNoCommand; });
+    std::vector<ScriptCommand> drawn;
+    std::set<std::array<qint32, 1 + kCommandValueCount>> later;
+    for (auto it = end; it != table.begin();) {
+        ScriptCommand c = *--it;
+        if (c.kind == kPortraitCommand)
+            std::fill(c.values.begin() + 3, c.values.end(), 0); // it reads three values
+        else if (c.kind != kCopyCommand)
+            continue;
+        std::array<qint32, 1 + kCommandValueCount> key{c.kind};
+        std::copy(c.values.begin(), c.values.end(), key.begin() + 1);
+        if (later.insert(key).second)
+            drawn.push_back(c);
+    }
+    std::reverse(drawn.begin(), drawn.end());
+    return drawn;
+}
+
+// The cells' origins for a script whose cell content is extents, and the
+// size of a picture of usedCount cells (1..8). columns must not be 0.
+struct CellGrid
+{
+    std::array<WideInt, kMaxCells> cellX{};
+    std::array<WideInt, kMaxCells> cellY{};
+    WideInt width = 0;
+    WideInt height = 0;
+};
+
+CellGrid cellGrid(const DemoScript& script, const Extents& extents, int usedCount)
+{
+    CellGrid grid;
+    const int columns = script.columns;
+    const WideInt pitchX = extents.x + script.xPadding;
+    const WideInt pitchY = extents.y + script.yPadding;
+    for (int k = 0; k < kMaxCells; ++k) {
+        grid.cellX[size_t(k)] = (k % columns) * pitchX;
+        grid.cellY[size_t(k)] = (k / columns) * pitchY;
+    }
+    grid.width = pitchX * std::min(columns, usedCount) - script.xPadding;
+    grid.height = grid.cellY[size_t(usedCount - 1)] + extents.y;
+    return grid;
+}
+
+Picture newPicture(int width, int height)
+{
+    try {
+        return Picture(width, height, kDemoDotsPerMeter);
+    } catch (const std::bad_alloc&) {
+        throw HuevaneError(QStringLiteral("Not enough memory for a demo picture of %1 × %2 "
+                                          "pixels.")
+                               .arg(groupedNumber(width), groupedNumber(height)));
+    }
+}
+
+// The canvas colour where the picture shows the canvas, white beyond it.
+void fillPicture(Picture& picture, QSize visible, PixelRgb background)
+{
+    if (visible == picture.size()) {
+        fillPixels(picture.bits(), picture.pixelCount(), background);
+        return;
+    }
+    fillPixels(picture.bits(), picture.pixelCount(), kDemoWhite);
+    for (int y = 0; y < visible.height(); ++y)
+        fillPixels(picture.row(y), visible.width(), background);
+}
+
+} // namespace
+
+namespace {
+
+// Asks for the sheet bytes that the first pass will read, so that they are on
+// their way into the cache while the layout is made and the background filled.
+void prefetchSources(const QByteArray& sheet, const SheetHeader& header, const DemoScript& script)
+{
+    constexpr int kLine = 64;
+    int budget = 4096; // lines
+    const auto* bytes = sheet.constData();
+    const auto rows = [&](qint64 x0, qint64 y0, qint64 w, qint64 h) {
+        const qint64 left = std::clamp<qint64>(x0, 0, header.width);
+        const qint64 right = std::clamp<qint64>(x0 + w, 0, header.width);
+        const qint64 top = std::clamp<qint64>(y0, 0, header.height);
+        const qint64 bottom = std::clamp<qint64>(y0 + h, 0, header.height);
+        for (qint64 y = top; y < bottom && budget > 0; ++y) {
+            const qint64 fileRow = header.topDown ? y : header.height - 1 - y;
+            const char* row = bytes + geo::kPixelOffset + header.stride * fileRow;
+            for (qint64 x = left; x < right && budget > 0; x += kLine, --budget)
+                __builtin_prefetch(row + x);
+        }
+    };
+    for (const ScriptCommand& c : script.commands) {
+        if (c.kind == kNoCommand || budget <= 0)
+            break;
+        if (c.kind == kCopyCommand)
+            rows(c.values[0], c.values[1], c.values[2], c.values[3]);
+        else if (c.kind == kPortraitCommand)
+            rows(geo::kPortraitBlockX, geo::kNewPortraitTopY, geo::kPortraitBlockColumns,
+                 geo::kBandRows);
+    }
+}
+
+} // namespace
+
+DemoComposer::DemoComposer() = default;
+
+DemoComposer::~DemoComposer() = default;
+
+DemoResult DemoComposer::runScript(const QString& path, const SheetDocument& document,
+                                   bool oldPortraitLayout)
+{
+    loadDemoBytes(document);
+    const DemoScript script = parseScript(path);
+    return composeLoaded(document, script, oldPortraitLayout);
+}
+
+DemoResult DemoComposer::compose(const SheetDocument& document, const DemoScript& script,
+                                 bool oldPortraitLayout)
+{
+    loadDemoBytes(document);
+    return composeLoaded(document, script, oldPortraitLayout);
+}
+
+QByteArray DemoComposer::demoBytes() const
+{
+    QByteArray demo = m_sheet;
+    std::memcpy(demo.data(), m_head.data(), size_t(std::min(m_size, geo::kPixelOffset)));
+    return demo;
+}
+
+// demoBytes := the document; then colour 0 of each palette that is black
+// becomes the key in the copy's table, its reserved byte kept.
+void DemoComposer::loadDemoBytes(const SheetDocument& document)
+{
+    // Only the headers and the colour table are copied: the key changes nothing
+    // else, and the passes read the pixel bytes, all of them the document's,
+    // straight from it.
+    const QByteArray& sheet = document.bytes();
+    m_sheet = sheet;
+    m_size = sheet.size();
+    m_head.fill(0);
+    std::memcpy(m_head.data(), sheet.constData(), size_t(std::min(m_size, geo::kPixelOffset)));
+    for (int i = 0; i < geo::kPaletteCount; ++i) {
+        const int entry = geo::kPaletteSize * i;
+        const qsizetype at = geo::colorEntryOffset(entry);
+        if (channelSum(document.color(entry)) == 0 && at + 3 <= m_size)
+            setEntryColor(m_head.data() + at, transparentKey);
+    }
+}
+
+qint64 largestDemoPixelCount(const DemoScript& script)
+{
+    // A sheet without a palette in use gives the whole canvas.
+    qint64 largest = qint64(kCanvasWidth) * kCanvasHeight;
+    const int cells = std::clamp(script.paletteLimit, 0, kMaxCells);
+    if (cells > 0 && script.columns > 0) {
+        // Fewer cells never give a larger picture: the sizes grow with the cells.
+        const CellGrid grid = cellGrid(script, commandExtents(script), cells);
+        const auto side = [](WideInt v) { return qint64(std::clamp<WideInt>(v, 0, kMaxDemoSide)); };
+        largest = std::max(largest, side(grid.width) * side(grid.height));
+    }
+    return largest;
+}
+
+bool paletteInUse(const SheetDocument& document, int p)
+{
+    int sum = 0;
+    for (int k = 0; k < geo::kPaletteSize; ++k) {
+        sum += channelSum(document.color(geo::kPaletteSize * p + k));
+        sum += channelSum(document.color(geo::kPaletteSize * (p + kMaxCells) + k));
+    }
+    return sum > 0;
+}
+
+DemoResult DemoComposer::composeLoaded(const SheetDocument& document, const DemoScript& script,
+                                       bool oldPortraitLayout)
+{
+    DemoResult result;
+    DemoLayout& layout = result.layout;
+
+    // A palette pair is in use when any of its 32 colours is not black.
+    int found = 0;
+    for (int p = 0; p < geo::kSpritePaletteCount; ++p) {
+        if (paletteInUse(document, p))
+            layout.usedPalettes[size_t(found++)] = quint8(p);
+    }
+    layout.usedCount = std::clamp(script.paletteLimit, 0, found);
+
+    const PixelRgb background = toQRgb(script.backgroundColor);
+    if (layout.usedCount == 0) {
+        // No cell: the picture is the whole canvas.
+        result.picture = newPicture(kCanvasWidth, kCanvasHeight);
+        fillPixels(result.picture.bits(), result.picture.pixelCount(), background);
+        layout.width = kCanvasWidth;
+        layout.height = kCanvasHeight;
+        return result;
+    }
+
+    // The document was checked when it was opened.
+    const SheetHeader& header = document.header();
+    prefetchSources(m_sheet, header, script);
+    const Extents extents = commandExtents(script);
+    layout.extentX = saturated(extents.x);
+    layout.extentY = saturated(extents.y);
+
+    if (script.columns == 0) {
+        throw HuevaneError(QStringLiteral(
+            "The script's \"Col(\" value gives 0 columns (a multiple of 256 leaves no column), "
+            "so its cells cannot be laid out."));
+    }
+    const CellGrid grid = cellGrid(script, extents, layout.usedCount);
+    const std::array<WideInt, kMaxCells>& cellX = grid.cellX;
+    const std::array<WideInt, kMaxCells>& cellY = grid.cellY;
+    for (int k = 0; k < kMaxCells; ++k) {
+        layout.cellOrigin[size_t(k)] = saturated(cellX[size_t(k)]);
+        layout.cellOrigin[size_t(kMaxCells + k)] = saturated(cellY[size_t(k)]);
+    }
+    const WideInt width = grid.width;
+    const WideInt height = grid.height;
+    if (width > kMaxDemoSide || height > kMaxDemoSide) {
+        throw HuevaneError(
+            QStringLiteral("The demo picture would be %1 × %2 pixels, more than "
+                           "the %3 it may have on either side.")
+                .arg(wideText(width), wideText(height), groupedNumber(kMaxDemoSide)));
+    }
+    layout.width = int(std::max<WideInt>(width, 0));
+    layout.height = int(std::max<WideInt>(height, 0));
+    layout.laidOut = true;
+    if (layout.width == 0 || layout.height == 0)
+        return result;
+
+    const QSize visible(std::min(layout.width, kCanvasWidth),
+                        std::min(layout.height, kCanvasHeight));
+    DemoColors colors;
+    for (int b = 0; b < geo::kColorCount; ++b) {
+        const quint8* e = m_head.data() + geo::colorEntryOffset(b);
+        const ColorValue c = makeColor(e[2], e[1], e[0]);
+        colors[size_t(b)] = c == transparentKey ? 0 : toQRgb(c);
+    }
+    const auto* sheetBytes = reinterpret_cast<const quint8*>(m_sheet.constData());
+    const std::vector<ScriptCommand> drawn = drawnCommands(script);
+    // The work is counted before the picture is made: a script beyond the
+    // limit is refused at once.
+    qint64 work = 0;
+    {
+        Picture none;
+        DemoPainter measure(none, visible, sheetBytes, header, colors);
+        for (int pass = 1; pass <= layout.usedCount; ++pass) {
+            measure.setCell(cellX[size_t(pass - 1)], cellY[size_t(pass - 1)]);
+            for (const ScriptCommand& c : drawn) {
+                const auto& v = c.values;
+                work += c.kind == kCopyCommand
+                            ? measure.copyArea(v[0], v[1], v[2], v[3], v[4], v[5], v[6])
+                            : measure.portraitArea(v[0], v[1], v[2]);
+            }
+        }
+    }
+    if (work > kMaxDemoDrawing) {
+        throw HuevaneError(QStringLiteral("The script's commands would draw %1 pixels, more than "
+                                          "the %2 that one demo may draw (64 times its canvas "
+                                          "of %3 × %4).")
+                               .arg(groupedNumber(work), groupedNumber(kMaxDemoDrawing),
+                                    groupedNumber(kCanvasWidth), groupedNumber(kCanvasHeight)));
+    }
+
+    result.picture = newPicture(layout.width, layout.height);
+    fillPicture(result.picture, visible, background);
+    DemoPainter painter(result.picture, visible, sheetBytes, header, colors);
+    for (int pass = 1; pass <= layout.usedCount; ++pass) {
+        const int p = layout.usedPalettes[size_t(pass - 1)];
+        painter.startPass(p + 1, p + 9, oldPortraitLayout);
+        painter.setCell(cellX[size_t(pass - 1)], cellY[size_t(pass - 1)]);
+        for (const ScriptCommand& c : drawn) {
+            const auto& v = c.values;
+            if (c.kind == kCopyCommand)
+                painter.drawCopy(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+            else
+                painter.drawPortrait(v[0], v[1], v[2]);
+        }
+    }
+    return result;
+}
+
+} // namespace huevane

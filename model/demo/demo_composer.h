@@ -1,0 +1,106 @@
+#pragma once
+
+// The demo composer: the character once for every sprite palette in use, each
+// copy in a cell of its own, the cells in rows of columns. It works on a
+// private copy of the document (demoBytes), never on the document itself:
+// colour 0 of every palette that is black becomes the transparent key, and
+// each pass sees the copy recoloured by the palette-bank rewrite with its
+// palettes and replays the script's commands into the next cell. The layout
+// comes from the extents of one cell's commands. The picture is cut to W × H,
+// white where it reaches beyond the 2,048 × 4,096 canvas.
+
+#include "model/demo/demo_script.h"
+#include "model/io/picture.h"
+#include "model/sheet/geometry.h"
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+
+namespace huevane {
+
+inline constexpr int kCanvasWidth = 2048;
+inline constexpr int kCanvasHeight = 4096;
+// No demo picture may be larger on either side.
+inline constexpr int kMaxDemoSide = 16384;
+// No demo may draw more picture pixels, counted over all its commands and
+// cells: 64 times the canvas, far more than any picture of sprites needs, so
+// that no script can keep a run busy for long.
+inline constexpr qint64 kMaxDemoDrawing = qint64(64) * kCanvasWidth * kCanvasHeight;
+inline constexpr int kMaxCells = geo::kSpritePaletteCount;
+// Red 30, green 11, blue 176: pixels of this colour are not drawn.
+inline constexpr ColorValue transparentKey = 0xB00B1E;
+
+struct DemoLayout
+{
+    // The sprite palettes (0..7) that get a cell, ascending; the first
+    // usedCount entries count.
+    std::array<quint8, kMaxCells> usedPalettes{};
+    int usedCount = 0;
+    // False when no cell is drawn (no palette in use, or a limit of 0): the
+    // picture is then the whole canvas, and the window keeps its sizes.
+    bool laidOut = false;
+    // One cell's content, measured from the cell's top-left corner.
+    qint64 extentX = 0;
+    qint64 extentY = 0;
+    // Entries 0..7: x of the top-left corners of cells 0..7; 8..15: their y.
+    std::array<qint64, 2 * kMaxCells> cellOrigin{};
+    // The picture's size, W × H.
+    int width = 0;
+    int height = 0;
+};
+
+struct DemoResult
+{
+    // width × height of the layout (a null picture when one of them is 0).
+    Picture picture;
+    DemoLayout layout;
+};
+
+class SheetDocument;
+
+// The most pixels a demo picture of script can have, whatever the sheet:
+// what a run may need memory for.
+qint64 largestDemoPixelCount(const DemoScript& script);
+
+// Whether the composer gives sprite palette p (0..7) a cell: any of its 16
+// colours or of its portrait partner p + 8 is not black.
+bool paletteInUse(const SheetDocument& document, int p);
+
+class DemoComposer
+{
+public:
+    DemoComposer();
+    ~DemoComposer();
+    DemoComposer(const DemoComposer&) = delete;
+    DemoComposer& operator=(const DemoComposer&) = delete;
+
+    // One script run: the demo copy of the document, the parse of the script
+    // file at path, the composition. The document's colour table decides the
+    // key colours and the palettes in use; it need not be open (no palette is
+    // then in use). Throws HuevaneError (nothing parsed or drawn is then kept).
+    DemoResult runScript(const QString& path, const SheetDocument& document,
+                         bool oldPortraitLayout);
+
+    // The same with a parsed script.
+    DemoResult compose(const SheetDocument& document, const DemoScript& script,
+                       bool oldPortraitLayout);
+
+    // The demo copy of the document as the last run made it: the document's
+    // bytes with the key colours in its table. Each pass reads its pixel bytes
+    // as the palette-bank rewrite for the pass would leave them.
+    QByteArray demoBytes() const;
+
+private:
+    void loadDemoBytes(const SheetDocument& document);
+    DemoResult composeLoaded(const SheetDocument& document, const DemoScript& script,
+                             bool oldPortraitLayout);
+
+    // The document of the last run, and in m_head its headers and colour table
+    // with the key colours: together they are demoBytes.
+    QByteArray m_sheet;
+    std::array<quint8, geo::kPixelOffset> m_head{};
+    qsizetype m_size = 0;
+};
+
+} // namespace huevane

@@ -1,0 +1,42 @@
+#pragma once
+
+// Demo pictures as files: BMP or PNG, encoded by the model's own writers.
+
+#include "model/io/byte_sink.h"
+#include "model/io/picture.h"
+
+#include <QByteArray>
+#include <QString>
+#include <string_view>
+
+namespace huevane {
+
+// Demo pictures carry 72 dots per inch, as the sheets do, so the same picture
+// gives the same file in the window and on the command line.
+inline constexpr int kDemoDotsPerMeter = 2835;
+
+enum class PictureFormat { Bmp, Png };
+
+// The format a file name asks for: PNG when it ends in ".png" (any case),
+// BMP otherwise.
+PictureFormat pictureFormatFor(std::string_view fileName);
+
+// Throws HuevaneError when the picture has no pixels, so there is nothing to
+// write: the check the writers make first, for a caller that asks where to
+// write before it writes.
+void requirePixels(const Picture& picture);
+
+// Writes picture in format to sink. Throws HuevaneError when the picture has
+// no pixels or cannot be encoded.
+void writePicture(const Picture& picture, PictureFormat format, ByteSink& sink);
+
+// Saves picture in format as the file at path, through the safe writer: the
+// encoded bytes go to the file's temporary row by row as they are made, so a
+// picture at the size limit never needs a second copy of itself in memory,
+// and a failure on the way leaves the old file as it was. Throws HuevaneError.
+void writePictureFile(const QString& path, const Picture& picture, PictureFormat format);
+
+// The picture encoded in format, in memory.
+QByteArray encodePicture(const Picture& picture, PictureFormat format);
+
+} // namespace huevane

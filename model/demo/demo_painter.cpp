@@ -1,0 +1,298 @@
+#include "model/demo/demo_painter.h"
+
+#include "model/sheet/geometry.h"
+#include "model/sheet/palette_bank.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace huevane {
+
+namespace {
+
+// Division rounding down and up, for a positive divisor.
+WideInt floorDiv(WideInt a, WideInt b)
+{
+    WideInt q = a / b;
+    if (a % b < 0)
+        --q;
+    return q;
+}
+
+WideInt ceilDiv(WideInt a, WideInt b)
+{
+    return -floorDiv(-a, b);
+}
+
+constexpr qsizetype kBlockSpan =
+    geo::kRowStride * (geo::kPortraitBlockRows - 1) + geo::kPortraitBlockColumns;
+
+} // namespace
+
+namespace {
+
+// Four pixels at a time, as one vector of the compiler's vector extension.
+typedef quint32 FourPixels __attribute__((vector_size(16)));
+
+FourPixels loadFour(const PixelRgb* p)
+{
+    FourPixels v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void storeFour(PixelRgb* p, FourPixels v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
+// Copies the colours of source over target except where source is 0.
+void overlayPixels(PixelRgb* target, const PixelRgb* source, qint64 n)
+{
+    qint64 x = 0;
+    for (; x + 4 <= n; x += 4) {
+        const FourPixels s = loadFour(source + x);
+        const FourPixels keep = FourPixels(s == 0);
+        storeFour(target + x, s | (loadFour(target + x) & keep));
+    }
+    for (; x < n; ++x)
+        target[x] = source[x] != 0 ? source[x] : target[x];
+}
+
+// target[x] = source[x / 2] for x < 2 × n, except where source is 0: the
+// blocks of a sprite row at double size, drawn without widening them first.
+void overlayDoubled(PixelRgb* target, const PixelRgb* source, qint64 n)
+{
+    qint64 j = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; j + 4 <= n; j += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + j));
+        auto* t = reinterpret_cast<__m128i*>(target + 2 * j);
+        for (const __m128i pair : {_mm_unpacklo_epi32(s, s), _mm_unpackhi_epi32(s, s)}) {
+            const __m128i keep = _mm_cmpeq_epi32(pair, zero);
+            _mm_storeu_si128(t, _mm_or_si128(pair, _mm_and_si128(_mm_loadu_si128(t), keep)));
+            ++t;
+        }
+    }
+#endif
+    for (; j < n; ++j) {
+        if (source[j] != 0)
+            target[2 * j] = target[2 * j + 1] = source[j];
+    }
+}
+
+} // namespace
+
+void fillPixels(PixelRgb* pixels, qint64 n, PixelRgb color)
+{
+    const FourPixels four = {color, color, color, color};
+    qint64 x = 0;
+    for (; x + 4 <= n; x += 4)
+        storeFour(pixels + x, four);
+    for (; x < n; ++x)
+        pixels[x] = color;
+}
+
+DemoPainter::DemoPainter(Picture& picture, QSize visible, const quint8* demoBytes,
+                         const SheetHeader& header, const DemoColors& colors)
+    : m_bits(picture.isNull() ? nullptr : picture.bits()), m_stride(picture.width()),
+      m_visibleWidth(visible.width()), m_visibleHeight(visible.height()), m_bytes(demoBytes),
+      m_header(header), m_colors(colors), m_rowColors(size_t(header.width)),
+      m_expanded(size_t(visible.width()))
+{}
+
+void DemoPainter::startPass(int spritePalette, int portraitPalette, bool oldPortraitLayout)
+{
+    m_spriteNibble = paletteNibble(spritePalette);
+    m_portraitNibble = paletteNibble(portraitPalette);
+    m_blockBase = geo::portraitBase(oldPortraitLayout);
+}
+
+void DemoPainter::setCell(WideInt x, WideInt y)
+{
+    m_cellX = x;
+    m_cellY = y;
+}
+
+DemoPainter::Span DemoPainter::visibleBlocks(WideInt origin, qint64 scale, qint64 count, int limit,
+                                             qint64 source, qint64 sourceLimit)
+{
+    const WideInt s = scale;
+    const WideInt first = std::max<WideInt>({0, -WideInt(source), floorDiv(-origin, s)});
+    const WideInt last =
+        std::min<WideInt>({count, WideInt(sourceLimit) - source, ceilDiv(limit - origin, s)});
+    if (first >= last)
+        return {};
+    return {qint64(first), qint64(last), qint64(origin + first * s)};
+}
+
+qsizetype DemoPainter::rowOffset(qint64 y) const
+{
+    const qint64 fileRow = m_header.topDown ? y : m_header.height - 1 - y;
+    return geo::kPixelOffset + m_header.stride * fileRow;
+}
+
+// The bytes in runs: before the portrait block, in one of its rows, between
+// its rows, after it; each run in one palette.
+void DemoPainter::readColors(qsizetype offset, qint64 n, PixelRgb* colors) const
+{
+    const qsizetype end = offset + n;
+    while (offset < end) {
+        const qsizetype d = offset - m_blockBase;
+        qsizetype runEnd = end;
+        quint8 nibble = m_spriteNibble;
+        if (d < 0) {
+            runEnd = std::min(end, m_blockBase);
+        } else if (d < kBlockSpan) {
+            const qsizetype column = d % geo::kRowStride;
+            if (column < geo::kPortraitBlockColumns) {
+                runEnd = std::min(end, offset + (geo::kPortraitBlockColumns - column));
+                nibble = m_portraitNibble;
+            } else {
+                runEnd = std::min(end, offset + (geo::kRowStride - column));
+            }
+        }
+        for (; offset < runEnd; ++offset)
+            *colors++ = m_colors[quint8((m_bytes[offset] & 0x0F) | nibble)];
+    }
+}
+
+PixelRgb* DemoPainter::pictureRow(qint64 y) const
+{
+    return m_bits + m_stride * y;
+}
+
+void DemoPainter::drawBlockRow(const PixelRgb* colors, qint64 top, qint64 scale, const Span& cols)
+{
+    const qint64 fromY = std::max<qint64>(top, 0);
+    const qint64 toY = std::min<qint64>(top + scale, m_visibleHeight);
+    const qint64 fromX = std::max<qint64>(cols.start, 0);
+    const qint64 toX =
+        std::min<qint64>(cols.start + (cols.last - cols.first) * scale, m_visibleWidth);
+    if (fromY >= toY || fromX >= toX)
+        return;
+    const qint64 count = cols.last - cols.first;
+    if (scale == 2 && cols.start == fromX && 2 * count == toX - fromX) {
+        for (qint64 y = fromY; y < toY; ++y)
+            overlayDoubled(pictureRow(y) + fromX, colors, count);
+        return;
+    }
+    // One picture row of the blocks, each colour repeated scale times.
+    const PixelRgb* row = colors;
+    if (scale > 1) {
+        PixelRgb* wide = m_expanded.data();
+        qint64 left = cols.start - fromX;
+        const qint64 width = toX - fromX;
+        if (left == 0 && count * scale == width) {
+            // No block cut by the picture's edges: the plain loop.
+            for (qint64 j = 0; j < count; ++j, wide += scale)
+                std::fill_n(wide, scale, colors[j]);
+        } else {
+            for (qint64 j = 0; j < count; ++j, left += scale) {
+                const qint64 from = std::max<qint64>(left, 0);
+                const qint64 to = std::min<qint64>(left + scale, width);
+                if (to > from)
+                    std::fill_n(wide + from, to - from, colors[j]);
+            }
+        }
+        row = m_expanded.data();
+    }
+    for (qint64 y = fromY; y < toY; ++y)
+        overlayPixels(pictureRow(y) + fromX, row, toX - fromX);
+}
+
+DemoPainter::Blocks DemoPainter::copyBlocks(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height,
+                                            qint32 DestX, qint32 DestY, qint32 Scale) const
+{
+    if (Scale <= 0)
+        return {};
+    const qint64 s = Scale;
+    return {visibleBlocks(m_cellX + DestX, s, Width, m_visibleWidth, SrcX, m_header.width),
+            visibleBlocks(m_cellY + DestY, s, Height, m_visibleHeight, SrcY, m_header.height), s};
+}
+
+DemoPainter::Blocks DemoPainter::portraitBlocks(qint32 DestX, qint32 DestY, qint32 Scale) const
+{
+    constexpr int w = geo::kPortraitWidth;
+    constexpr int h = geo::kPortraitHeight;
+    if (Scale <= 0)
+        return {};
+    const qint64 s = Scale;
+    return {visibleBlocks(m_cellX + DestX, s, w, m_visibleWidth, 0, w),
+            visibleBlocks(m_cellY + DestY, s, h, m_visibleHeight, 0, h), s};
+}
+
+qint64 DemoPainter::area(const Blocks& b) const
+{
+    if (b.empty())
+        return 0;
+    const auto shown = [&b](const Span& span, int limit) {
+        const qint64 from = std::max<qint64>(span.start, 0);
+        const qint64 to = std::min<qint64>(span.start + (span.last - span.first) * b.scale, limit);
+        return std::max<qint64>(to - from, 0);
+    };
+    return shown(b.cols, m_visibleWidth) * shown(b.rows, m_visibleHeight);
+}
+
+qint64 DemoPainter::copyArea(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX,
+                             qint32 DestY, qint32 Scale) const
+{
+    return area(copyBlocks(SrcX, SrcY, Width, Height, DestX, DestY, Scale));
+}
+
+qint64 DemoPainter::portraitArea(qint32 DestX, qint32 DestY, qint32 Scale) const
+{
+    return area(portraitBlocks(DestX, DestY, Scale));
+}
+
+void DemoPainter::drawCopy(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX,
+                           qint32 DestY, qint32 Scale)
+{
+    const Blocks b = copyBlocks(SrcX, SrcY, Width, Height, DestX, DestY, Scale);
+    if (b.empty())
+        return;
+    PixelRgb* colors = m_rowColors.data();
+    for (qint64 i = b.rows.first; i < b.rows.last; ++i) {
+        readColors(rowOffset(SrcY + i) + SrcX + b.cols.first, b.cols.last - b.cols.first, colors);
+        drawBlockRow(colors, b.rows.start + (i - b.rows.first) * b.scale, b.scale, b.cols);
+    }
+}
+
+void DemoPainter::drawPortrait(qint32 DestX, qint32 DestY, qint32 Scale)
+{
+    constexpr int w = geo::kPortraitWidth;
+    constexpr int h = geo::kPortraitHeight;
+    const Blocks b = portraitBlocks(DestX, DestY, Scale);
+    if (b.empty())
+        return;
+
+    // The scratch picture starts white on every call: scratch (x, y) is sheet
+    // (127 - y, 456 + x), key-coloured pixels and pixels outside the sheet left white.
+    std::array<PixelRgb, w * h> scratch;
+    scratch.fill(kDemoWhite);
+    constexpr int rightmost = geo::kPortraitBlockX + geo::kPortraitBlockColumns - 1;
+    const int columns = std::clamp(m_header.width - geo::kPortraitBlockX, 0, h);
+    std::array<PixelRgb, h> block;
+    for (int x = 0; x < w; ++x) {
+        const int sy = geo::kNewPortraitTopY + x;
+        if (sy >= m_header.height)
+            break;
+        // Sheet x 80 .. 80 + columns - 1 of this row; x 127 - y is scratch row y.
+        readColors(rowOffset(sy) + geo::kPortraitBlockX, columns, block.data());
+        for (int k = 0; k < columns; ++k) {
+            if (block[size_t(k)] != 0)
+                scratch[size_t(w * (rightmost - geo::kPortraitBlockX - k) + x)] = block[size_t(k)];
+        }
+    }
+    // The copy is opaque: no scratch colour is 0.
+    for (qint64 i = b.rows.first; i < b.rows.last; ++i)
+        drawBlockRow(scratch.data() + w * i + b.cols.first,
+                     b.rows.start + (i - b.rows.first) * b.scale, b.scale, b.cols);
+}
+
+} // namespace huevane

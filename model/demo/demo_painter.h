@@ -1,0 +1,118 @@
+#pragma once
+
+// Draws the commands of one pass into the demo picture: Copy blocks of the
+// recoloured demo copy of the sheet, and the portrait turned upright. Sheet
+// pixels are read straight from the demo copy's bytes as the palette-bank
+// rewrite of the pass would leave them (the pass's palette nibble over the
+// byte's colour index), their colour being the entry of the demo colour table
+// that the byte selects; no byte is rewritten and no picture decoded. Only the
+// part of the picture that shows the canvas is touched (at most 2,048 × 4,096
+// from the top-left corner), so the work of a command is bounded by the sheet
+// and that part whatever its values.
+
+#include "model/io/picture.h"
+#include "model/sheet/sheet_format.h"
+
+#include <QSize>
+#include <array>
+#include <vector>
+
+namespace huevane {
+
+// Exact arithmetic for positions and sizes: products of two 32-bit values
+// plus sums of them never overflow it.
+__extension__ typedef __int128 WideInt;
+
+inline constexpr PixelRgb kDemoWhite = 0xFFFFFFFFu;
+
+// Sets n pixels to color.
+void fillPixels(PixelRgb* pixels, qint64 n, PixelRgb color);
+
+// Colours of the 256 byte values; 0 marks the transparent key.
+using DemoColors = std::array<PixelRgb, 256>;
+
+class DemoPainter
+{
+public:
+    // demoBytes: the demo copy of the document, checked as a sheet by header.
+    // visible: the top-left part of picture that shows the canvas.
+    DemoPainter(Picture& picture, QSize visible, const quint8* demoBytes, const SheetHeader& header,
+                const DemoColors& colors);
+
+    // Starts a pass: the demo copy is read in sprite palette spritePalette and
+    // its portrait block (new layout, or old when oldPortraitLayout) in
+    // portraitPalette, both 1-based as in the palette-bank rewrite.
+    void startPass(int spritePalette, int portraitPalette, bool oldPortraitLayout);
+    // The top-left corner of the current pass's cell on the canvas.
+    void setCell(WideInt x, WideInt y);
+
+    // The Width × Height block at (SrcX, SrcY) of the sheet, each pixel as a
+    // Scale × Scale square at (DestX, DestY) of the cell. Key-coloured pixels
+    // and pixels outside the sheet are skipped.
+    void drawCopy(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX, qint32 DestY,
+                  qint32 Scale);
+    // The portrait block (x 80..127, y 456..487 of the sheet) turned a quarter
+    // turn anticlockwise into an upright 32 × 48 picture, drawn opaquely at
+    // (DestX, DestY) of the cell, Scale times enlarged. Its key-coloured
+    // pixels, and those outside the sheet, show white.
+    void drawPortrait(qint32 DestX, qint32 DestY, qint32 Scale);
+
+    // How many picture pixels drawCopy and Portrait with these values would
+    // touch in the current cell: the work they do.
+    qint64 copyArea(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX,
+                    qint32 DestY, qint32 Scale) const;
+    qint64 portraitArea(qint32 DestX, qint32 DestY, qint32 Scale) const;
+
+private:
+    struct Span
+    {
+        qint64 first = 0; // first block index shown
+        qint64 last = 0;  // one past the last
+        qint64 start = 0; // picture coordinate where block `first` begins (may be < 0)
+
+        bool empty() const { return first >= last; }
+    };
+    // The blocks of a command that show: columns and rows.
+    struct Blocks
+    {
+        Span cols;
+        Span rows;
+        qint64 scale = 0;
+
+        bool empty() const { return scale <= 0 || cols.empty() || rows.empty(); }
+    };
+    Blocks copyBlocks(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX,
+                      qint32 DestY, qint32 Scale) const;
+    Blocks portraitBlocks(qint32 DestX, qint32 DestY, qint32 Scale) const;
+    // The picture pixels that the blocks cover within the visible part.
+    qint64 area(const Blocks& b) const;
+    // The blocks t in [0, count) of size scale from origin that meet [0, limit)
+    // and whose source index source + t lies in [0, sourceLimit).
+    static Span visibleBlocks(WideInt origin, qint64 scale, qint64 count, int limit, qint64 source,
+                              qint64 sourceLimit);
+    // File offset of the first pixel byte of sheet row y (top-down).
+    qsizetype rowOffset(qint64 y) const;
+    // The colours of the n pixel bytes from offset on, as the pass recolours them.
+    void readColors(qsizetype offset, qint64 n, PixelRgb* colors) const;
+    PixelRgb* pictureRow(qint64 y) const;
+    // Draws blocks cols.first .. cols.last - 1 of one block row whose top is at
+    // top, block j in colors[j - cols.first]; colour 0 is skipped.
+    void drawBlockRow(const PixelRgb* colors, qint64 top, qint64 scale, const Span& cols);
+
+    PixelRgb* m_bits;
+    qsizetype m_stride;
+    int m_visibleWidth;
+    int m_visibleHeight;
+    const quint8* m_bytes;
+    SheetHeader m_header;
+    const DemoColors& m_colors;
+    std::vector<PixelRgb> m_rowColors; // one source row's colours
+    std::vector<PixelRgb> m_expanded;  // one picture row of enlarged blocks
+    quint8 m_spriteNibble = 0;
+    quint8 m_portraitNibble = 0;
+    qsizetype m_blockBase = 0;
+    WideInt m_cellX = 0;
+    WideInt m_cellY = 0;
+};
+
+} // namespace huevane

@@ -1,0 +1,181 @@
+#include "model/io/png_writer.h"
+
+#include "model/huevane_error.h"
+
+#include <array>
+#include <exception>
+#include <memory>
+#include <spng.h>
+#include <vector>
+
+namespace huevane {
+
+namespace {
+
+constexpr int kMaxPaletteColors = 256;
+
+// The colours of a picture that has at most 256 of them, each with its index
+// in order of first appearance, kept in a small open-addressing table.
+// Pixels always have the top byte 0xFF, so 0 marks an empty slot.
+class ColorIndex
+{
+public:
+    // Fills the table from picture; false when it has more than 256 colours.
+    bool build(const Picture& picture)
+    {
+        const PixelRgb* p = picture.bits();
+        const qint64 n = picture.pixelCount();
+        PixelRgb last = 0;
+        for (qint64 i = 0; i < n; ++i) {
+            if (p[i] == last)
+                continue;
+            last = p[i];
+            Slot& slot = find(last);
+            if (slot.rgb == 0) {
+                if (m_count == kMaxPaletteColors)
+                    return false;
+                slot = {last, quint8(m_count)};
+                m_colors[size_t(m_count++)] = last;
+            }
+        }
+        return true;
+    }
+
+    int count() const { return m_count; }
+    PixelRgb color(int index) const { return m_colors[size_t(index)]; }
+    quint8 indexOf(PixelRgb rgb) { return find(rgb).index; }
+
+private:
+    struct Slot
+    {
+        PixelRgb rgb = 0;
+        quint8 index = 0;
+    };
+    static constexpr size_t kSlots = 1024; // a power of two, four times the colours
+
+    Slot& find(PixelRgb rgb)
+    {
+        size_t i = (rgb * 2654435761u) >> 22; // the top 10 bits of a multiplicative hash
+        while (m_slots[i].rgb != 0 && m_slots[i].rgb != rgb)
+            i = (i + 1) & (kSlots - 1);
+        return m_slots[i];
+    }
+
+    std::array<Slot, kSlots> m_slots{};
+    std::array<PixelRgb, kMaxPaletteColors> m_colors{};
+    int m_count = 0;
+};
+
+struct ContextDeleter
+{
+    void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
+};
+
+// libspng hands the encoded bytes to this function; an exception must not
+// pass through the C library, so a failing sink's is kept and thrown after.
+struct Output
+{
+    ByteSink* sink;
+    std::exception_ptr failure;
+};
+
+int writeToSink(spng_ctx*, void* user, void* data, size_t length)
+{
+    auto* output = static_cast<Output*>(user);
+    try {
+        output->sink->write(static_cast<const char*>(data), qsizetype(length));
+    } catch (...) {
+        output->failure = std::current_exception();
+        return SPNG_IO_ERROR;
+    }
+    return 0;
+}
+
+[[noreturn]] void encodingFailed(const Picture& picture, const Output& output)
+{
+    if (output.failure)
+        std::rethrow_exception(output.failure);
+    throw HuevaneError(QStringLiteral("The demo picture of %1 × %2 pixels could not be "
+                                      "encoded as PNG.")
+                           .arg(picture.width())
+                           .arg(picture.height()));
+}
+
+} // namespace
+
+void writePng(const Picture& picture, ByteSink& sink)
+{
+    Q_ASSERT(!picture.isNull());
+    const auto index = std::make_unique<ColorIndex>();
+    const bool indexed = index->build(picture);
+
+    std::unique_ptr<spng_ctx, ContextDeleter> ctx(spng_ctx_new(SPNG_CTX_ENCODER));
+    Output output{&sink, nullptr};
+    spng_ctx* c = ctx.get();
+    if (c == nullptr)
+        encodingFailed(picture, output);
+
+    spng_ihdr ihdr{};
+    ihdr.width = quint32(picture.width());
+    ihdr.height = quint32(picture.height());
+    ihdr.bit_depth = 8;
+    ihdr.color_type = indexed ? SPNG_COLOR_TYPE_INDEXED : SPNG_COLOR_TYPE_TRUECOLOR;
+    int status = spng_set_png_stream(c, writeToSink, &output);
+    if (status == 0)
+        status = spng_set_ihdr(c, &ihdr);
+    if (status == 0 && indexed) {
+        spng_plte plte{};
+        plte.n_entries = quint32(index->count());
+        for (int i = 0; i < index->count(); ++i) {
+            const PixelRgb rgb = index->color(i);
+            plte.entries[i] = {quint8(rgb >> 16), quint8(rgb >> 8), quint8(rgb), 0xFF};
+        }
+        status = spng_set_plte(c, &plte);
+    }
+    if (status == 0 && picture.dotsPerMeter() > 0) {
+        spng_phys phys{quint32(picture.dotsPerMeter()), quint32(picture.dotsPerMeter()), 1};
+        status = spng_set_phys(c, &phys);
+    }
+    // Speed over size: the fastest deflate level; no filters for indexed
+    // colour, the cheap "sub" filter for RGB.
+    if (status == 0)
+        status = spng_set_option(c, SPNG_IMG_COMPRESSION_LEVEL, 1);
+    if (status == 0) {
+        status = spng_set_option(c, SPNG_FILTER_CHOICE,
+                                 indexed ? SPNG_DISABLE_FILTERING : SPNG_FILTER_CHOICE_SUB);
+    }
+    if (status == 0)
+        status = spng_encode_image(c, nullptr, 0, SPNG_FMT_PNG,
+                                   SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE);
+    if (status != 0)
+        encodingFailed(picture, output);
+
+    const int width = picture.width();
+    std::vector<quint8> line(size_t(width) * (indexed ? 1 : 3));
+    for (int y = 0; y < picture.height(); ++y) {
+        const PixelRgb* pixel = picture.row(y);
+        quint8* out = line.data();
+        if (indexed) {
+            PixelRgb last = 0;
+            quint8 lastIndex = 0;
+            for (int x = 0; x < width; ++x) {
+                if (pixel[x] != last) {
+                    last = pixel[x];
+                    lastIndex = index->indexOf(last);
+                }
+                out[x] = lastIndex;
+            }
+        } else {
+            for (int x = 0; x < width; ++x, out += 3) {
+                out[0] = quint8(pixel[x] >> 16);
+                out[1] = quint8(pixel[x] >> 8);
+                out[2] = quint8(pixel[x]);
+            }
+        }
+        status = spng_encode_row(c, line.data(), line.size());
+        if (status != 0 && !(status == SPNG_EOI && y == picture.height() - 1))
+            encodingFailed(picture, output);
+    }
+}
+
+} // namespace huevane

@@ -1,0 +1,26 @@
+#include "model/palette/palette_file.h"
+
+#include "model/io/safe_file.h"
+#include "model/palette/palette_format.h"
+
+#include <QFileInfo>
+
+namespace huevane {
+
+QList<ColorValue> readPaletteFile(const QString& path)
+{
+    const PaletteFormat& format = paletteFormatFor(path);
+    return format.read(readWholeFile(path, kMaxPaletteFileSize));
+}
+
+void writePaletteFile(const QString& path, const QList<ColorValue>& colors, const QString& name)
+{
+    writeFileSafely(path, paletteFormatFor(path).write(colors, name));
+}
+
+QString exportedPaletteName(const QString& sheetPath, int row)
+{
+    return QStringLiteral("%1 palette %2").arg(QFileInfo(sheetPath).completeBaseName()).arg(row);
+}
+
+} // namespace huevane

@@ -1,0 +1,41 @@
+#pragma once
+
+// Palette exchange with other editors: GIMP .gpl, JASC .pal, Adobe .act and
+// .hex (one RRGGBB a line), each format in a file of its own behind this
+// interface. The format is chosen by the file's extension.
+
+#include "model/palette/color_value.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace huevane {
+
+class PaletteFormat
+{
+public:
+    virtual ~PaletteFormat() = default;
+
+    // The file's bytes for colors; name goes where the format keeps one.
+    virtual QByteArray write(const QList<ColorValue>& colors, const QString& name) const = 0;
+    // The colours a file holds, in order. Throws HuevaneError naming the line
+    // or byte that is wrong.
+    virtual QList<ColorValue> read(const QByteArray& bytes) const = 0;
+};
+
+// The format for path's extension (any letter case); throws HuevaneError for
+// any other extension.
+const PaletteFormat& paletteFormatFor(const QString& path);
+
+// The formats.
+const PaletteFormat& gplPaletteFormat();
+const PaletteFormat& jascPalPaletteFormat();
+const PaletteFormat& actPaletteFormat();
+const PaletteFormat& hexPaletteFormat();
+
+// A colour written RRGGBB in upper-case hexadecimal, as palette files and
+// reports show it.
+QString rgbHex(ColorValue c);
+
+} // namespace huevane

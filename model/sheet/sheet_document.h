@@ -1,0 +1,114 @@
+#pragma once
+
+#include "model/palette/color_value.h"
+#include "model/sheet/byte_change.h"
+#include "model/sheet/sheet_format.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace huevane {
+
+// The open sheet: the whole file, byte for byte, and the only copy of the
+// document. Every edit is one of the operations below, which change these
+// bytes in place and return a record of exactly the bytes they changed; the
+// colour table, the views and the demo are all read from the bytes.
+class SheetDocument
+{
+public:
+    // Reads and checks path, then makes it the document. On failure the
+    // document stays exactly as it was.
+    void open(const QString& path);
+
+    // Replaces the document with checked bytes that came from fileName.
+    void replace(QByteArray bytes, const SheetHeader& header, QString fileName);
+
+    bool isOpen() const { return !m_path.isEmpty(); }
+    qsizetype size() const { return m_bytes.size(); }
+    const QByteArray& bytes() const { return m_bytes; }
+    const QString& path() const { return m_path; }
+    const SheetHeader& header() const { return m_header; }
+
+    // Writes the document unchanged to path.
+    void save() const;
+    // Writes the document to path, which it then belongs to: path
+    // becomes path's full path. On failure nothing changes.
+    void saveAs(const QString& path);
+
+    // Whether the operations record the bytes they change (on by default).
+    // Off, they change the same bytes and return empty records: for a
+    // document that is written once and never undone, such as a command
+    // line's, which then spares the record's copies of the pixel area.
+    void setRecordsChanges(bool on) { m_recordsChanges = on; }
+
+    // Colour-table entry (0..255); black where the document has no table.
+    ColorValue color(int entry) const;
+    // The 16 colours of palette row (0..15).
+    QList<ColorValue> palette(int row) const;
+    // The colour indexes of pixel row y (0 at the top), header().width bytes;
+    // null for a row outside the sheet.
+    const quint8* pixelRow(int y) const;
+    // The colour index of pixel (x, y), y counted from the top; -1 outside the
+    // sheet.
+    int pixelIndex(int x, int y) const;
+
+    // The colour-table operations. Each throws HuevaneError, changing
+    // nothing, when the document has no colour table.
+    //
+    // Writes blue, green and red of entry; the reserved byte is kept.
+    ByteChange setColor(int entry, ColorValue color);
+    // Entry from onto entry to, all four bytes.
+    ByteChange copyEntry(int from, int to);
+    // Palette row fromRow (16 entries, 64 bytes) onto row toRow.
+    ByteChange copyPalette(int fromRow, int toRow);
+    // Writes colors (at most 16) into palette row from its first entry, each
+    // channel quantised to the 5-bit grid as the sliders write it; reserved
+    // bytes and the row's further entries are kept.
+    ByteChange importPalette(int row, const QList<ColorValue>& colors);
+
+    // The palette-bank preview of grid row (0..15): every pixel byte gets
+    // sprite palette row mod 8, the portrait block (at the old layout's
+    // position when oldPortraitLayout) portrait palette 8 + row mod 8.
+    ByteChange previewRow(int row, bool oldPortraitLayout);
+    // Every pixel byte back to palette 0, the portrait block too.
+    ByteChange nullPalette(bool oldPortraitLayout);
+
+    // Moves the 32-row portrait band from the old position (bottom-up rows
+    // 200..231) to the new one (rows 0..31), sliding rows 0..199 up to
+    // 32..231, then returns every pixel to palette 0. Throws HuevaneError,
+    // changing nothing, when the document is too short to hold both band
+    // positions.
+    ByteChange convertToNewLayout();
+    // The inverse move, then every pixel to palette 0.
+    ByteChange revertToOldLayout();
+
+    // Applies a change that an operation on this document returned:
+    // backward to the bytes before it, forward to the bytes after it.
+    void undo(const ByteChange& change);
+    void redo(const ByteChange& change);
+
+private:
+    void writeTo(const QString& path) const;
+    quint8* writableBytes();
+    void requireColorTable() const;
+    // Records what writing n bytes from data at offset changes, then writes
+    // them. data may lie inside the document.
+    ByteChange write(qsizetype offset, const quint8* data, qsizetype n);
+    // An array of the document's size to write new bytes into, and the
+    // swap that makes them the document's.
+    QByteArray scratch();
+    ByteChange replaceBytes(QByteArray next);
+    ByteChange rewritePalettes(int spritePalette, int portraitPalette, bool oldPortraitLayout);
+    ByteChange moveBand(bool toNewLayout, const char* command);
+
+    QByteArray m_bytes;
+    // The bytes the last rewrite replaced: scratch() reuses them once no
+    // record holds them any more.
+    QByteArray m_spare;
+    QString m_path;
+    SheetHeader m_header;
+    bool m_recordsChanges = true;
+};
+
+} // namespace huevane
