@@ -17,10 +17,10 @@
 #include "editor/palette_editor.h"
 #include "editor/sheet_session.h"
 #include "model/demo/demo_composer.h"
-#include "model/sheet/geometry.h"
+#include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
 #include "model/palette/palette_format.h"
-#include "model/demo/script_parser.h"
+#include "model/sheet/geometry.h"
 #include "support/sheet_builder.h"
 #include "tools/sample_sheet.h"
 
@@ -186,7 +186,7 @@ struct Composition
         return error == o.error && result.picture == o.result.picture &&
                result.layout.width == o.result.layout.width &&
                result.layout.height == o.result.layout.height &&
-               result.layout.CellOrigin == o.result.layout.CellOrigin;
+               result.layout.cellOrigin == o.result.layout.cellOrigin;
     }
 };
 
@@ -206,12 +206,12 @@ template <class Compose> Composition composition(Compose&& compose)
 Composition guarded(const SheetDocument& sheet, const DemoScript& script, bool oldMode, char fill)
 {
     constexpr qsizetype kGuard = 1 << 16;
-    const QByteArray& bytes = sheet.SheetStream();
+    const QByteArray& bytes = sheet.bytes();
     std::vector<char> memory(size_t(bytes.size() + 2 * kGuard), fill);
     std::memcpy(memory.data() + kGuard, bytes.constData(), size_t(bytes.size()));
     SheetDocument copy;
     copy.replace(QByteArray::fromRawData(memory.data() + kGuard, bytes.size()), sheet.header(),
-                 sheet.SheetFileName());
+                 sheet.path());
     DemoComposer composer;
     return composition([&] { return composer.compose(copy, script, oldMode); });
 }
@@ -225,7 +225,7 @@ public:
         m_session.history().setByteBudget(kBudget);
         connect();
         const QByteArray& bytes = sheetFor(sheetChoice);
-        m_session.setOldTarselPortraitMode((scriptChoice & 0x80) != 0);
+        m_session.setOldPortraitLayout((scriptChoice & 0x80) != 0);
         m_session.openDocument(testsupport::documentOf(bytes, m_folder + "/opened.bmp"));
         opened();
         const QString script = m_folder + QStringLiteral("/live%1.script").arg(scriptChoice % 4);
@@ -246,14 +246,14 @@ private:
     }
     void opened()
     {
-        m_opened = m_session.document().SheetStream();
+        m_opened = m_session.document().bytes();
         m_states = {m_opened};
         m_label = m_session.history().baseLabel();
         m_dropped = false;
         m_low = 0;
         m_edited = false;
     }
-    QByteArray bytes() const { return m_session.document().SheetStream(); }
+    QByteArray bytes() const { return m_session.document().bytes(); }
     QUndoStack& stack() { return m_session.history().stack(); }
     void cellGesture(EditMode mode, Reader& in);
     void importFrom(Reader& in);
@@ -326,7 +326,7 @@ void Run::composeLive()
 {
     m_runner.setLive(true);
     const Composition live = composition([&] { return m_runner.composeLive(); });
-    const bool oldMode = m_session.oldTarselPortraitMode();
+    const bool oldMode = m_session.oldPortraitLayout();
     check(live == guarded(m_session.document(), m_script, oldMode, '\0'));
     check(live == guarded(m_session.document(), m_script, oldMode, '\xff'));
     check(live.error.isEmpty() == m_runner.isLive());
@@ -421,7 +421,7 @@ void Run::operate(Reader& in)
         saveAsAndReopen();
         break;
     case kTogglePortrait:
-        m_session.setOldTarselPortraitMode(!m_session.oldTarselPortraitMode());
+        m_session.setOldPortraitLayout(!m_session.oldPortraitLayout());
         break;
     case kComposeLive:
         composeLive();
