@@ -284,11 +284,16 @@ void CliTest::commandHelp_data()
     QTest::newRow("convert") << "convert"
                              << "Usage: huevane-cli convert SHEET OUT"
                              << "Convert to new tarsel" << QStringList{"--help"};
-    QTest::newRow("palette, both verbs")
+    QTest::newRow("palette, every verb")
         << "palette"
         << "Usage: huevane-cli palette export SHEET ROW OUT\n"
-           "       huevane-cli palette import SHEET ROW IN OUT"
-        << "rounded down to the 5-bit grid" << QStringList{"--help"};
+           "       huevane-cli palette import SHEET ROW IN OUT\n"
+           "       huevane-cli palette adjust SHEET ENTRIES OUT [--hue DEG] [--saturation PCT] "
+           "[--lightness PCT]\n"
+           "       huevane-cli palette ramp SHEET A B OUT\n"
+           "       huevane-cli palette swap SHEET A B OUT"
+        << "rounded down to the 5-bit grid"
+        << QStringList{"--hue DEG", "--saturation PCT", "--lightness PCT", "--help"};
 }
 
 // COMMAND --help: what the command does, its usage and only its options, on
@@ -363,8 +368,8 @@ void CliTest::infoJson()
     const QJsonDocument json = QJsonDocument::fromJson(r.out.toUtf8(), &error);
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
     const QJsonObject o = json.object();
-    QCOMPARE(o.keys(),
-             (QStringList{"file", "height", "offGrid", "palettes", "size", "topDown", "width"}));
+    QCOMPARE(o.keys(), (QStringList{"file", "height", "offGrid", "palettes", "size", "topDown",
+                                    "unusedEntries", "width"}));
     QCOMPARE(o["file"].toString(), sheet);
     QCOMPARE(o["size"].toInteger(), 126006);
     QCOMPARE(o["width"].toInt(), 256);
