@@ -79,11 +79,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
 {
     const auto end = std::find(arguments.begin(), arguments.end(), "--");
     for (auto a = arguments.begin(); a != end; ++a) {
-        if (*a == "--help" || *a == "--version") {
-            CommandLine line;
-            line.action = *a == "--help" ? CommandLine::Action::Help : CommandLine::Action::Version;
-            return line;
-        }
+        CommandLine line;
+        if (*a == "--help")
+            line.action = CommandLine::Action::Help;
+        else if (*a == "--version")
+            line.action = CommandLine::Action::Version;
+        else if (*a == "--recover")
+            line.action = CommandLine::Action::Recover;
+        else
+            continue;
+        return line;
     }
     CommandLine line;
     std::vector<std::string> sheets;
@@ -118,13 +123,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
 std::string commandLineHelp()
 {
     return "Usage: huevane [SHEET]\n"
-           "       huevane --help | --version\n"
+           "       huevane --help | --version | --recover\n"
            "\n"
            "Recolours the palettes of 8-bit sprite sheets in a window. Given a SHEET,\n"
            "the window opens it at start-up; without one it asks for a sheet.\n"
            "\n"
            "  --help     prints this text and exits\n"
            "  --version  prints the program's version and exits\n"
+           "  --recover  lists the unsaved changes kept after a crash and exits\n"
            "\n"
            "Qt's own options, such as -platform NAME or -display DISPLAY, are taken too.\n";
 }

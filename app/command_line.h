@@ -4,15 +4,15 @@
 #include <vector>
 
 // The window program's command line: huevane [SHEET], huevane --help,
-// huevane --version. It is read before the application starts, from the
+// huevane --version, huevane --recover. It is read before the application starts, from the
 // bytes the program was given, so that --help, --version and a wrong line
 // are answered without any window system, and a sheet's name stays the bytes
-// it is (it need not be UTF-8). --help and --version win over everything
-// before a "--". Qt's own options (-platform NAME, -display DISPLAY, ...)
+// it is (it need not be UTF-8). --help, --version and --recover win over
+// everything before a "--". Qt's own options (-platform NAME, -display DISPLAY, ...)
 // are set apart for the application; after "--" every word is a sheet.
 struct CommandLine
 {
-    enum class Action { Run, Help, Version, Wrong };
+    enum class Action { Run, Help, Version, Recover, Wrong };
 
     Action action = Action::Run;
     // The sheet to open at start-up, as its bytes; empty to ask for one.

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/dialogs.h"
 #include "app/huevane_application.h"
+#include "app/recovery_prompt.h"
 #include "app/tform1.h"
 
 #include "model/io/file_name.h"
@@ -15,7 +16,7 @@ int main(int argc, char* argv[])
     std::signal(SIGXFSZ, SIG_IGN);
 
     // The command line is answered before the application starts, so that
-    // --help, --version and a wrong line need no display.
+    // --help, --version, --recover and a wrong line need no display.
     const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.action) {
     case CommandLine::Action::Help:
@@ -24,6 +25,14 @@ int main(int argc, char* argv[])
     case CommandLine::Action::Version:
         std::fputs(commandLineVersion().c_str(), stdout);
         return 0;
+    case CommandLine::Action::Recover: {
+        QString problems;
+        std::fputs(
+            listRecoveryCopies(huevane::RecoveryStore(), &problems).toLocal8Bit().constData(),
+            stdout);
+        std::fputs(problems.toLocal8Bit().constData(), stderr);
+        return 0;
+    }
     case CommandLine::Action::Wrong:
         std::fputs(commandLineMistake(line).c_str(), stderr);
         return 2;

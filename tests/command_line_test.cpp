@@ -44,6 +44,8 @@ void CommandLineTest::parse_data()
         << Words{"s\xFE\x80.bmp"} << A::Run << QByteArray("s\xFE\x80.bmp") << none << Words{};
     QTest::newRow("--help") << Words{"--help"} << A::Help << none << none << Words{};
     QTest::newRow("--version") << Words{"--version"} << A::Version << none << none << Words{};
+    QTest::newRow("--recover") << Words{"--recover", "a.bmp"} << A::Recover << none << none
+                               << Words{};
     QTest::newRow("--help wins over a wrong option")
         << Words{"--bogus", "a.bmp", "b.bmp", "--help"} << A::Help << none << none << Words{};
     QTest::newRow("the first of --version and --help")
@@ -106,6 +108,8 @@ void CommandLineTest::programAnswers_data()
     QTest::newRow("--version") << Words{"--version"} << 0 << QByteArray("huevane 1.31b\n") << none;
     QTest::newRow("--help") << Words{"--help"} << 0 << QByteArray(commandLineHelp().c_str())
                             << none;
+    QTest::newRow("--recover") << Words{"--recover"} << 0
+                               << QByteArray("No unsaved changes to recover.\n") << none;
     QTest::newRow("Qt's options taken") << Words{"-platform", "offscreen", "--version"} << 0
                                         << QByteArray("huevane 1.31b\n") << none;
     QTest::newRow("unknown option")
