@@ -6,10 +6,12 @@
 #include "app/command_line.h"
 #include "app/tform1.h"
 #include "model/io/file_name.h"
+#include "model/version.h"
 #include "support/fake_dialogs.h"
 #include "support/raw_process.h"
 #include "support/sheet_builder.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,12 +23,23 @@ class CommandLineTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void versionIsARelease();
     void parse_data();
     void parse();
     void programAnswers_data();
     void programAnswers();
     void sheetNotUtf8Opens();
 };
+
+void CommandLineTest::versionIsARelease()
+{
+    // The tests take the version the build gives; it must be a release's
+    // number, as "--version" and the caption show it.
+    const QString version = QStringLiteral(HUEVANE_VERSION);
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]+[a-z]?$")).match(version).hasMatch(),
+        qPrintable(version));
+}
 
 void CommandLineTest::parse_data()
 {
@@ -105,13 +118,14 @@ void CommandLineTest::programAnswers_data()
     QTest::addColumn<QByteArray>("out");
     QTest::addColumn<QByteArray>("err");
     const QByteArray none;
-    QTest::newRow("--version") << Words{"--version"} << 0 << QByteArray("huevane 1.31b\n") << none;
+    QTest::newRow("--version") << Words{"--version"} << 0
+                               << QByteArray("huevane " HUEVANE_VERSION "\n") << none;
     QTest::newRow("--help") << Words{"--help"} << 0 << QByteArray(commandLineHelp().c_str())
                             << none;
     QTest::newRow("--recover") << Words{"--recover"} << 0
                                << QByteArray("No unsaved changes to recover.\n") << none;
     QTest::newRow("Qt's options taken") << Words{"-platform", "offscreen", "--version"} << 0
-                                        << QByteArray("huevane 1.31b\n") << none;
+                                        << QByteArray("huevane " HUEVANE_VERSION "\n") << none;
     QTest::newRow("unknown option")
         << Words{"--bogus"} << 2 << none
         << QByteArray("huevane: Unknown option \"--bogus\". Try 'huevane --help'.\n");
@@ -164,7 +178,7 @@ void CommandLineTest::sheetNotUtf8Opens()
     form.show();
     QTRY_VERIFY(form.session().isOpen());
     QCOMPARE(huevane::nativeFileName(form.session().document().path()), name);
-    QCOMPARE(form.windowTitle(), QStringLiteral("Huevane v1.31b - s\\xFE\\x80.bmp"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION " - s\\xFE\\x80.bmp"));
     QCOMPARE(log.openCalls, 0);
     QCOMPARE(log.messages, QStringList());
 }
