@@ -147,10 +147,9 @@ void TForm1::OpenRequest(bool startup)
 {
     if (!mayDropDocument())
         return;
-    const QStringList filters = {QStringLiteral("All (*.bmp *.ico *.emf *.wmf)"),
-                                 QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Icons (*.ico)"),
-                                 QStringLiteral("Enhanced Metafiles (*.emf)"),
-                                 QStringLiteral("Metafiles (*.wmf)")};
+    // Only BMP files can be sheets; "All files" for a sheet named otherwise.
+    const QStringList filters = {QStringLiteral("Sprite sheets (*.bmp)"),
+                                 QStringLiteral("All files (*)")};
     const std::optional<QString> chosen = m_dialogs->openFile(this, QDir::currentPath(), filters);
     if (chosen)
         openSheet(*chosen);
