@@ -5,6 +5,8 @@
 #include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
 
+#include <QFileInfo>
+
 namespace huevane {
 
 DemoRunner::DemoRunner(const SheetSession& session, QObject* parent)
@@ -68,6 +70,17 @@ DemoResult DemoRunner::composeLive()
         setLive(false);
         throw;
     }
+}
+
+QString demoPictureName(const QString& sheetFile, const QString& scriptFile)
+{
+    QString name = QFileInfo(sheetFile).completeBaseName();
+    if (!scriptFile.isEmpty()) {
+        QString script = QFileInfo(scriptFile).fileName();
+        script.remove(QStringLiteral(".script"), Qt::CaseInsensitive);
+        name += (name.isEmpty() ? QString() : QStringLiteral("-")) + script;
+    }
+    return (name.isEmpty() ? QStringLiteral("demo") : name) + QStringLiteral(".png");
 }
 
 } // namespace huevane

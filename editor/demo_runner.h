@@ -35,6 +35,8 @@ public:
     DemoResult runScript(const QString& path);
     // Whether a script has run, so that Refresh has one to run again.
     bool hasScript() const { return m_script.has_value(); }
+    // The file of the last script that ran; empty before the first.
+    const QString& scriptPath() const { return m_scriptPath; }
     // Runs the last script again: read from its file anew, composed on the
     // document as it is now. Throws HuevaneError when no script has run.
     DemoResult refresh();
@@ -64,5 +66,10 @@ private:
     // Zero-time and single: every change of one turn restarts it.
     QTimer m_due;
 };
+
+// The name a demo picture of the sheet at sheetFile, drawn by the script at
+// scriptFile, is offered under: "SHEET-SCRIPT.png" ("sample-walk.png"); the
+// script's part is left out while no script has run.
+QString demoPictureName(const QString& sheetFile, const QString& scriptFile);
 
 } // namespace huevane

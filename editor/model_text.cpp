@@ -1,5 +1,6 @@
 #include "editor/model_text.h"
 
+#include "model/huevane_error.h"
 #include "model/io/utf8.h"
 
 #include <algorithm>
@@ -67,6 +68,21 @@ QString toQString(std::string_view bytes)
         }
     }
     return name;
+}
+
+QString fileNameFromNative(const QByteArray& bytes)
+{
+    return toQString(std::string_view(bytes.constData(), size_t(bytes.size())));
+}
+
+QByteArray nativeFileName(const QString& name)
+{
+    return QByteArray::fromStdString(toUtf8(name));
+}
+
+QString escapedText(const QString& text)
+{
+    return toQString(HuevaneError::escapeControls(toUtf8(text)));
 }
 
 bool holdsKeptBytes(const QString& name)

@@ -26,6 +26,14 @@ QString toQString(std::string_view text);
 // A QString as the model's text or file name: UTF-8, with every kept byte
 // U+DC80..U+DCFF back as it was. toQString of any bytes gives them back.
 std::string toUtf8(const QString& text);
+// The same for a name's bytes held in a QByteArray.
+QString fileNameFromNative(const QByteArray& bytes);
+QByteArray nativeFileName(const QString& name);
+
+// text with its control characters (and a name's kept bytes) shown as the
+// model's messages show them (HuevaneError::escapeControls).
+QString escapedText(const QString& text);
+
 // Whether name holds a kept byte.
 bool holdsKeptBytes(const QString& name);
 

@@ -71,8 +71,7 @@ std::optional<int> scriptFileFailureLine(const QString& path)
 
 QString scriptFailureText(const QString& message, const QString& script, std::optional<int> line)
 {
-    QString context =
-        QStringLiteral("Script: ") + toQString(HuevaneError::escapeControls(toUtf8(script)));
+    QString context = QStringLiteral("Script: ") + escapedText(script);
     if (line)
         context += QStringLiteral(", line %1").arg(*line);
     return message + QStringLiteral("\n\n") + context;

@@ -22,18 +22,27 @@ SheetSession::SheetSession(QObject* parent)
 void SheetSession::openSheet(const QString& path)
 {
     m_document.open(toUtf8(path));
-    begin();
+    begin(toQString(fileNameOf(m_document.path())));
 }
 
 void SheetSession::openDocument(SheetDocument document)
 {
     m_document = std::move(document);
-    begin();
+    begin(toQString(fileNameOf(m_document.path())));
 }
 
-void SheetSession::begin()
+void SheetSession::openRecovered(QByteArray bytes, const QString& fileName)
 {
-    m_history.reset(toQString(fileNameOf(m_document.path())));
+    Bytes sheet = toBytes(bytes);
+    const SheetHeader header = checkSheet(sheet);
+    m_document.replace(std::move(sheet), header, toUtf8(fileName));
+    begin(QStringLiteral("%1 (recovered)").arg(QFileInfo(fileName).fileName()));
+    m_history.stack().resetClean();
+}
+
+void SheetSession::begin(const QString& label)
+{
+    m_history.reset(label);
     refresh();
     {
         m_recording = false;
@@ -48,6 +57,7 @@ void SheetSession::save()
     m_document.save();
     m_history.stack().setClean();
     refresh();
+    Q_EMIT saved();
     Q_EMIT fileStateChanged();
 }
 
@@ -56,6 +66,7 @@ void SheetSession::saveAs(const QString& path)
     m_document.saveAs(toUtf8(path));
     m_history.stack().setClean();
     refresh();
+    Q_EMIT saved();
     Q_EMIT fileStateChanged();
 }
 

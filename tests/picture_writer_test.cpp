@@ -121,6 +121,8 @@ private Q_SLOTS:
     void encodersHandOverPieces();
     void failureHalfWayKeepsOldFile_data();
     void failureHalfWayKeepsOldFile();
+    void formatByName_data();
+    void formatByName();
 };
 
 void PictureWriterTest::bmpAsBefore_data()
@@ -212,6 +214,11 @@ void PictureWriterTest::pngDecodesToThePixels_data()
     QTest::newRow("worked example") << composed(characterSheet(), kWorkedExampleScript) << 3;
     QTest::newRow("one pixel") << composed(characterSheet(), "Palettes(1)\nCopy(10,5,1,1,0,0,1)")
                                << 3;
+    // Few colours take fewer bits a pixel; rows that end within a byte.
+    QTest::newRow("2 colours, 1 bit") << manyColours(13, 5, 2) << 3;
+    QTest::newRow("3 colours, 2 bits") << manyColours(11, 6, 3) << 3;
+    QTest::newRow("16 colours, 4 bits") << manyColours(9, 17, 16) << 3;
+    QTest::newRow("17 colours, 8 bits") << manyColours(9, 17, 17) << 3;
     QTest::newRow("256 colours") << manyColours(40, 30, 256) << 3;
     QTest::newRow("257 colours") << manyColours(40, 30, 257) << 2;
     QTest::newRow("whole sheet, every palette")
@@ -362,6 +369,25 @@ void PictureWriterTest::failureHalfWayKeepsOldFile()
         QStringLiteral("Cannot save \"%1\": File too large.").arg(QDir::toNativeSeparators(path)));
     QCOMPARE(readFixture(path), old);
     QCOMPARE(entriesOf(dir.path()), QStringList{"demo.out"});
+}
+
+void PictureWriterTest::formatByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<PictureFormat>("format");
+    QTest::newRow("png") << "demo.png" << PictureFormat::Png;
+    QTest::newRow("PNG, any case") << "out/Demo.PnG" << PictureFormat::Png;
+    QTest::newRow("bmp") << "demo.bmp" << PictureFormat::Bmp;
+    QTest::newRow("anything else") << "demo.png.jpg" << PictureFormat::Bmp;
+    QTest::newRow("no extension") << "png" << PictureFormat::Bmp;
+    QTest::newRow("only the extension") << ".png" << PictureFormat::Png;
+}
+
+void PictureWriterTest::formatByName()
+{
+    QFETCH(QString, name);
+    QFETCH(PictureFormat, format);
+    QCOMPARE(pictureFormatFor(name.toStdString()), format);
 }
 
 QTEST_GUILESS_MAIN(PictureWriterTest)

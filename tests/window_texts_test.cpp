@@ -2,6 +2,7 @@
 // for scripts, the lines of scripts that share a name, the status bar's
 // texts, and the line a failed script names.
 
+#include "editor/demo_runner.h"
 #include "editor/script_failure.h"
 #include "editor/script_folder.h"
 #include "editor/script_labels.h"
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void failureLine_data();
     void failureLine();
     void failureTextKeepsTheMessage();
+    void demoPictureNames_data();
+    void demoPictureNames();
 };
 
 void WindowTextsTest::scriptFolderIsTheFirstThatExists_data()
@@ -187,6 +190,33 @@ void WindowTextsTest::failureTextKeepsTheMessage()
              message + QStringLiteral("\n\nScript: head"));
     QCOMPARE(scriptFailureText(message, "a\nb", 1),
              message + QStringLiteral("\n\nScript: a\\nb, line 1"));
+}
+
+void WindowTextsTest::demoPictureNames_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("sheet and script") << "/s/sample.bmp"
+                                      << "/x/scripts/walk.script"
+                                      << "sample-walk.png";
+    QTest::newRow("dots and case") << "/s/my.sheet.BMP"
+                                   << "/x/Walk.SCRIPT"
+                                   << "my.sheet-Walk.png";
+    QTest::newRow("no script yet") << "/s/sample.bmp"
+                                   << ""
+                                   << "sample.png";
+    QTest::newRow("no sheet") << ""
+                              << ""
+                              << "demo.png";
+}
+
+void WindowTextsTest::demoPictureNames()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, script);
+    QFETCH(QString, name);
+    QCOMPARE(demoPictureName(sheet, script), name);
 }
 
 QTEST_GUILESS_MAIN(WindowTextsTest)

@@ -5,7 +5,21 @@
 #include "model/io/png_writer.h"
 #include "model/io/safe_file.h"
 
+#include <algorithm>
+
 namespace huevane {
+
+PictureFormat pictureFormatFor(std::string_view fileName)
+{
+    constexpr std::string_view png = ".png";
+    if (fileName.size() < png.size())
+        return PictureFormat::Bmp;
+    const std::string_view end = fileName.substr(fileName.size() - png.size());
+    const bool isPng = std::equal(end.begin(), end.end(), png.begin(), [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b;
+    });
+    return isPng ? PictureFormat::Png : PictureFormat::Bmp;
+}
 
 void requirePixels(const Picture& picture)
 {

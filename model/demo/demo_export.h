@@ -8,6 +8,7 @@
 #include "model/io/bytes.h"
 
 #include <string>
+#include <string_view>
 
 namespace huevane {
 
@@ -16,6 +17,10 @@ namespace huevane {
 inline constexpr int kDemoDotsPerMeter = 2835;
 
 enum class PictureFormat { Bmp, Png };
+
+// The format a file name asks for: PNG when it ends in ".png" (any case),
+// BMP otherwise.
+PictureFormat pictureFormatFor(std::string_view fileName);
 
 // Throws HuevaneError when the picture has no pixels, so there is nothing to
 // write: the check the writers make first, for a caller that asks where to

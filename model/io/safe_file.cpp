@@ -27,6 +27,9 @@ namespace {
 constexpr int kNameAttempts = 100;
 // Pieces smaller than this are gathered into one write of the file.
 constexpr std::ptrdiff_t kGatherSize = 256 * 1024;
+// Pieces of at least this size that no gathered bytes precede are written as
+// they come.
+constexpr std::ptrdiff_t kDirectSize = 16 * 1024;
 
 // ".huevane-" and ten random letters or digits: 23 bytes, whatever the target.
 std::string randomTemporaryName()
@@ -293,7 +296,8 @@ void SafeFileWriter::write(const char* data, std::ptrdiff_t size)
     State& s = *m_state;
     if (std::ptrdiff_t(s.gathered.size()) + size > kGatherSize)
         s.writeGathered();
-    if (size >= kGatherSize) {
+    // A large piece goes straight to the file when nothing waits before it.
+    if (size >= kGatherSize || (s.gathered.empty() && size >= kDirectSize)) {
         s.writeOut(data, size);
         return;
     }

@@ -23,4 +23,9 @@ std::string exportedPaletteName(const std::string& sheetPath, int row)
     return std::string(baseNameOf(sheetPath)) + " palette " + std::to_string(row);
 }
 
+std::string exportedColourTableName(const std::string& sheetPath)
+{
+    return std::string(baseNameOf(sheetPath)) + " colour table";
+}
+
 } // namespace huevane

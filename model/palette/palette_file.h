@@ -30,5 +30,7 @@ void writePaletteFile(const std::string& path, std::span<const ColorValue> color
 // The name that palette row of the sheet at sheetPath carries in an exported
 // file: "sample palette 3".
 std::string exportedPaletteName(const std::string& sheetPath, int row);
+// The name of the whole colour table: "sample colour table".
+std::string exportedColourTableName(const std::string& sheetPath);
 
 } // namespace huevane

@@ -27,7 +27,12 @@ void SheetDocument::open(const std::string& path)
 
 void SheetDocument::replace(Bytes bytes, const SheetHeader& header, std::string fileName)
 {
-    m_bytes = SharedBytes(std::move(bytes));
+    replace(SharedBytes(std::move(bytes)), header, std::move(fileName));
+}
+
+void SheetDocument::replace(SharedBytes bytes, const SheetHeader& header, std::string fileName)
+{
+    m_bytes = std::move(bytes);
     m_spare = SharedBytes();
     m_header = header;
     m_path = std::move(fileName);

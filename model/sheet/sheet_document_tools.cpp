@@ -1,0 +1,95 @@
+// The palette tools of SheetDocument: each works on a copy of the colour table
+// and writes it back, so that the record holds exactly the bytes it changed.
+
+#include "model/huevane_error.h"
+#include "model/sheet/geometry.h"
+#include "model/sheet/sheet_document.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+
+namespace huevane {
+
+namespace {
+
+using ColourTable = std::array<std::uint8_t, geo::kColorTableSize>;
+
+std::uint8_t* entryBytes(ColourTable& table, int entry)
+{
+    return table.data() + geo::kEntrySize * entry;
+}
+
+void requireEntry(int entry)
+{
+    if (entry < 0 || entry >= geo::kColorCount)
+        throw HuevaneError("There is no colour-table entry " + std::to_string(entry) +
+                           "; entries run from 0 to 255.");
+}
+
+} // namespace
+
+template <typename Rewrite> ByteChange SheetDocument::rewriteColourTable(Rewrite rewrite)
+{
+    requireColorTable();
+    ColourTable table;
+    std::memcpy(table.data(), m_bytes.data() + geo::kColorTableOffset, table.size());
+    rewrite(table);
+    return write(geo::kColorTableOffset, table.data(), geo::kColorTableSize);
+}
+
+ByteChange SheetDocument::adjustColours(std::span<const int> entries,
+                                        const ColourAdjustment& adjustment)
+{
+    for (const int e : entries)
+        requireEntry(e);
+    if (adjustment.isNone())
+        return {};
+    return rewriteColourTable([&](ColourTable& table) {
+        for (const int e : entries) {
+            std::uint8_t* bytes = entryBytes(table, e);
+            setEntryColor(bytes, adjustedColour(entryColor(bytes), adjustment));
+        }
+    });
+}
+
+ByteChange SheetDocument::ramp(int first, int last)
+{
+    requireEntry(first);
+    requireEntry(last);
+    if (first >= last)
+        throw HuevaneError("A ramp runs from one entry to a later one; " + std::to_string(first) +
+                           " is not before " + std::to_string(last) + ".");
+    return rewriteColourTable([&](ColourTable& table) {
+        const ColorValue from = entryColor(entryBytes(table, first));
+        const ColorValue to = entryColor(entryBytes(table, last));
+        const int n = last - first + 1;
+        for (int k = 1; k < n - 1; ++k)
+            setEntryColor(entryBytes(table, first + k), rampColour(from, to, n, k));
+    });
+}
+
+ByteChange SheetDocument::swap(int a, int b)
+{
+    requireEntry(a);
+    requireEntry(b);
+    return rewriteColourTable([&](ColourTable& table) {
+        const ColorValue colourA = entryColor(entryBytes(table, a));
+        setEntryColor(entryBytes(table, a), entryColor(entryBytes(table, b)));
+        setEntryColor(entryBytes(table, b), colourA);
+    });
+}
+
+ByteChange SheetDocument::importColourTable(std::span<const ColorValue> colors)
+{
+    if (colors.size() > std::size_t(geo::kColorCount)) {
+        throw HuevaneError("The palette file has " + std::to_string(colors.size()) +
+                           " colours; a colour table holds at most 256.");
+    }
+    return rewriteColourTable([&](ColourTable& table) {
+        for (std::size_t k = 0; k < colors.size(); ++k)
+            setEntryColor(entryBytes(table, int(k)), quantisedColor(colors[k]));
+    });
+}
+
+} // namespace huevane
