@@ -206,7 +206,7 @@ int paletteImportCommand(const Invocation& inv)
     const int row = rowArgument(inv.args[1]);
     paletteFormatFor(inv.args[2]); // a wrong extension is told before the sheet is read
     SheetDocument document = openSheet(inv.args[0]);
-    document.importPalette(row, readPaletteFile(inv.args[2]));
+    document.importPalette(row, readRowPalette(inv.args[2]));
     writeFileSafely(inv.args[3], document.bytes());
     return 0;
 }
