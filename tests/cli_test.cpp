@@ -4,6 +4,7 @@
 // and OUT never created or changed when a command fails.
 
 #include "model/sheet/geometry.h"
+#include "model/version.h"
 #include "support/cli_run.h"
 #include "support/expected_bytes.h"
 #include "support/fixture_files.h"
@@ -267,7 +268,7 @@ void CliTest::helpAndVersion()
     QVERIFY(r.out.contains(QStringLiteral("demo-batch SCRIPT OUTDIR SHEET...")));
     r = runCliText({QStringLiteral("null"), QStringLiteral("--version")});
     QCOMPARE(r.status, 0);
-    QCOMPARE(r.out, QStringLiteral("huevane-cli 1.31b\n"));
+    QCOMPARE(r.out, QStringLiteral("huevane-cli " HUEVANE_VERSION "\n"));
 }
 
 void CliTest::commandHelp_data()
@@ -290,11 +291,16 @@ void CliTest::commandHelp_data()
     QTest::newRow("convert") << "convert"
                              << "Usage: huevane-cli convert SHEET OUT"
                              << "Convert to new tarsel" << QStringList{"--help"};
-    QTest::newRow("palette, both verbs")
+    QTest::newRow("palette, every verb")
         << "palette"
         << "Usage: huevane-cli palette export SHEET ROW OUT\n"
-           "       huevane-cli palette import SHEET ROW IN OUT"
-        << "rounded down to the 5-bit grid" << QStringList{"--help"};
+           "       huevane-cli palette import SHEET ROW IN OUT\n"
+           "       huevane-cli palette adjust SHEET ENTRIES OUT [--hue DEG] [--saturation PCT] "
+           "[--lightness PCT]\n"
+           "       huevane-cli palette ramp SHEET A B OUT\n"
+           "       huevane-cli palette swap SHEET A B OUT"
+        << "rounded down to the 5-bit grid"
+        << QStringList{"--hue DEG", "--saturation PCT", "--lightness PCT", "--help"};
 }
 
 // COMMAND --help: what the command does, its usage and only its options, on
@@ -369,8 +375,8 @@ void CliTest::infoJson()
     const QJsonDocument json = QJsonDocument::fromJson(r.out.toUtf8(), &error);
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
     const QJsonObject o = json.object();
-    QCOMPARE(o.keys(),
-             (QStringList{"file", "height", "offGrid", "palettes", "size", "topDown", "width"}));
+    QCOMPARE(o.keys(), (QStringList{"file", "height", "offGrid", "palettes", "size", "topDown",
+                                    "unusedEntries", "width"}));
     QCOMPARE(o["file"].toString(), sheet);
     QCOMPARE(o["size"].toInteger(), 126006);
     QCOMPARE(o["width"].toInt(), 256);

@@ -3,9 +3,11 @@
 // --version without any display, a wrong command line with status 2.
 
 #include "app/command_line.h"
+#include "model/version.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(CommandLine::Action)
@@ -35,11 +37,22 @@ class CommandLineTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void versionIsARelease();
     void parse_data();
     void parse();
     void programAnswers_data();
     void programAnswers();
 };
+
+void CommandLineTest::versionIsARelease()
+{
+    // The tests take the version the build gives; it must be a release's
+    // number, as "--version" and the caption show it.
+    const QString version = QStringLiteral(HUEVANE_VERSION);
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]+[a-z]?$")).match(version).hasMatch(),
+        qPrintable(version));
+}
 
 void CommandLineTest::parse_data()
 {
@@ -87,16 +100,17 @@ void CommandLineTest::programAnswers_data()
     QTest::addColumn<QByteArray>("out");
     QTest::addColumn<QByteArray>("err");
     QTest::newRow("--version without a display")
-        << QStringList{"--version"} << false << 0 << QByteArray("huevane 1.31b\n") << QByteArray();
+        << QStringList{"--version"} << false << 0 << QByteArray("huevane " HUEVANE_VERSION "\n")
+        << QByteArray();
     QTest::newRow("--help without a display")
         << QStringList{"--help"} << false << 0 << QByteArray("Usage: huevane [SHEET]\n")
         << QByteArray();
     QTest::newRow("--recover without a display")
-        << QStringList{"--recover"} << false << 0
-        << QByteArray("No unsaved changes to recover.\n") << QByteArray();
+        << QStringList{"--recover"} << false << 0 << QByteArray("No unsaved changes to recover.\n")
+        << QByteArray();
     QTest::newRow("Qt's options taken")
         << QStringList{"-platform", "offscreen", "--version"} << false << 0
-        << QByteArray("huevane 1.31b\n") << QByteArray();
+        << QByteArray("huevane " HUEVANE_VERSION "\n") << QByteArray();
     QTest::newRow("unknown option") << QStringList{"--bogus"} << true << 2 << QByteArray()
                                     << QByteArray("huevane: Unknown option \"--bogus\".\n\n"
                                                   "Usage: huevane [SHEET]\n");

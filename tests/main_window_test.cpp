@@ -5,10 +5,12 @@
 #include "app/image_view.h"
 #include "app/tform1.h"
 #include "app/track_bar_widget.h"
+#include "model/version.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
 #include "support/sheet_builder.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QFile>
@@ -23,7 +25,7 @@
 
 using namespace testsupport;
 
-class MainWindowTest : public QObject
+class MainWindowTest : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -50,24 +52,16 @@ private Q_SLOTS:
     void saveWritesDocument();
     void saveFailureReportsAndKeepsFile();
     void saveWithoutSheetSaysSo();
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    DialogLog m_log;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void MainWindowTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_log = DialogLog();
-    m_form = std::make_unique<TForm1>(std::make_unique<FakeDialogs>(m_log));
+    openWindow();
 }
 
 void MainWindowTest::cleanup()
 {
-    m_form.reset();
-    m_dir.reset();
+    closeWindow();
 }
 
 void MainWindowTest::components_data()
@@ -150,7 +144,7 @@ void MainWindowTest::titleLabelsAndSliders()
     QCOMPARE(
         component<QWidget>(*m_form, "Panel4")->geometry(),
         QRect(0, component<QMenuBar>(*m_form, "MainMenu1")->geometry().bottom() + 1, 1073, 593));
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v1.31b"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION));
     QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
     QCOMPARE(m_form->pos(), QPoint(227, 131));
     QCOMPARE(component<QFrame>(*m_form, "Panel7")->minimumWidth(), 128);
@@ -336,7 +330,7 @@ void MainWindowTest::aboutNamesProgramAndCredit()
 {
     component<QAction>(*m_form, "About1")->trigger();
     QCOMPARE(m_log.abouts.size(), 1);
-    QVERIFY(m_log.abouts[0].contains(QStringLiteral("Huevane v1.31b")));
+    QVERIFY(m_log.abouts[0].contains(QStringLiteral("Huevane v" HUEVANE_VERSION)));
     QVERIFY(m_log.abouts[0].contains(QStringLiteral("the Huevane developers")));
     QVERIFY(m_log.abouts[0].contains(QStringLiteral("https://")));
     QCOMPARE(m_log.openCalls, 0);

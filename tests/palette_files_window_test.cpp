@@ -14,6 +14,7 @@
 #include "support/palette_panel.h"
 #include "support/pointer_events.h"
 #include "support/sheet_builder.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QLabel>
@@ -58,7 +59,7 @@ QByteArray actFile(const QList<QList<int>>& colours, bool footer)
 
 } // namespace
 
-class PaletteFilesWindowTest : public QObject
+class PaletteFilesWindowTest : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -97,23 +98,16 @@ private:
         return component<ImageView>(*m_form, "Image4")->picture()->pixel(16, 16);
     }
     QString path(const QString& name) const { return m_dir->filePath(name); }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    DialogLog m_log;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void PaletteFilesWindowTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_log = DialogLog();
-    m_form = std::make_unique<TForm1>(std::make_unique<FakeDialogs>(m_log));
+    openWindow();
 }
 
 void PaletteFilesWindowTest::cleanup()
 {
-    m_form.reset();
-    m_dir.reset();
+    closeWindow();
 }
 
 void PaletteFilesWindowTest::open(const QByteArray& bytes)

@@ -35,4 +35,9 @@ QString exportedPaletteName(const QString& sheetPath, int row)
     return QStringLiteral("%1 palette %2").arg(QFileInfo(sheetPath).completeBaseName()).arg(row);
 }
 
+QString exportedColourTableName(const QString& sheetPath)
+{
+    return QStringLiteral("%1 colour table").arg(QFileInfo(sheetPath).completeBaseName());
+}
+
 } // namespace huevane

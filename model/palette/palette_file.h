@@ -34,5 +34,7 @@ void writePaletteFile(const QString& path, const QList<ColorValue>& colors, cons
 // The name that palette row of the sheet at sheetPath carries in an exported
 // file: "sample palette 3".
 QString exportedPaletteName(const QString& sheetPath, int row);
+// The name of the whole colour table: "sample colour table".
+QString exportedColourTableName(const QString& sheetPath);
 
 } // namespace huevane
