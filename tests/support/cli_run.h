@@ -14,6 +14,7 @@ struct CliRun
     QByteArray err;
 };
 
+#ifdef HUEVANE_CLI_PATH
 inline CliRun runCli(const QStringList& arguments)
 {
     QProcess cli;
@@ -22,6 +23,7 @@ inline CliRun runCli(const QStringList& arguments)
         return {};
     return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
 }
+#endif
 
 // The same with input on its standard input.
 inline CliRun runCliWithInput(const QStringList& arguments, const QByteArray& input)
