@@ -23,7 +23,6 @@ inline CliRun runCli(const QStringList& arguments)
         return {};
     return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
 }
-#endif
 
 // The same with input on its standard input.
 inline CliRun runCliWithInput(const QStringList& arguments, const QByteArray& input)
@@ -38,5 +37,6 @@ inline CliRun runCliWithInput(const QStringList& arguments, const QByteArray& in
         return {};
     return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
 }
+#endif
 
 } // namespace testsupport
