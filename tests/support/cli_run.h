@@ -14,6 +14,7 @@ struct CliRun
     QByteArray err;
 };
 
+#ifdef HUEVANE_CLI_PATH
 inline CliRun runCli(const QStringList& arguments)
 {
     QProcess cli;
@@ -22,5 +23,6 @@ inline CliRun runCli(const QStringList& arguments)
         return {};
     return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
 }
+#endif
 
 } // namespace testsupport
