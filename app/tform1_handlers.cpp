@@ -226,7 +226,7 @@ void TForm1::Importpalette1Click()
     const std::optional<QString> path =
         m_dialogs->openFile(this, QDir::currentPath(), paletteFilesToOpen());
     if (path)
-        m_palette.importPalette(huevane::readPaletteFile(*path));
+        m_palette.importPalette(huevane::readRowPalette(*path));
 }
 
 void TForm1::Exportpalette1Click()

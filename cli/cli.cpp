@@ -231,11 +231,12 @@ int paletteImportCommand(const Invocation& inv)
     const std::optional<int> row = rowOrAllArgument(inv.args[1]);
     paletteFormatFor(inv.args[2]); // a wrong extension is told before the sheet is read
     SheetDocument document = openSheet(inv.args[0]);
-    const QList<ColorValue> colors = readPaletteFile(inv.args[2]);
-    if (row)
-        document.importPalette(*row, colors);
-    else
+    if (row) {
+        document.importPalette(*row, readRowPalette(inv.args[2]));
+    } else {
+        const QList<ColorValue> colors = readPaletteFile(inv.args[2]);
         document.importColourTable(std::span(colors.constData(), size_t(colors.size())));
+    }
     writeFileSafely(inv.args[3], document.bytes());
     return 0;
 }
