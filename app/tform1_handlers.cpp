@@ -228,7 +228,7 @@ void TForm1::Importpalette1Click()
     const std::optional<QString> path =
         m_dialogs->openFile(this, QDir::currentPath(), paletteFilesToOpen());
     if (path)
-        m_palette.importPalette(huevane::toQList(huevane::readPaletteFile(huevane::toUtf8(*path))));
+        m_palette.importPalette(huevane::toQList(huevane::readRowPalette(huevane::toUtf8(*path))));
 }
 
 void TForm1::Exportpalette1Click()

@@ -1,6 +1,7 @@
 // demo-batch: one script, many sheets, every core.
 
 #include "cli/command.h"
+#include "cli/sheet_list.h"
 
 #include "editor/model_text.h"
 #include "model/demo/demo_batch.h"
@@ -87,16 +88,24 @@ private:
 // reported and skipped; the others are still written.
 int demoBatchCommand(const Invocation& inv)
 {
-    if (inv.args.size() < 3)
+    if (inv.args.size() < (inv.has(FilesFrom) ? 2 : 3))
         throw UsageError{QStringLiteral("\"demo-batch\" takes SCRIPT OUTDIR SHEET...")};
+    if (inv.has(NullSeparated) && !inv.has(FilesFrom))
+        throw UsageError{QStringLiteral("--null says how the names of --files-from FILE end: it "
+                                        "needs --files-from.")};
     const QString outDir = inv.args[1];
     requireFolder(outDir);
     const DemoScript script = parseScript(toUtf8(inv.args[0]));
-    const PictureFormat format = inv.has(Png) ? PictureFormat::Png : PictureFormat::Bmp;
-    const int jobs = inv.jobs > 0 ? inv.jobs : defaultBatchJobs();
     std::vector<std::string> sheets;
     for (const QString& sheet : inv.args.mid(2))
         sheets.push_back(toUtf8(sheet));
+    if (inv.has(FilesFrom)) {
+        const std::vector<std::string> listed = readSheetList(toUtf8(inv.values.value(FilesFrom)),
+                                                              inv.has(NullSeparated) ? '\0' : '\n');
+        sheets.insert(sheets.end(), listed.begin(), listed.end());
+    }
+    const PictureFormat format = inv.has(Png) ? PictureFormat::Png : PictureFormat::Bmp;
+    const int jobs = inv.jobs > 0 ? inv.jobs : defaultBatchJobs();
     const std::vector<DemoBatchSheet> plan =
         planDemoBatch(sheets, toUtf8(outDir), inv.has(Png) ? ".png" : ".bmp", jobs);
     const int count = int(plan.size());

@@ -3,6 +3,9 @@
 #include "model/io/file_name.h"
 #include "model/io/safe_file.h"
 #include "model/palette/palette_format.h"
+#include "model/sheet/geometry.h"
+
+#include <algorithm>
 
 namespace huevane {
 
@@ -10,6 +13,16 @@ std::vector<ColorValue> readPaletteFile(const std::string& path)
 {
     const PaletteFormat& format = paletteFormatFor(path);
     return format.read(readWholeFile(path, kMaxPaletteFileSize));
+}
+
+std::vector<ColorValue> readRowPalette(const std::string& path)
+{
+    const PaletteFormat& format = paletteFormatFor(path);
+    const Bytes bytes = readWholeFile(path, kMaxPaletteFileSize);
+    std::vector<ColorValue> colors = format.read(bytes);
+    if (&format == &actPaletteFormat() && bytes.size() == kActTableSize)
+        colors.resize(std::min<std::size_t>(colors.size(), geo::kPaletteSize));
+    return colors;
 }
 
 void writePaletteFile(const std::string& path, std::span<const ColorValue> colors,

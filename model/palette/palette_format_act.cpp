@@ -1,4 +1,5 @@
 #include "model/huevane_error.h"
+#include "model/palette/palette_checks.h"
 #include "model/palette/palette_format.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@ namespace huevane {
 namespace {
 
 constexpr int kActColors = 256;
-constexpr std::size_t kActTableSize = kActColors * 3;
 constexpr std::size_t kActFooterSize = 4;
 
 // Adobe colour table: 256 colours of three bytes, red, green, blue, and an
@@ -46,6 +46,7 @@ public:
                                    " colours, more than 256.");
             }
         }
+        requireColours(size_t(count));
         std::vector<ColorValue> colors;
         for (int i = 0; i < count; ++i) {
             const std::uint8_t* rgb = bytes.data() + 3 * i;

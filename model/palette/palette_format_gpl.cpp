@@ -1,3 +1,4 @@
+#include "model/palette/palette_checks.h"
 #include "model/palette/palette_format.h"
 #include "model/palette/palette_text.h"
 
@@ -34,6 +35,7 @@ public:
                 continue;
             colors.push_back(rgbTriple(fieldsOf(line), int(i + 1)));
         }
+        requireColours(size_t(colors.size()));
         return colors;
     }
 

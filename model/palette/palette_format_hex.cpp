@@ -1,3 +1,4 @@
+#include "model/palette/palette_checks.h"
 #include "model/palette/palette_format.h"
 #include "model/palette/palette_text.h"
 
@@ -39,6 +40,7 @@ public:
             }
             colors.push_back(makeColor(int(*v >> 16), int((*v >> 8) & 0xFF), int(*v & 0xFF)));
         }
+        requireColours(size_t(colors.size()));
         return colors;
     }
 

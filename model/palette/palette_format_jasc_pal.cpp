@@ -1,4 +1,5 @@
 #include "model/huevane_error.h"
+#include "model/palette/palette_checks.h"
 #include "model/palette/palette_format.h"
 #include "model/palette/palette_text.h"
 
@@ -46,6 +47,7 @@ public:
             throw HuevaneError("The JASC palette says it has " + std::to_string(*count) +
                                " colours but lists " + std::to_string(colors.size()) + ".");
         }
+        requireColours(size_t(colors.size()));
         return colors;
     }
 };

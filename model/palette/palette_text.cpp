@@ -2,6 +2,7 @@
 
 #include "model/huevane_error.h"
 #include "model/io/utf8.h"
+#include "model/palette/palette_checks.h"
 
 #include <climits>
 
@@ -91,6 +92,7 @@ ColorValue rgbTriple(const std::vector<std::string>& fields, int line)
 
 std::vector<std::string> textLines(std::span<const std::uint8_t> bytes)
 {
+    refuseControlCharacters(bytes);
     std::string text = utf8::replacingInvalid(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (text.starts_with("\xEF\xBB\xBF"))

@@ -16,7 +16,8 @@
 namespace huevane {
 
 // The lines of UTF-8 text ending in LF, CR LF or CR, a byte-order mark
-// skipped; a byte that is not UTF-8 is read as U+FFFD.
+// skipped; a byte that is not UTF-8 is read as U+FFFD. Refuses text with a
+// control character inside a line (refuseControlCharacters).
 std::vector<std::string> textLines(std::span<const std::uint8_t> bytes);
 
 // text without the white space (Unicode's, as a text editor trims it) at its

@@ -1,0 +1,85 @@
+// The palette tools of SheetSession: each a command of the Colours, Edit or
+// File menu, a step of its own, on one operation of the document.
+
+#include "editor/model_text.h"
+#include "editor/sheet_session.h"
+
+#include "model/palette/palette_file.h"
+#include "model/sheet/colour_table.h"
+
+namespace huevane {
+
+void SheetSession::adjustColours(std::span<const int> entries, const ColourAdjustment& adjustment)
+{
+    command(QStringLiteral("Adjust..."), QStringLiteral("Adjust Colours"),
+            [&](SheetDocument& d) { return d.adjustColours(entries, adjustment); });
+}
+
+void SheetSession::ramp(int first, int last)
+{
+    command(QStringLiteral("Ramp"), QStringLiteral("Ramp"),
+            [&](SheetDocument& d) { return d.ramp(first, last); });
+}
+
+void SheetSession::swap(int a, int b)
+{
+    command(QStringLiteral("Swap"), QStringLiteral("Swap Colours"),
+            [&](SheetDocument& d) { return d.swap(a, b); });
+}
+
+void SheetSession::pasteColours(int first, std::span<const ColorValue> colours)
+{
+    command(QStringLiteral("Paste"), QStringLiteral("Paste Colours"),
+            [&](SheetDocument& d) { return d.pasteColours(first, colours); });
+}
+
+void SheetSession::importColourTable(const QString& path)
+{
+    requireOpen(QStringLiteral("Import colour table"));
+    const std::vector<ColorValue> colours = readPaletteFile(toUtf8(path));
+    command(QStringLiteral("Import colour table"), QStringLiteral("Import Colour Table"),
+            [&](SheetDocument& d) { return d.importColourTable(colours); });
+}
+
+void SheetSession::exportColourTable(const QString& path) const
+{
+    requireOpen(QStringLiteral("Export colour table"));
+    writePaletteFile(toUtf8(path), colourTable(m_document),
+                     exportedColourTableName(m_document.path()));
+}
+
+void SheetSession::previewAdjustment(std::span<const int> entries,
+                                     const ColourAdjustment& adjustment)
+{
+    requireOpen(QStringLiteral("Adjust..."));
+    if (!m_adjustPreview.isEmpty())
+        m_document.undo(m_adjustPreview);
+    m_adjustEntries.assign(entries.begin(), entries.end());
+    m_adjustment = adjustment;
+    m_adjustPreview = m_document.adjustColours(entries, adjustment);
+    refreshAfter(m_adjustPreview);
+    if (m_keeper != nullptr)
+        m_keeper->followEdit();
+    Q_EMIT documentChanged();
+}
+
+void SheetSession::finishAdjustment(bool keep)
+{
+    const bool previewed = !m_adjustPreview.isEmpty();
+    if (previewed)
+        m_document.undo(m_adjustPreview);
+    m_adjustPreview = ByteChange();
+    if (previewed) {
+        refreshAfter(ByteChange());
+        if (m_keeper != nullptr)
+            m_keeper->followEdit();
+    }
+    if (keep && previewed) {
+        adjustColours(m_adjustEntries, m_adjustment);
+    } else if (previewed) {
+        Q_EMIT documentChanged();
+    }
+    m_adjustEntries.clear();
+}
+
+} // namespace huevane
