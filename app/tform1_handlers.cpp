@@ -147,17 +147,17 @@ void TForm1::OpenRequest(bool startup)
 {
     if (!mayDropDocument())
         return;
-    const QStringList filters = {QStringLiteral("All (*.bmp *.ico *.emf *.wmf)"),
-                                 QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Icons (*.ico)"),
-                                 QStringLiteral("Enhanced Metafiles (*.emf)"),
-                                 QStringLiteral("Metafiles (*.wmf)")};
+    // Only BMP files can be sheets; "All files" for a sheet named otherwise.
+    const QStringList filters = {QStringLiteral("Sprite sheets (*.bmp)"),
+                                 QStringLiteral("All files (*)")};
     const std::optional<QString> chosen =
         m_dialogs->openFile(this, dialogFolder(QStringLiteral("open")), filters);
     if (chosen) {
         keepDialogFolder(QStringLiteral("open"), *chosen);
         openSheet(*chosen);
-    } else if (startup)
+    } else if (startup) {
         close();
+    }
 }
 
 void TForm1::openSheet(const QString& path)
@@ -230,7 +230,7 @@ void TForm1::Importpalette1Click()
         this, dialogFolder(QStringLiteral("importPalette")), paletteFilesToOpen());
     if (path) {
         keepDialogFolder(QStringLiteral("importPalette"), *path);
-        m_palette.importPalette(huevane::readPaletteFile(*path));
+        m_palette.importPalette(huevane::readRowPalette(*path));
     }
 }
 

@@ -172,6 +172,13 @@ void CliTest::errors_data()
     QTest::newRow("too many colours")
         << QStringList{"palette", "import", "SHEET", "3", "INPUT.hex", "OUT"}
         << QByteArray("000000\n").repeated(17) << "has 17 colours; a palette holds at most 16";
+    QTest::newRow("palette file with a NUL inside a number")
+        << QStringList{"palette", "import", "SHEET", "3", "INPUT.gpl", "OUT"}
+        << QByteArray("GIMP Palette\n10 25\0 5 30\n", 26)
+        << "Palette file line 2, byte 6: the control character 0x00 has no place";
+    QTest::newRow("palette file with no colours")
+        << QStringList{"palette", "import", "SHEET", "3", "INPUT.hex", "OUT"} << QByteArray("\n")
+        << "The palette file holds no colours.";
     QTest::newRow("JASC palette whose count disagrees")
         << QStringList{"palette", "import", "SHEET", "3", "INPUT.pal", "OUT"}
         << QByteArray("JASC-PAL\r\n0100\r\n3\r\n255 0 7\r\n16 32 48\r\n")
@@ -276,8 +283,9 @@ void CliTest::commandHelp_data()
     QTest::newRow("demo-batch")
         << "demo-batch"
         << "Usage: huevane-cli demo-batch SCRIPT OUTDIR SHEET... [--old-portrait] [--png] "
-           "[--jobs N] [--quiet]"
-        << "is skipped" << QStringList{"--old-portrait", "--png", "--jobs N", "--quiet", "--help"};
+           "[--jobs N] [--quiet] [--files-from FILE] [--null]"
+        << "is skipped" << QStringList{"--old-portrait",    "--png",  "--jobs N", "--quiet",
+                                       "--files-from FILE", "--null", "--help"};
     QTest::newRow("info") << "info"
                           << "Usage: huevane-cli info SHEET [--json]"
                           << "Prints what SHEET holds" << QStringList{"--json", "--help"};

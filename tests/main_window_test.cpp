@@ -373,8 +373,8 @@ void MainWindowTest::startupOpenThenLaterCancelChangesNothing()
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     QTRY_COMPARE(m_log.openCalls, 1);
     QVERIFY(m_form->isVisible());
-    QCOMPARE(m_log.lastOpenFilters.value(0), QStringLiteral("All (*.bmp *.ico *.emf *.wmf)"));
-    QCOMPARE(m_log.lastOpenFilters.size(), 5);
+    QCOMPARE(m_log.lastOpenFilters, QStringList({QStringLiteral("Sprite sheets (*.bmp)"),
+                                                 QStringLiteral("All files (*)")}));
     QCOMPARE(m_form->session().document().path(), QFileInfo(path).absoluteFilePath());
     const QByteArray opened = m_form->session().document().bytes();
 
