@@ -2,6 +2,7 @@
 
 #include "model/huevane_error.h"
 #include "model/io/file_name.h"
+#include "model/io/stale_temporaries.h"
 #include "model/sheet/sheet_format.h"
 
 #include <QDir>
@@ -45,7 +46,9 @@ constexpr qsizetype kGatherSize = 256 * 1024;
 // they come.
 constexpr qsizetype kDirectSize = 16 * 1024;
 
-// ".huevane-" and ten random letters or digits: 23 bytes, whatever the target.
+// ".huevane-", the process number, "-" and ten random letters or digits: at
+// most 31 bytes, whatever the target. The number tells a later run whose
+// temporary a leftover is (model/io/stale_temporaries.h).
 QString randomTemporaryName()
 {
     static constexpr char kSymbols[] = "0123456789abcdefghijklmnopqrstuvwxyz";
@@ -53,10 +56,10 @@ QString randomTemporaryName()
     // global generator would first seed itself with 2.5 KB of the system's
     // randomness, which costs more than the rest of a small save.
     quint64 bits = QRandomGenerator::system()->generate64();
-    QString name = QStringLiteral(".huevane-");
+    std::string random;
     for (int i = 0; i < 10; ++i, bits /= 36)
-        name += QLatin1Char(kSymbols[bits % 36]);
-    return name + QStringLiteral(".tmp");
+        random += kSymbols[bits % 36];
+    return QString::fromStdString(temporaryNameOf(::getpid(), random));
 }
 
 QString systemReason(int error)
