@@ -8,6 +8,7 @@
 #include "app/scripts_panel.h"
 #include "app/sheet_panel.h"
 #include "app/window_font.h"
+#include "app/window_layout.h"
 #include "app/zoom_panel.h"
 #include "editor/model_text.h"
 #include "model/huevane_error.h"
@@ -68,6 +69,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     wireHistory();
     wireZoom();
     FormCreate();
+    wireSettings();
 }
 
 TForm1::~TForm1() = default;
@@ -112,6 +114,8 @@ void TForm1::buildMenu()
     File1 = makeMenu(MainMenu1, "File1", QStringLiteral("File"));
     Open1 = makeItem(File1, "Open1", QStringLiteral("Open"));
     Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    OpenRecent1 = File1->addMenu(QStringLiteral("Open Recent"));
+    OpenRecent1->setObjectName(QStringLiteral("OpenRecent1"));
     Save = makeItem(File1, "Save", QStringLiteral("Save"));
     Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     SaveAs1 = makeItem(File1, "SaveAs1", QStringLiteral("Save As..."));
@@ -138,6 +142,8 @@ void TForm1::buildMenu()
     Oldtarselportraitmode1->setCheckable(true);
     Livedemo1 = makeItem(Settings1, "Livedemo1", QStringLiteral("Live demo"));
     Livedemo1->setCheckable(true);
+    Settings1->addSeparator();
+    Resetlayout1 = makeItem(Settings1, "Resetlayout1", QStringLiteral("Reset layout"));
 
     Windows1 = makeMenu(MainMenu1, "Windows1", QStringLiteral("Windows"));
     Spritesheet1 = makeItem(Windows1, "Spritesheet1", QStringLiteral("Spritesheet"));
@@ -171,6 +177,7 @@ void TForm1::wireMenu()
     on(Redo1, &QAction::triggered, &TForm1::Redo1Click);
     on(Oldtarselportraitmode1, &QAction::triggered, &TForm1::Oldtarselportraitmode1Click);
     on(Livedemo1, &QAction::triggered, &TForm1::Livedemo1Click);
+    on(Resetlayout1, &QAction::triggered, &TForm1::Resetlayout1Click);
     on(Spritesheet1, &QAction::triggered, &TForm1::Spritesheet1Click);
     on(Palette9, &QAction::triggered, &TForm1::Palette9Click);
     on(History1, &QAction::triggered, &TForm1::History1Click);
@@ -281,6 +288,8 @@ void TForm1::closeEvent(QCloseEvent* event)
     bool canClose = false;
     handle(&TForm1::FormCloseQuery, canClose);
     event->setAccepted(canClose);
+    if (canClose)
+        handle(&TForm1::storeSettings);
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event)

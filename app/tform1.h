@@ -5,6 +5,7 @@
 #include "editor/model_text.h"
 #include "editor/palette_editor.h"
 #include "editor/recovery_keeper.h"
+#include "editor/settings_file.h"
 #include "editor/sheet_session.h"
 #include "editor/zoom_view.h"
 #include "model/version.h"
@@ -19,6 +20,8 @@ class Dialogs;
 class HistoryPanel;
 class PalettePanel;
 class PanelFrame;
+class RecentMenu;
+class WindowLayout;
 class ScriptsPanel;
 class SheetPanel;
 class ZoomPanel;
@@ -52,6 +55,7 @@ public:
 
     // The editing session, for tests and measurements that read the document.
     const huevane::SheetSession& session() const { return m_session; }
+    const huevane::ZoomView& zoom() const { return m_zoom; }
     // The sheet to open at start-up instead of asking (huevane SHEET).
     void setStartupSheet(const QString& path) { m_startupSheet = path; }
 
@@ -85,6 +89,9 @@ private:
     void wireDemo();
     void wireHistory();
     void wireZoom();
+    // The kept settings taken up (layout, settings items, zoom, recent
+    // sheets) and what changes them wired.
+    void wireSettings();
     void reportError(const QString& text);
 
     // The caption: the window's name, the open sheet and "*" for unsaved
@@ -128,6 +135,17 @@ private:
     void Exportpalette1Click();
     void Oldtarselportraitmode1Click();
     void Livedemo1Click();
+
+    // What the window keeps between runs: the recent sheets, the layout, the
+    // settings items, the zoom and each file dialog's last folder.
+    void OpenRecent1Click(const QString& path);
+    void Clearlist1Click();
+    void Resetlayout1Click();
+    void storeSettings();
+    // The folder a file dialog starts in: the one it was last left in, kept
+    // between runs, else the working folder.
+    QString dialogFolder(const QString& dialog) const;
+    void keepDialogFolder(const QString& dialog, const QString& chosen);
 
     // Palette editing. The pointer handlers take the pointer in the
     // component's own coordinates; the slider handlers serve TrackBar1 (red),
@@ -178,6 +196,7 @@ private:
     QMenuBar* MainMenu1 = nullptr;
     QMenu* File1 = nullptr;
     QAction* Open1 = nullptr;
+    QMenu* OpenRecent1 = nullptr;
     QAction* Save = nullptr;
     QAction* SaveAs1 = nullptr;
     QAction* Importpalette1 = nullptr;
@@ -191,6 +210,7 @@ private:
     QMenu* Settings1 = nullptr;
     QAction* Oldtarselportraitmode1 = nullptr;
     QAction* Livedemo1 = nullptr;
+    QAction* Resetlayout1 = nullptr;
     QMenu* Windows1 = nullptr;
     QAction* Spritesheet1 = nullptr;
     QAction* Palette9 = nullptr;
@@ -200,6 +220,9 @@ private:
     QAction* About1 = nullptr;
 
     std::unique_ptr<Dialogs> m_dialogs;
+    huevane::SettingsFile m_settings;
+    RecentMenu* m_recentMenu = nullptr;
+    std::unique_ptr<WindowLayout> m_layout;
     huevane::SheetSession m_session;
     // The recovery copy of the sheet while it has unsaved changes.
     huevane::RecoveryKeeper m_recovery{m_session, huevane::RecoveryStore()};

@@ -151,11 +151,14 @@ void TForm1::OpenRequest(bool startup)
     // Only BMP files can be sheets; "All files" for a sheet named otherwise.
     const QStringList filters = {QStringLiteral("Sprite sheets (*.bmp)"),
                                  QStringLiteral("All files (*)")};
-    const std::optional<QString> chosen = m_dialogs->openFile(this, QDir::currentPath(), filters);
-    if (chosen)
+    const std::optional<QString> chosen =
+        m_dialogs->openFile(this, dialogFolder(QStringLiteral("open")), filters);
+    if (chosen) {
+        keepDialogFolder(QStringLiteral("open"), *chosen);
         openSheet(*chosen);
-    else if (startup)
+    } else if (startup) {
         close();
+    }
 }
 
 void TForm1::openSheet(const QString& path)
@@ -225,19 +228,24 @@ void TForm1::Reverttooldtarsel1Click()
 void TForm1::Importpalette1Click()
 {
     m_session.requireOpen(QStringLiteral("Import palette"));
-    const std::optional<QString> path =
-        m_dialogs->openFile(this, QDir::currentPath(), paletteFilesToOpen());
-    if (path)
+    const std::optional<QString> path = m_dialogs->openFile(
+        this, dialogFolder(QStringLiteral("importPalette")), paletteFilesToOpen());
+    if (path) {
+        keepDialogFolder(QStringLiteral("importPalette"), *path);
         m_palette.importPalette(huevane::toQList(huevane::readRowPalette(huevane::toUtf8(*path))));
+    }
 }
 
 void TForm1::Exportpalette1Click()
 {
     m_session.requireOpen(QStringLiteral("Export palette"));
     const std::optional<QString> path =
-        m_dialogs->saveFile(this, QDir::currentPath(), paletteFilesToSave(), QStringLiteral("gpl"));
-    if (path)
+        m_dialogs->saveFile(this, dialogFolder(QStringLiteral("exportPalette")),
+                            paletteFilesToSave(), QStringLiteral("gpl"));
+    if (path) {
+        keepDialogFolder(QStringLiteral("exportPalette"), *path);
         m_session.exportPalette(m_palette.selectedRow(), *path);
+    }
 }
 
 void TForm1::Oldtarselportraitmode1Click()
@@ -380,10 +388,12 @@ void TForm1::Image5DblClick()
             "There is no demo picture yet: choose a script in the Scripts panel first.");
     }
     huevane::requirePixels(*picture);
-    const std::optional<QString> path = m_dialogs->saveFile(
-        this, QDir::currentPath(), {QStringLiteral("BMP file (*.bmp)")}, QStringLiteral("bmp"));
+    const std::optional<QString> path =
+        m_dialogs->saveFile(this, dialogFolder(QStringLiteral("demo")),
+                            {QStringLiteral("BMP file (*.bmp)")}, QStringLiteral("bmp"));
     if (!path)
         return;
+    keepDialogFolder(QStringLiteral("demo"), *path);
     huevane::writePictureFile(huevane::toUtf8(*path), *picture, huevane::PictureFormat::Bmp);
 }
 

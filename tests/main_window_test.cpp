@@ -222,6 +222,7 @@ void MainWindowTest::menuItems_data()
     row("Redo1", "Edit1", "Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), false, false);
     row("Oldtarselportraitmode1", "Settings1", "Old tarsel portrait mode", none, false, true);
     row("Livedemo1", "Settings1", "Live demo", none, false, true);
+    row("Resetlayout1", "Settings1", "Reset layout", none, false, true);
     row("Spritesheet1", "Windows1", "Spritesheet", none, true, true);
     row("Palette9", "Windows1", "Palette", none, true, true);
     row("History1", "Windows1", "History", none, false, true);
@@ -275,9 +276,12 @@ void MainWindowTest::stackingOrder()
             items << a->text();
         return items;
     };
-    QCOMPARE(captions("File1"), (QStringList{"Open", "Save", "Save As...", "Import palette...",
-                                             "Export palette...", "Exit"}));
-    QCOMPARE(captions("Settings1"), (QStringList{"Old tarsel portrait mode", "Live demo"}));
+    QCOMPARE(captions("File1"), (QStringList{"Open", "Open Recent", "Save", "Save As...",
+                                             "Import palette...", "Export palette...", "Exit"}));
+    // "Reset layout" apart from the two settings, after a separator.
+    QCOMPARE(captions("Settings1"),
+             (QStringList{"Old tarsel portrait mode", "Live demo", "", "Reset layout"}));
+    QCOMPARE(captions("OpenRecent1").last(), QStringLiteral("Clear list"));
 }
 
 void MainWindowTest::windowsMenuTogglesPanels()

@@ -2,6 +2,7 @@
 
 #include "model/huevane_error.h"
 #include "model/io/file_name.h"
+#include "model/io/stale_temporaries.h"
 #include "model/sheet/sheet_format.h"
 
 #include <cerrno>
@@ -31,7 +32,9 @@ constexpr std::ptrdiff_t kGatherSize = 256 * 1024;
 // they come.
 constexpr std::ptrdiff_t kDirectSize = 16 * 1024;
 
-// ".huevane-" and ten random letters or digits: 23 bytes, whatever the target.
+// ".huevane-", the process number, "-" and ten random letters or digits: at
+// most 31 bytes, whatever the target. The number tells a later run whose
+// temporary a leftover is (model/io/stale_temporaries.h).
 std::string randomTemporaryName()
 {
     static constexpr char kSymbols[] = "0123456789abcdefghijklmnopqrstuvwxyz";
@@ -40,10 +43,10 @@ std::string randomTemporaryName()
     std::uint64_t bits = 0;
     if (::getrandom(&bits, sizeof bits, 0) != ssize_t(sizeof bits))
         bits = (std::uint64_t(std::random_device()()) << 32) | std::random_device()();
-    std::string name = ".huevane-";
+    std::string random;
     for (int i = 0; i < 10; ++i, bits /= 36)
-        name += kSymbols[bits % 36];
-    return name + ".tmp";
+        random += kSymbols[bits % 36];
+    return temporaryNameOf(::getpid(), random);
 }
 
 // What a directory entry is, as a message says it.
