@@ -445,11 +445,13 @@ void PanelsWindowTest::shrinkMovesPanelsBack()
     const QList<QPoint> narrow = {QPoint(-2, 100 - 18), QPoint(-2, 2), QPoint(-2, 2),
                                   QPoint(-2, 2)};
     QCOMPARE(panelPositions(), narrow);
-    // Growing again moves nothing.
+    // Growing again brings every panel back to the place it had.
     component<QAction>(*m_form, "Palette9")->trigger();
     m_form->resize(m_form->width() + 973, m_form->height() + 493);
     QTRY_COMPARE(area->size(), before);
-    QCOMPARE(panelPositions(), narrow);
+    const QList<QPoint> places = {QPoint(302, 402), QPoint(264, 2), QPoint(464, 2),
+                                  QPoint(682, 2)};
+    QCOMPARE(panelPositions(), places);
     QVERIFY(m_log.messages.isEmpty());
 }
 
