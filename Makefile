@@ -1,8 +1,15 @@
 # Thin wrapper over CMake. `make run` builds and starts Huevane in samples/;
-# `make test` builds and runs every test headless. Both install what is
-# missing first.
+# `make test` builds and runs every test headless. Each installs what its work
+# needs and is missing first.
+#
+# `make run` builds only the window, in the same folder as `make test`, which
+# it configures without the tests (HUEVANE_TESTS=OFF) and `make test` with
+# them again: both compile the programs with the same flags, so going from one
+# to the other re-runs CMake and recompiles nothing they share. `make package`
+# builds in a folder of its own, $(BUILD)-package, with Debian's flags.
 
 BUILD ?= build
+PACKAGE_BUILD ?= $(BUILD)-package
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
@@ -11,13 +18,16 @@ CMAKE_FLAGS ?=
 deps:
 	tools/install-deps
 
-configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DHUEVANE_WERROR=ON $(CMAKE_FLAGS)
+configure:
+	tools/install-deps test
+	cmake -S . -B $(BUILD) -G Ninja -DHUEVANE_WERROR=ON -DHUEVANE_TESTS=ON $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: deps
+	cmake -S . -B $(BUILD) -G Ninja -DHUEVANE_WERROR=ON -DHUEVANE_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target huevane
 	cd samples && ../$(BUILD)/app/huevane
 
 test: build
@@ -25,7 +35,8 @@ test: build
 
 # The model, huevane-cli, their tests, the fuzzers and the benchmarks built
 # without the window (QtCore only), as a packager or a server would.
-test-core: deps
+test-core:
+	tools/install-deps test
 	cmake -S . -B $(BUILD)-core -G Ninja -DHUEVANE_WERROR=ON -DHUEVANE_GUI=OFF $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-core -j $(JOBS)
 	ctest --test-dir $(BUILD)-core --output-on-failure -j $(JOBS)
@@ -42,12 +53,24 @@ bench: build
 bench-peer: build
 	bench/peer/run $(BUILD)
 
-# The Debian package: $(BUILD)/huevane_<version>_<arch>.deb.
-package: build
-	cmake --build $(BUILD) --target package
+# The Debian package, $(BUILD)/huevane_<version>_<arch>.deb: the programs
+# alone, built as Debian builds its packages, with dpkg-buildflags' flags and
+# every hardening feature (fortify, stack protector, relro, bind-now).
+package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+package:
+	tools/install-deps package
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DHUEVANE_WERROR=ON -DHUEVANE_TESTS=OFF \
+	    -DCMAKE_BUILD_TYPE=None \
+	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" $(CMAKE_FLAGS)
+	rm -f $(PACKAGE_BUILD)/huevane_*.deb $(BUILD)/huevane_*.deb
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
+	mkdir -p $(BUILD)
+	cp $(PACKAGE_BUILD)/huevane_*.deb $(BUILD)/
 
 # The whole test suite built with AddressSanitizer and UBSan.
-sanitize: deps
+sanitize:
+	tools/install-deps test
 	cmake -S . -B $(BUILD)-asan -G Ninja -DHUEVANE_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD)-asan --output-on-failure -j $(JOBS)
@@ -62,7 +85,8 @@ FUZZ_MAX_LEN_fuzz_sheet = 300000
 FUZZ_MAX_LEN_fuzz_script = 65536
 FUZZ_MAX_LEN_fuzz_demo = 65536
 FUZZ_MAX_LEN_fuzz_palette = 65536
-fuzz: deps
+fuzz:
+	tools/install-deps test fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DHUEVANE_FUZZ=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
 	set -e; $(foreach t,$(FUZZ_TARGETS),\
@@ -76,4 +100,4 @@ format:
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz $(BUILD)-core
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz $(BUILD)-core $(PACKAGE_BUILD)

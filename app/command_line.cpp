@@ -19,6 +19,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
             return {CommandLine::Action::Help, {}, {}};
         if (a == QLatin1String("--version"))
             return {CommandLine::Action::Version, {}, {}};
+        if (a == QLatin1String("--recover"))
+            return {CommandLine::Action::Recover, {}, {}};
     }
     QStringList sheets;
     bool onlySheets = false;
@@ -42,13 +44,14 @@ QString commandLineHelp()
 {
     return QStringLiteral(
         "Usage: huevane [SHEET]\n"
-        "       huevane --help | --version\n"
+        "       huevane --help | --version | --recover\n"
         "\n"
         "Recolours the palettes of 8-bit sprite sheets in a window. Given a SHEET,\n"
         "the window opens it at start-up; without one it asks for a sheet.\n"
         "\n"
         "  --help     prints this text and exits\n"
         "  --version  prints the program's version and exits\n"
+        "  --recover  lists the unsaved changes kept after a crash and exits\n"
         "\n"
         "Qt's own options, such as -platform NAME or -display DISPLAY, are taken too.\n");
 }

@@ -4,13 +4,13 @@
 #include <QStringList>
 
 // The window program's command line: huevane [SHEET], huevane --help,
-// huevane --version. --help and --version win over everything before a "--"
+// huevane --version, huevane --recover. --help, --version and --recover win over everything before a "--"
 // and need no window system, so they can be answered before the application
 // starts; Qt's own options (-platform, -display, ...) are gone from the list
 // by the time the rest is read.
 struct CommandLine
 {
-    enum class Action { Run, Help, Version, Wrong };
+    enum class Action { Run, Help, Version, Recover, Wrong };
 
     Action action = Action::Run;
     // The sheet to open at start-up; empty to ask for one.

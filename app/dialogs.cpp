@@ -4,7 +4,9 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 std::optional<QString> QtDialogs::openFile(QWidget* parent, const QString& initialDir,
                                            const QStringList& nameFilters)
@@ -80,4 +82,23 @@ SaveChangesAnswer QtDialogs::askSaveChanges(QWidget* parent, const QString& ques
     default:
         return SaveChangesAnswer::Cancel;
     }
+}
+
+RecoveryAnswer QtDialogs::askRecover(QWidget* parent, const QString& question)
+{
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), question,
+                    QMessageBox::NoButton, parent);
+    QPushButton* recover = box.addButton(QObject::tr("Recover"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QObject::tr("Discard"), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(QObject::tr("Later"), QMessageBox::RejectRole);
+    box.setDefaultButton(recover);
+    box.setEscapeButton(later);
+    // Without a window manager nobody else gives the box the keyboard.
+    QTimer::singleShot(0, &box, [&box] { box.activateWindow(); });
+    box.exec();
+    if (box.clickedButton() == recover)
+        return RecoveryAnswer::Recover;
+    if (box.clickedButton() == discard)
+        return RecoveryAnswer::Discard;
+    return RecoveryAnswer::Later;
 }

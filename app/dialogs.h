@@ -9,6 +9,8 @@ class QWidget;
 
 // The answers to the question asked before unsaved changes would be lost.
 enum class SaveChangesAnswer { Save, Discard, Cancel };
+// The answers to the question asked at start about a recovery copy.
+enum class RecoveryAnswer { Recover, Discard, Later };
 
 // Every modal window the main window opens goes through this interface, so
 // tests can answer the dialogs and read the messages without any window
@@ -36,6 +38,9 @@ public:
     // Asks question ("Save changes to sample.bmp?") with the buttons Save,
     // Discard and Cancel; closing the box is Cancel.
     virtual SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& question) = 0;
+    // Asks question ("Recover unsaved changes to sample.bmp from 14:32?")
+    // with the buttons Recover, Discard and Later; closing the box is Later.
+    virtual RecoveryAnswer askRecover(QWidget* parent, const QString& question) = 0;
 };
 
 // The real dialogs: QFileDialog, QColorDialog and QMessageBox.
@@ -51,4 +56,5 @@ public:
     void message(QWidget* parent, const QString& text) override;
     void about(QWidget* parent, const QString& title, const QString& text) override;
     SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& question) override;
+    RecoveryAnswer askRecover(QWidget* parent, const QString& question) override;
 };

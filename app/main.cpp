@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/dialogs.h"
 #include "app/huevane_application.h"
+#include "app/recovery_prompt.h"
 #include "app/tform1.h"
 
 #include <csignal>
@@ -21,7 +22,7 @@ int main(int argc, char* argv[])
     // the program being killed.
     std::signal(SIGXFSZ, SIG_IGN);
 
-    // --help and --version are answered before the application starts, so
+    // --help, --version and --recover are answered before the application starts, so
     // that they need no display.
     QStringList given;
     for (int i = 1; i < argc; ++i)
@@ -30,6 +31,12 @@ int main(int argc, char* argv[])
     if (early.action == CommandLine::Action::Help || early.action == CommandLine::Action::Version) {
         print(stdout,
               early.action == CommandLine::Action::Help ? commandLineHelp() : commandLineVersion());
+        return 0;
+    }
+    if (early.action == CommandLine::Action::Recover) {
+        QString problems;
+        print(stdout, listRecoveryCopies(huevane::RecoveryStore(), &problems));
+        print(stderr, problems);
         return 0;
     }
 

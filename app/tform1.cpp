@@ -1,85 +1,53 @@
 #include "app/tform1.h"
 
-#include "app/about.h"
+#include "app/demo_panel.h"
 #include "app/dialogs.h"
-#include "app/image_view.h"
+#include "app/history_panel.h"
+#include "app/palette_panel.h"
 #include "app/screen_fit.h"
-#include "app/track_bar_widget.h"
-#include "app/value_label.h"
+#include "app/scripts_panel.h"
+#include "app/sheet_panel.h"
 #include "app/window_font.h"
+#include "app/zoom_panel.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFrame>
+#include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QResizeEvent>
-#include <QScrollArea>
+#include <QMimeData>
 #include <QTimer>
 
+using huevane::Channel;
+
 namespace {
-
-// Palette colours of the design, as Qt roles.
-QColor buttonFace(const QWidget* w)
-{
-    return w->palette().color(QPalette::Button);
-}
-
-QFrame* makePanel(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    panel->setAutoFillBackground(true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, buttonFace(panel));
-    panel->setPalette(pal);
-    panel->setGeometry(left, top, width, height);
-    return panel;
-}
-
-QLabel* makeTitle(QFrame* panel, const char* name, const QString& text, int width)
-{
-    auto* label = new QLabel(text, panel);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAlignment(Qt::AlignCenter);
-    label->setAutoFillBackground(true);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Highlight));
-    pal.setColor(QPalette::WindowText, pal.color(QPalette::HighlightedText));
-    label->setPalette(pal);
-    label->setGeometry(2, 2, width, 16);
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int left,
-                        int top, int width, int height)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(left, top, width, height);
-    button->setFocusPolicy(Qt::TabFocus);
-    return button;
-}
-
-ImageView* makeImage(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    auto* image = new ImageView(parent);
-    image->setObjectName(QString::fromLatin1(name));
-    image->setGeometry(left, top, width, height);
-    return image;
-}
 
 QAction* makeItem(QMenu* menu, const char* name, const QString& caption)
 {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     return action;
+}
+
+QMenu* makeMenu(QMenuBar* bar, const char* name, const QString& caption)
+{
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+// The one local .bmp file that a drop carries; anything else is no sheet.
+std::optional<QString> droppedSheet(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1)
+        return std::nullopt;
+    const QUrl& url = data->urls().constFirst();
+    if (!url.isLocalFile() ||
+        !url.toLocalFile().endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+        return std::nullopt;
+    return url.toLocalFile();
 }
 
 } // namespace
@@ -91,13 +59,12 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     setWindowTitle(QString::fromLatin1(kCaption));
     buildMenu();
     buildWindow();
-    wireShell();
+    wireMenu();
+    wireSheet();
     wirePalette();
     wireDemo();
     wireHistory();
     wireZoom();
-    wirePaletteFiles();
-    giveToolTips();
     FormCreate();
 }
 
@@ -117,29 +84,14 @@ void TForm1::buildWindow()
     setCentralWidget(Panel4);
 
     // Created bottom to top: the stacking order of the panels at start-up.
-    Panel2 = makePanel(Panel4, "Panel2", 264, 2, 198, 503);
-    Panel1 = makePanel(Panel4, "Panel1", 2, 2, 261, 510);
-    Panel6 = makePanel(Panel4, "Panel6", 464, 2, 217, 350);
-    Panel7 = makePanel(Panel4, "Panel7", 682, 2, 261, 528);
-    Panel7->setMinimumWidth(128);
-    Panel8 = makePanel(Panel4, "Panel8", 464, 354, 217, 237);
-    // Hidden at start-up; created last, so that it lies on top when shown.
-    Panel9 = makePanel(Panel4, "Panel9", 682, 295, 389, 296);
-    Panel9->hide();
-
-    Label1 = makeTitle(Panel1, "Label1", QStringLiteral("Spritesheet"), 256);
-    Label2 = makeTitle(Panel2, "Label2", QStringLiteral("Palette"), 193);
-    Label5 = makeTitle(Panel6, "Label5", QStringLiteral("Scripts"), 213);
-    Label9 = makeTitle(Panel7, "Label9", QStringLiteral("Demo"), 256);
-    Label9->setMinimumWidth(124);
-    Label10 = makeTitle(Panel8, "Label10", QStringLiteral("History"), 213);
-    Label11 = makeTitle(Panel9, "Label11", QStringLiteral("Zoom"), 384);
-
-    Image1 = makeImage(Panel1, "Image1", 2, 19, 256, 488);
-    buildPalettePanel();
-    buildScriptsAndDemoPanels();
-    buildHistoryPanel();
-    buildZoomPanel();
+    // The History and Zoom panels are hidden at start-up; Zoom, created last,
+    // lies on top when shown.
+    m_palettePanel = new PalettePanel(Panel4, m_session.view(), m_palette);
+    m_sheetPanel = new SheetPanel(Panel4, m_session.view());
+    m_scriptsPanel = new ScriptsPanel(Panel4);
+    m_demoPanel = new DemoPanel(Panel4);
+    m_historyPanel = new HistoryPanel(Panel4, m_session.history().stack());
+    m_zoomPanel = new ZoomPanel(Panel4, m_zoom);
 
     // Initial position and size: the client area below the menu bar is Panel4's
     // 1073 × 593. Where that does not fit the screen, the window moves, and
@@ -150,66 +102,12 @@ void TForm1::buildWindow()
     new ScreenFit(this);
 }
 
-void TForm1::buildPalettePanel()
-{
-    Image2 = makeImage(Panel2, "Image2", 2, 18, 193, 193);
-    Image2->setCursor(Qt::PointingHandCursor);
-    Button1 = makeButton(Panel2, "Button1", QStringLiteral("Color Edit"), 2, 212, 71, 21);
-    Button2 = makeButton(Panel2, "Button2", QStringLiteral("Copy Single"), 2, 233, 71, 21);
-    Button4 = makeButton(Panel2, "Button4", QStringLiteral("Copy Row"), 2, 254, 71, 21);
-    Button10 = makeButton(Panel2, "Button10", QStringLiteral("Null palette"), 2, 280, 71, 21);
-    QFont bold = Button1->font();
-    bold.setBold(true);
-    Button1->setFont(bold);
-
-    const int labelTops[3] = {215, 235, 255};
-    const int sliderTops[3] = {212, 232, 252};
-    const char* labelNames[3] = {"Label6", "Label7", "Label8"};
-    const char* sliderNames[3] = {"TrackBar1", "TrackBar2", "TrackBar3"};
-    ValueLabel** labels[3] = {&Label6, &Label7, &Label8};
-    TrackBarWidget** sliders[3] = {&TrackBar1, &TrackBar2, &TrackBar3};
-    for (int i = 0; i < 3; ++i) {
-        auto* label =
-            new ValueLabel(94, labelTops[i], 13, huevane::PaletteEditor::kMaxPosition, Panel2);
-        label->setObjectName(QString::fromLatin1(labelNames[i]));
-        *labels[i] = label;
-        auto* slider = new TrackBarWidget(Panel2);
-        slider->setObjectName(QString::fromLatin1(sliderNames[i]));
-        slider->setGeometry(96, sliderTops[i], 100, 20);
-        slider->setAutoFillBackground(true);
-        *sliders[i] = slider;
-    }
-    Image4 = makeImage(Panel2, "Image4", 162, 274, 32, 32);
-    Image3 = makeImage(Panel2, "Image3", 2, 308, 192, 192);
-    Image3->setCursor(Qt::CrossCursor);
-}
-
-void TForm1::buildScriptsAndDemoPanels()
-{
-    ListBox2 = new QListWidget(Panel6);
-    ListBox2->setObjectName(QStringLiteral("ListBox2"));
-    ListBox2->setGeometry(2, 18, 213, 311);
-    ListBox2->setUniformItemSizes(true);
-    Button5 = makeButton(Panel6, "Button5", QStringLiteral("Refresh list"), 2, 330, 213, 17);
-
-    Button6 = makeButton(Panel7, "Button6", QStringLiteral("Refresh"), 2, 19, 127, 17);
-    Button6->setEnabled(false);
-    Button7 = makeButton(Panel7, "Button7", QStringLiteral("Save"), 131, 19, 127, 17);
-    ScrollBox1 = new QScrollArea(Panel7);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setFrameShape(QFrame::NoFrame);
-    ScrollBox1->setGeometry(2, 37, 256, 488);
-    Image7 = makeImage(ScrollBox1, "Image7", 0, 0, 256, 488);
-    ScrollBox1->setWidget(Image7);
-}
-
 void TForm1::buildMenu()
 {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-    File1 = MainMenu1->addMenu(QStringLiteral("File"));
-    File1->setObjectName(QStringLiteral("File1"));
+    File1 = makeMenu(MainMenu1, "File1", QStringLiteral("File"));
     Open1 = makeItem(File1, "Open1", QStringLiteral("Open"));
     Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     Save = makeItem(File1, "Save", QStringLiteral("Save"));
@@ -220,8 +118,7 @@ void TForm1::buildMenu()
     Exportpalette1 = makeItem(File1, "Exportpalette1", QStringLiteral("Export palette..."));
     Exit1 = makeItem(File1, "Exit1", QStringLiteral("Exit"));
 
-    Edit1 = MainMenu1->addMenu(QStringLiteral("Edit"));
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = makeMenu(MainMenu1, "Edit1", QStringLiteral("Edit"));
     Converttonewtarsel1 =
         makeItem(Edit1, "Converttonewtarsel1", QStringLiteral("Convert to new tarsel"));
     Reverttooldtarsel1 =
@@ -233,16 +130,14 @@ void TForm1::buildMenu()
     Redo1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
-    Settings1 = MainMenu1->addMenu(QStringLiteral("Settings"));
-    Settings1->setObjectName(QStringLiteral("Settings1"));
+    Settings1 = makeMenu(MainMenu1, "Settings1", QStringLiteral("Settings"));
     Oldtarselportraitmode1 =
         makeItem(Settings1, "Oldtarselportraitmode1", QStringLiteral("Old tarsel portrait mode"));
     Oldtarselportraitmode1->setCheckable(true);
     Livedemo1 = makeItem(Settings1, "Livedemo1", QStringLiteral("Live demo"));
     Livedemo1->setCheckable(true);
 
-    Windows1 = MainMenu1->addMenu(QStringLiteral("Windows"));
-    Windows1->setObjectName(QStringLiteral("Windows1"));
+    Windows1 = makeMenu(MainMenu1, "Windows1", QStringLiteral("Windows"));
     Spritesheet1 = makeItem(Windows1, "Spritesheet1", QStringLiteral("Spritesheet"));
     Palette9 = makeItem(Windows1, "Palette9", QStringLiteral("Palette"));
     History1 = makeItem(Windows1, "History1", QStringLiteral("History"));
@@ -255,54 +150,105 @@ void TForm1::buildMenu()
     About1->setObjectName(QStringLiteral("About1"));
 }
 
-void TForm1::wireShell()
+void TForm1::makeDraggable(PanelFrame* panel, std::function<void()> fitToRoom)
+{
+    m_panelDragger.attach(panel->title(), panel, std::move(fitToRoom));
+}
+
+void TForm1::wireMenu()
 {
     on(Open1, &QAction::triggered, &TForm1::Open1Click);
     on(Save, &QAction::triggered, &TForm1::SaveClick);
     on(SaveAs1, &QAction::triggered, &TForm1::SaveAs1Click);
+    on(Importpalette1, &QAction::triggered, &TForm1::Importpalette1Click);
+    on(Exportpalette1, &QAction::triggered, &TForm1::Exportpalette1Click);
     on(Exit1, &QAction::triggered, &TForm1::Exit1Click);
     on(Converttonewtarsel1, &QAction::triggered, &TForm1::Converttonewtarsel1Click);
     on(Reverttooldtarsel1, &QAction::triggered, &TForm1::Reverttooldtarsel1Click);
+    on(Undo1, &QAction::triggered, &TForm1::Undo1Click);
+    on(Redo1, &QAction::triggered, &TForm1::Redo1Click);
+    on(Oldtarselportraitmode1, &QAction::triggered, &TForm1::Oldtarselportraitmode1Click);
+    on(Livedemo1, &QAction::triggered, &TForm1::Livedemo1Click);
     on(Spritesheet1, &QAction::triggered, &TForm1::Spritesheet1Click);
     on(Palette9, &QAction::triggered, &TForm1::Palette9Click);
+    on(History1, &QAction::triggered, &TForm1::History1Click);
+    on(Zoom1, &QAction::triggered, &TForm1::Zoom1Click);
     on(Scripts1, &QAction::triggered, &TForm1::Scripts1Click);
     on(About1, &QAction::triggered, &TForm1::About1Click);
+}
 
-    m_panelDragger.attach(Label1, Panel1);
-    m_panelDragger.attach(Label2, Panel2);
-    m_panelDragger.attach(Label5, Panel6);
+void TForm1::wireSheet()
+{
+    makeDraggable(m_sheetPanel);
+    on(m_sheetPanel, &SheetPanel::pressed, &TForm1::Image1MouseDown);
+    on(m_sheetPanel, &SheetPanel::moved, &TForm1::Image1MouseMove);
+    connect(&m_session, &huevane::SheetSession::picturesChanged, m_sheetPanel,
+            &SheetPanel::showPictures);
+    connect(&m_session, &huevane::SheetSession::picturesChanged, m_palettePanel,
+            &PalettePanel::showGrid);
+    connect(&m_session, &huevane::SheetSession::opened, m_sheetPanel, &SheetPanel::showSheetSize);
+}
+
+void TForm1::wirePalette()
+{
+    PalettePanel* panel = m_palettePanel;
+    makeDraggable(panel);
+    on(panel, &PalettePanel::gridPressed, &TForm1::Image2MouseDown);
+    on(panel, &PalettePanel::gridReleased, &TForm1::Image2MouseUp);
+    on(panel, &PalettePanel::pickerPressed, &TForm1::Image3MouseDown);
+    on(panel, &PalettePanel::pickerMoved, &TForm1::Image3MouseMove);
+    on(panel, &PalettePanel::pickerReleased, &TForm1::Image3MouseUp);
+    on(panel, &PalettePanel::swatchDoubleClicked, &TForm1::Image4DblClick);
+    connect(panel, &PalettePanel::sliderChanged, this, [this](Channel channel) {
+        static constexpr void (TForm1::*changes[3])() = {
+            &TForm1::TrackBar1Change, &TForm1::TrackBar2Change, &TForm1::TrackBar3Change};
+        handle(changes[int(channel)]);
+    });
+    on(panel, &PalettePanel::sliderPressed, &TForm1::TrackBarMouseDown);
+    on(panel, &PalettePanel::sliderReleased, &TForm1::TrackBarMouseUp);
+    on(panel, &PalettePanel::colorEditClicked, &TForm1::Button1Click);
+    on(panel, &PalettePanel::copySingleClicked, &TForm1::Button2Click);
+    on(panel, &PalettePanel::copyRowClicked, &TForm1::Button4Click);
+    on(panel, &PalettePanel::nullPaletteClicked, &TForm1::Button10Click);
+    connect(&m_palette, &huevane::PaletteEditor::colorChanged, panel, &PalettePanel::showColor);
+    connect(&m_palette, &huevane::PaletteEditor::modeChanged, panel, &PalettePanel::showMode);
+}
+
+void TForm1::wireDemo()
+{
+    makeDraggable(m_scriptsPanel);
     // The Demo panel takes the room it finds where it is dropped, and when the
     // background panel changes size.
-    m_panelDragger.attach(Label9, Panel7, [this] { fitDemoPanel(); });
-
-    Image1->setPicture(&m_session.view().sheetPicture(),
-                       [this]() -> const QImage& { return m_session.view().sheetDisplay(); });
-    connect(&m_session, &huevane::SheetSession::picturesChanged, this, &TForm1::showPictures);
-    connect(&m_session, &huevane::SheetSession::opened, this, &TForm1::showSheetSize);
+    makeDraggable(m_demoPanel, [this] { m_demoPanel->fitToRoom(); });
+    // Every change of the selection, by pointer or keyboard, runs the script.
+    on(m_scriptsPanel, &ScriptsPanel::scriptChosen, &TForm1::ListBox2DblClick);
+    on(m_scriptsPanel, &ScriptsPanel::refreshClicked, &TForm1::Button5Click);
+    on(m_demoPanel, &DemoPanel::saveClicked, &TForm1::Image5DblClick);
+    on(m_demoPanel, &DemoPanel::refreshClicked, &TForm1::Button6Click);
+    on(&m_demo, &huevane::DemoRunner::composeDue, &TForm1::composeLiveDemo);
+    connect(&m_demo, &huevane::DemoRunner::liveChanged, Livedemo1, &QAction::setChecked);
 }
 
-void TForm1::FormCreate()
+void TForm1::wireHistory()
 {
-    Spritesheet1->setChecked(!Panel1->isHidden());
-    Palette9->setChecked(!Panel2->isHidden());
-    Scripts1->setChecked(!Panel6->isHidden());
-    History1->setChecked(!Panel8->isHidden());
-    Zoom1->setChecked(!Panel9->isHidden());
-    const QColor sliderColors[3] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 255)};
-    TrackBarWidget* sliders[3] = {TrackBar1, TrackBar2, TrackBar3};
-    for (int i = 0; i < 3; ++i) {
-        QPalette pal = sliders[i]->palette();
-        pal.setColor(QPalette::Window, sliderColors[i]);
-        sliders[i]->setPalette(pal);
-    }
-    m_StartDir = QDir::currentPath();
-    RefreshDemoList();
+    makeDraggable(m_historyPanel);
+    setAcceptDrops(true);
+    const QUndoStack& stack = m_session.history().stack();
+    connect(&stack, &QUndoStack::indexChanged, this, &TForm1::showUndoState);
+    connect(&stack, &QUndoStack::cleanChanged, this, &TForm1::showUndoState);
+    connect(&m_session.history(), &huevane::EditHistory::baseLabelChanged, m_historyPanel,
+            &HistoryPanel::showBaseLabel);
+    connect(&m_session, &huevane::SheetSession::fileStateChanged, this, &TForm1::showFileState);
+    showUndoState();
 }
 
-void TForm1::FormResize()
+void TForm1::wireZoom()
 {
-    if (Panel4 != nullptr && centralWidget() == Panel4)
-        Panel4->resize(Panel4->parentWidget()->size().width(), height() - MainMenu1->height());
+    makeDraggable(m_zoomPanel);
+    on(m_zoomPanel, &ZoomPanel::pressed, &TForm1::Image9MouseDown);
+    on(m_zoomPanel, &ZoomPanel::moved, &TForm1::Image9MouseMove);
+    on(m_zoomPanel, &ZoomPanel::zoomed, &TForm1::Panel9Zoom);
+    connect(&m_zoom, &huevane::ZoomView::changed, m_zoomPanel, &ZoomPanel::showZoom);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
@@ -327,92 +273,29 @@ void TForm1::showEvent(QShowEvent* event)
     }
 }
 
-void TForm1::FormShow()
+void TForm1::closeEvent(QCloseEvent* event)
 {
-    m_session.refresh();
+    // Whatever goes wrong while asking keeps the window and the document.
+    bool canClose = false;
+    handle(&TForm1::FormCloseQuery, canClose);
+    event->setAccepted(canClose);
 }
 
-void TForm1::FormActivate()
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
 {
-    // A sheet named on the command line is opened instead of asking; when it
-    // is refused, its message comes first and then the question.
-    if (!m_startupSheet.isEmpty())
-        handle(&TForm1::openSheet, m_startupSheet);
-    if (!m_session.isOpen())
-        OpenRequest(true);
+    if (droppedSheet(event->mimeData()))
+        event->acceptProposedAction();
 }
 
-void TForm1::Spritesheet1Click()
+void TForm1::dropEvent(QDropEvent* event)
 {
-    togglePanel(Spritesheet1, Panel1);
-}
-
-void TForm1::Palette9Click()
-{
-    togglePanel(Palette9, Panel2);
-}
-
-void TForm1::togglePanel(QAction* item, QWidget* panel)
-{
-    const bool visible = !panel->isHidden();
-    item->setChecked(!visible);
-    panel->setVisible(!visible);
-}
-
-void TForm1::Scripts1Click()
-{
-    // "Scripts" has no action: the check mark that Qt flipped goes back.
-    Scripts1->setChecked(!Scripts1->isChecked());
-}
-
-void TForm1::Exit1Click()
-{
-    close();
-}
-
-void TForm1::About1Click()
-{
-    m_dialogs->about(this, QStringLiteral("About"), aboutText());
-}
-
-void TForm1::Open1Click()
-{
-    OpenRequest(false);
-}
-
-void TForm1::OpenRequest(bool startup)
-{
-    if (!mayDropDocument())
+    const std::optional<QString> path = droppedSheet(event->mimeData());
+    if (!path)
         return;
-    const QStringList filters = {QStringLiteral("All (*.bmp *.ico *.emf *.wmf)"),
-                                 QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Icons (*.ico)"),
-                                 QStringLiteral("Enhanced Metafiles (*.emf)"),
-                                 QStringLiteral("Metafiles (*.wmf)")};
-    const std::optional<QString> chosen = m_dialogs->openFile(this, QDir::currentPath(), filters);
-    if (chosen)
-        openSheet(*chosen);
-    else if (startup)
-        close();
-}
-
-void TForm1::openSheet(const QString& path)
-{
-    m_session.openSheet(path);
-}
-
-void TForm1::SaveClick()
-{
-    m_session.save();
-}
-
-void TForm1::Converttonewtarsel1Click()
-{
-    m_session.convertToNewLayout();
-}
-
-void TForm1::Reverttooldtarsel1Click()
-{
-    m_session.revertToOldLayout();
+    event->acceptProposedAction();
+    // The drop ends first, so that the program the sheet came from is not
+    // kept waiting while the question is open.
+    QTimer::singleShot(0, this, [this, sheet = *path] { handle(&TForm1::FormDragDrop, sheet); });
 }
 
 void TForm1::reportError(const QString& text)
@@ -420,16 +303,24 @@ void TForm1::reportError(const QString& text)
     m_dialogs->message(this, text);
 }
 
-void TForm1::showPictures()
+void TForm1::showUndoState()
 {
-    Image1->update();
-    Image2->update(m_session.view().gridChange());
+    const QUndoStack& stack = m_session.history().stack();
+    const auto name = [](const QString& verb, const QString& step) {
+        return step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
+    };
+    Undo1->setEnabled(stack.canUndo());
+    Undo1->setText(name(QStringLiteral("Undo"), stack.undoText()));
+    Redo1->setEnabled(stack.canRedo());
+    Redo1->setText(name(QStringLiteral("Redo"), stack.redoText()));
 }
 
-void TForm1::showSheetSize()
+void TForm1::showFileState()
 {
-    const QImage& picture = m_session.view().sheetPicture();
-    Image1->resize(picture.width(), picture.height());
-    Panel1->resize(Image1->width() + 5, Image1->height() + 22);
-    Label1->resize(Image1->width(), Label1->height());
+    QString caption = QString::fromLatin1(kCaption);
+    if (m_session.isOpen()) {
+        caption += QStringLiteral(" - ") + QFileInfo(m_session.document().path()).fileName() +
+                   (m_session.isModified() ? QStringLiteral("*") : QString());
+    }
+    setWindowTitle(caption);
 }

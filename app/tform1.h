@@ -5,33 +5,33 @@
 #include "editor/palette_editor.h"
 #include "editor/sheet_session.h"
 #include "editor/zoom_view.h"
-#include "model/demo/demo_composer.h"
 #include "model/version.h"
 
-#include <QImage>
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <memory>
 
+class DemoPanel;
 class Dialogs;
-class ImageView;
-class TrackBarWidget;
-class ValueLabel;
+class HistoryPanel;
+class PalettePanel;
+class PanelFrame;
+class ScriptsPanel;
+class SheetPanel;
+class ZoomPanel;
 class QAction;
-class QFrame;
-class QLabel;
-class QListWidget;
 class QMenu;
 class QMenuBar;
-class QPushButton;
-class QScrollArea;
-class QUndoView;
 
-// The main window. Its components carry the names of the window's design as
-// object names, and its handlers keep the design's names too; each handler is
-// one call into the editor (the session and the colour editor) or the demo
-// composer. What the editor changes reaches the components through its
-// signals.
+// The main window. It holds the menus and the background panel (Panel4), on
+// which it places the floating panels (one class each: SheetPanel,
+// PalettePanel, ScriptsPanel, DemoPanel, HistoryPanel, ZoomPanel), and wires
+// what they report to the editor (the session, the colour editor, the zoom and
+// the demo runner) and what the editor changes back to the panels. The
+// components carry the names of the window's design as object names, and the
+// window keeps the design's handler names: each is one call into the editor
+// or a panel.
 //
 // Every handler is entered through one error boundary (handle): a failure is
 // shown in a message box and the event loop goes on.
@@ -72,22 +72,19 @@ private:
 
     void buildWindow();
     void buildMenu();
-    void buildPalettePanel();
-    void buildScriptsAndDemoPanels();
-    void buildHistoryPanel();
-    // Connects each subsystem's controls to its handlers, and the editor's
-    // signals to the components that show its state.
-    void wireShell();
+    // Lets panel be dragged by its title; fitToRoom, if given, sizes it to
+    // the room it has on the background panel.
+    void makeDraggable(PanelFrame* panel, std::function<void()> fitToRoom = {});
+    // Connects what each panel and menu item reports to its handlers, and the
+    // editor's signals to the panels that show its state.
+    void wireMenu();
+    void wireSheet();
     void wirePalette();
     void wireDemo();
     void wireHistory();
+    void wireZoom();
     void reportError(const QString& text);
 
-    // What the editor shows, copied to the components.
-    void showPictures();
-    void showSheetSize();
-    void showColor();
-    void showMode(huevane::EditMode mode);
     // The caption: the window's name, the open sheet and "*" for unsaved
     // changes.
     void showFileState();
@@ -105,6 +102,7 @@ private:
     void Exit1Click();
     void About1Click();
     void History1Click();
+    void Zoom1Click();
     void FormCloseQuery(bool& canClose);
     // Shows or hides panel; item's check mark follows.
     void togglePanel(QAction* item, QWidget* panel);
@@ -124,101 +122,56 @@ private:
     void Redo1Click();
     void Converttonewtarsel1Click();
     void Reverttooldtarsel1Click();
+    void Importpalette1Click();
+    void Exportpalette1Click();
+    void Oldtarselportraitmode1Click();
+    void Livedemo1Click();
 
-    // Palette editing (tform1_palette.cpp). The pointer handlers take the
-    // pointer in the component's own coordinates.
+    // Palette editing. The pointer handlers take the pointer in the
+    // component's own coordinates; the slider handlers serve TrackBar1 (red),
+    // TrackBar2 (green) and TrackBar3 (blue).
     void Image2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Image2MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Image3MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Image3MouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void Image3MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Image4DblClick();
     void TrackBar1Change();
     void TrackBar2Change();
     void TrackBar3Change();
-    void TrackBar1MouseDown();
-    void TrackBar2MouseDown();
-    void TrackBar3MouseDown();
-    void TrackBar1MouseUp();
-    void TrackBar2MouseUp();
-    void TrackBar3MouseUp();
+    void TrackBarMouseDown(huevane::Channel channel);
+    void TrackBarMouseUp(huevane::Channel channel);
     void Button1Click();
     void Button2Click();
     void Button4Click();
     void Button10Click();
-    void Oldtarselportraitmode1Click();
 
-    // Demo scripts: catalogue, composition, export (tform1_demo.cpp).
+    // Demo scripts: catalogue, composition, export.
     void RefreshDemoList();
     void Button5Click();
     void ListBox2DblClick();
     void DemoSpriteDraw(const QString& path);
     void Image5DblClick();
-    // Refresh and the live demo.
     void Button6Click();
-    void Livedemo1Click();
     void composeLiveDemo();
     void showDemo(huevane::DemoResult result);
 
-    // The Zoom panel and picking from the sheet (tform1_zoom.cpp).
-    void buildZoomPanel();
-    void wireZoom();
-    void showZoom();
-    void Zoom1Click();
+    // Picking from the sheet, and the Zoom panel.
     void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Image1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void Image9MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Image9MouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void Panel9Zoom(int steps);
 
-    // Colours by number and palette files (tform1_palette_files.cpp).
-    void wirePaletteFiles();
-    void Image4DblClick();
-    void Importpalette1Click();
-    void Exportpalette1Click();
-    void showSliderTips();
-    // What each control does, in its tooltip.
-    void giveToolTips();
-    // Sizes the Demo panel to its picture in the room it has.
-    void fitDemoPanel();
-
-    // Components, under the names of the window's design.
+    // The background panel and the panels on it, under the design's names
+    // in their object names.
     QWidget* Panel4 = nullptr;
-    QFrame* Panel1 = nullptr;
-    QFrame* Panel2 = nullptr;
-    QFrame* Panel6 = nullptr;
-    QFrame* Panel7 = nullptr;
-    QFrame* Panel8 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
-    ImageView* Image1 = nullptr;
-    ImageView* Image2 = nullptr;
-    ImageView* Image3 = nullptr;
-    ImageView* Image4 = nullptr;
-    ImageView* Image7 = nullptr;
-    // Shows Image7, and scrolls it where the Demo panel is cut short.
-    QScrollArea* ScrollBox1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button10 = nullptr;
-    QPushButton* Button5 = nullptr;
-    QPushButton* Button6 = nullptr;
-    QPushButton* Button7 = nullptr;
-    ValueLabel* Label6 = nullptr;
-    ValueLabel* Label7 = nullptr;
-    ValueLabel* Label8 = nullptr;
-    TrackBarWidget* TrackBar1 = nullptr;
-    TrackBarWidget* TrackBar2 = nullptr;
-    TrackBarWidget* TrackBar3 = nullptr;
-    QListWidget* ListBox2 = nullptr;
-    QUndoView* ListBox3 = nullptr;
-    QFrame* Panel9 = nullptr;
-    QLabel* Label11 = nullptr;
-    ImageView* Image9 = nullptr;
-    QLabel* Label12 = nullptr;
+    PalettePanel* m_palettePanel = nullptr; // Panel2
+    SheetPanel* m_sheetPanel = nullptr;     // Panel1
+    ScriptsPanel* m_scriptsPanel = nullptr; // Panel6
+    DemoPanel* m_demoPanel = nullptr;       // Panel7
+    HistoryPanel* m_historyPanel = nullptr; // Panel8
+    ZoomPanel* m_zoomPanel = nullptr;       // Panel9
 
     QMenuBar* MainMenu1 = nullptr;
     QMenu* File1 = nullptr;
@@ -250,14 +203,6 @@ private:
     huevane::DemoRunner m_demo{m_session};
     huevane::ZoomView m_zoom{m_session};
     PanelDragger m_panelDragger;
-    // The composed picture, and the image that shows its pixels in Image7
-    // (null until a run has composed one).
-    huevane::Picture m_composedPicture;
-    QImage m_demoPicture;
-    bool m_demoComposed = false;
-    // The picture size the Demo panel was last laid out for: at start-up the
-    // design's 256 × 488, which gives the panel's 261 × 528.
-    QSize m_demoPanelPicture{256, 488};
     QString m_StartDir;
     QString m_startupSheet;
     bool m_shownOnce = false;

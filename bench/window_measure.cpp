@@ -64,6 +64,7 @@ public:
     {
         return SaveChangesAnswer::Discard;
     }
+    RecoveryAnswer askRecover(QWidget*, const QString&) override { return RecoveryAnswer::Later; }
 
 private:
     QString m_sheet;

@@ -20,18 +20,26 @@ SheetSession::SheetSession(QObject* parent)
 void SheetSession::openSheet(const QString& path)
 {
     m_document.open(path);
-    begin();
+    begin(QFileInfo(m_document.path()).fileName());
 }
 
 void SheetSession::openDocument(SheetDocument document)
 {
     m_document = std::move(document);
-    begin();
+    begin(QFileInfo(m_document.path()).fileName());
 }
 
-void SheetSession::begin()
+void SheetSession::openRecovered(QByteArray bytes, const QString& fileName)
 {
-    m_history.reset(QFileInfo(m_document.path()).fileName());
+    const SheetHeader header = checkSheet(bytes);
+    m_document.replace(std::move(bytes), header, fileName);
+    begin(QStringLiteral("%1 (recovered)").arg(QFileInfo(fileName).fileName()));
+    m_history.stack().resetClean();
+}
+
+void SheetSession::begin(const QString& label)
+{
+    m_history.reset(label);
     refresh();
     {
         m_recording = false;
@@ -46,6 +54,7 @@ void SheetSession::save()
     m_document.save();
     m_history.stack().setClean();
     refresh();
+    Q_EMIT saved();
     Q_EMIT fileStateChanged();
 }
 
@@ -54,6 +63,7 @@ void SheetSession::saveAs(const QString& path)
     m_document.saveAs(path);
     m_history.stack().setClean();
     refresh();
+    Q_EMIT saved();
     Q_EMIT fileStateChanged();
 }
 

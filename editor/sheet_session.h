@@ -44,6 +44,11 @@ public:
     void openSheet(const QString& path);
     // Makes a checked document the open one, as opening its file would.
     void openDocument(SheetDocument document);
+    // Makes checked bytes the document, belonging to fileName, as a recovery
+    // copy keeps them: with unsaved changes, and a history whose first row
+    // is the recovered state ("sample.bmp (recovered)"). Throws HuevaneError,
+    // changing nothing, when the bytes are not a sheet.
+    void openRecovered(QByteArray bytes, const QString& fileName);
     // Writes the document to the file it came from, then refreshes. The
     // saved state becomes the history's clean state.
     void save();
@@ -127,6 +132,8 @@ public:
 Q_SIGNALS:
     // Another document is open (its pictures are already drawn).
     void opened();
+    // The document was written to its file (save or saveAs).
+    void saved();
     // The open file, or whether the document has unsaved changes, changed.
     void fileStateChanged();
     // An edit changed at least one byte of the document.
@@ -150,7 +157,7 @@ private:
     void command(const QString& caption, const QString& step, const Operation& operation);
     // The pictures, a new history and the open announced, once the document
     // is another.
-    void begin();
+    void begin(const QString& label);
     void applyStep(const ByteChange& change, ByteChange::Direction direction,
                    const PaletteState& state);
     PaletteState paletteState() const;

@@ -53,6 +53,7 @@ void CommandLineTest::parse_data()
     QTest::newRow("a sheet") << QStringList{"sample.bmp"} << A::Run << "sample.bmp" << none;
     QTest::newRow("--help") << QStringList{"--help"} << A::Help << none << none;
     QTest::newRow("--version") << QStringList{"--version"} << A::Version << none << none;
+    QTest::newRow("--recover") << QStringList{"--recover", "a.bmp"} << A::Recover << none << none;
     QTest::newRow("--help wins over a wrong option")
         << QStringList{"--bogus", "a.bmp", "b.bmp", "--help"} << A::Help << none << none;
     QTest::newRow("the first of --version and --help")
@@ -90,6 +91,9 @@ void CommandLineTest::programAnswers_data()
     QTest::newRow("--help without a display")
         << QStringList{"--help"} << false << 0 << QByteArray("Usage: huevane [SHEET]\n")
         << QByteArray();
+    QTest::newRow("--recover without a display")
+        << QStringList{"--recover"} << false << 0
+        << QByteArray("No unsaved changes to recover.\n") << QByteArray();
     QTest::newRow("Qt's options taken")
         << QStringList{"-platform", "offscreen", "--version"} << false << 0
         << QByteArray("huevane 1.31b\n") << QByteArray();

@@ -24,14 +24,9 @@ using namespace testsupport;
 
 namespace {
 
-// The patterned sheet with a reserved byte in every entry, so that keeping
-// them shows.
 QByteArray fixture()
 {
-    QByteArray b = patternedSheet();
-    for (int e = 0; e < 256; ++e)
-        b[54 + 4 * e + 3] = char(e ^ 0x5A);
-    return b;
+    return patternedSheetWithReserved();
 }
 
 enum Operation {
@@ -78,13 +73,6 @@ ByteChange run(SheetDocument& d, Operation op)
         return d.revertToOldLayout();
     }
     return {};
-}
-
-void putEntry(QByteArray& b, int e, int red, int green, int blue)
-{
-    b[54 + 4 * e] = char(blue);
-    b[55 + 4 * e] = char(green);
-    b[56 + 4 * e] = char(red);
 }
 
 // What the operation must leave, worked out from before.

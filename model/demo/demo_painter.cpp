@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace huevane {
 
 namespace {
@@ -57,6 +61,29 @@ void overlayPixels(PixelRgb* target, const PixelRgb* source, qint64 n)
     }
     for (; x < n; ++x)
         target[x] = source[x] != 0 ? source[x] : target[x];
+}
+
+// target[x] = source[x / 2] for x < 2 × n, except where source is 0: the
+// blocks of a sprite row at double size, drawn without widening them first.
+void overlayDoubled(PixelRgb* target, const PixelRgb* source, qint64 n)
+{
+    qint64 j = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; j + 4 <= n; j += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + j));
+        auto* t = reinterpret_cast<__m128i*>(target + 2 * j);
+        for (const __m128i pair : {_mm_unpacklo_epi32(s, s), _mm_unpackhi_epi32(s, s)}) {
+            const __m128i keep = _mm_cmpeq_epi32(pair, zero);
+            _mm_storeu_si128(t, _mm_or_si128(pair, _mm_and_si128(_mm_loadu_si128(t), keep)));
+            ++t;
+        }
+    }
+#endif
+    for (; j < n; ++j) {
+        if (source[j] != 0)
+            target[2 * j] = target[2 * j + 1] = source[j];
+    }
 }
 
 } // namespace
@@ -149,23 +176,22 @@ void DemoPainter::drawBlockRow(const PixelRgb* colors, qint64 top, qint64 scale,
         std::min<qint64>(cols.start + (cols.last - cols.first) * scale, m_visibleWidth);
     if (fromY >= toY || fromX >= toX)
         return;
+    const qint64 count = cols.last - cols.first;
+    if (scale == 2 && cols.start == fromX && 2 * count == toX - fromX) {
+        for (qint64 y = fromY; y < toY; ++y)
+            overlayDoubled(pictureRow(y) + fromX, colors, count);
+        return;
+    }
     // One picture row of the blocks, each colour repeated scale times.
     const PixelRgb* row = colors;
     if (scale > 1) {
         PixelRgb* wide = m_expanded.data();
-        const qint64 count = cols.last - cols.first;
         qint64 left = cols.start - fromX;
         const qint64 width = toX - fromX;
         if (left == 0 && count * scale == width) {
-            // No block cut by the picture's edges: the plain loop, and for
-            // the common double size pairs of pixels.
-            if (scale == 2) {
-                for (qint64 j = 0; j < count; ++j, wide += 2)
-                    wide[0] = wide[1] = colors[j];
-            } else {
-                for (qint64 j = 0; j < count; ++j, wide += scale)
-                    std::fill_n(wide, scale, colors[j]);
-            }
+            // No block cut by the picture's edges: the plain loop.
+            for (qint64 j = 0; j < count; ++j, wide += scale)
+                std::fill_n(wide, scale, colors[j]);
         } else {
             for (qint64 j = 0; j < count; ++j, left += scale) {
                 const qint64 from = std::max<qint64>(left, 0);

@@ -41,6 +41,9 @@ namespace {
 constexpr int kNameAttempts = 100;
 // Pieces smaller than this are gathered into one write of the file.
 constexpr qsizetype kGatherSize = 256 * 1024;
+// Pieces of at least this size that no gathered bytes precede are written as
+// they come.
+constexpr qsizetype kDirectSize = 16 * 1024;
 
 // ".huevane-" and ten random letters or digits: 23 bytes, whatever the target.
 QString randomTemporaryName()
@@ -319,7 +322,8 @@ void SafeFileWriter::write(const char* data, qsizetype size)
     State& s = *m_state;
     if (s.gathered.size() + size > kGatherSize)
         s.writeGathered();
-    if (size >= kGatherSize) {
+    // A large piece goes straight to the file when nothing waits before it.
+    if (size >= kGatherSize || (s.gathered.isEmpty() && size >= kDirectSize)) {
         s.writeOut(data, size);
         return;
     }

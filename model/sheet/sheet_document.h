@@ -1,12 +1,14 @@
 #pragma once
 
 #include "model/palette/color_value.h"
+#include "model/palette/colour_adjust.h"
 #include "model/sheet/byte_change.h"
 #include "model/sheet/sheet_format.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <span>
 
 namespace huevane {
 
@@ -67,6 +69,21 @@ public:
     // bytes and the row's further entries are kept.
     ByteChange importPalette(int row, const QList<ColorValue>& colors);
 
+    // The palette tools (sheet_document_tools.cpp). Each writes only the
+    // blue, green and red bytes of the entries it names, on the 5-bit grid
+    // (colour_adjust.h), and returns exactly the bytes that changed.
+    //
+    // Each of entries (0..255) adjusted in hue, saturation and lightness.
+    ByteChange adjustColours(std::span<const int> entries, const ColourAdjustment& adjustment);
+    // The entries strictly between first and last (first < last) become the
+    // ramp between the colours of those two, which keep their bytes.
+    ByteChange ramp(int first, int last);
+    // Entries a and b exchange their colours; each keeps its reserved byte.
+    ByteChange swap(int a, int b);
+    // Writes colors (at most 256) into the colour table from entry 0, each
+    // channel quantised as importPalette does; the further entries are kept.
+    ByteChange importColourTable(std::span<const ColorValue> colors);
+
     // The palette-bank preview of grid row (0..15): every pixel byte gets
     // sprite palette row mod 8, the portrait block (at the old layout's
     // position when oldPortraitLayout) portrait palette 8 + row mod 8.
@@ -101,6 +118,8 @@ private:
     ByteChange replaceBytes(QByteArray next);
     ByteChange rewritePalettes(int spritePalette, int portraitPalette, bool oldPortraitLayout);
     ByteChange moveBand(bool toNewLayout, const char* command);
+    // Writes the colour table that rewrite makes of a copy of it.
+    template <typename Rewrite> ByteChange rewriteColourTable(Rewrite rewrite);
 
     QByteArray m_bytes;
     // The bytes the last rewrite replaced: scratch() reuses them once no

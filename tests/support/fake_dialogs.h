@@ -19,6 +19,10 @@ struct DialogLog
     // Answers to "Save changes to ...?", and the questions asked.
     std::deque<SaveChangesAnswer> saveChangesAnswers;
     QStringList questions;
+    // Answers to "Recover unsaved changes to ...?" (none left: Later), and
+    // the questions asked.
+    std::deque<RecoveryAnswer> recoveryAnswers;
+    QStringList recoveryQuestions;
     int openCalls = 0;
     int saveCalls = 0;
     QString lastOpenDir;
@@ -78,6 +82,16 @@ public:
             return SaveChangesAnswer::Cancel;
         const SaveChangesAnswer a = m_log.saveChangesAnswers.front();
         m_log.saveChangesAnswers.pop_front();
+        return a;
+    }
+
+    RecoveryAnswer askRecover(QWidget*, const QString& question) override
+    {
+        m_log.recoveryQuestions << question;
+        if (m_log.recoveryAnswers.empty())
+            return RecoveryAnswer::Later;
+        const RecoveryAnswer a = m_log.recoveryAnswers.front();
+        m_log.recoveryAnswers.pop_front();
         return a;
     }
 

@@ -82,6 +82,25 @@ inline QByteArray patternedSheet()
     return b;
 }
 
+// The patterned sheet with a reserved byte in every entry, so that keeping
+// them shows.
+inline QByteArray patternedSheetWithReserved()
+{
+    QByteArray b = patternedSheet();
+    for (int e = 0; e < 256; ++e)
+        b[huevane::geo::colorEntryOffset(e) + 3] = char(e ^ 0x5A);
+    return b;
+}
+
+// Sets the blue, green and red bytes of entry e; the reserved byte is kept.
+inline void putEntry(QByteArray& b, int e, int red, int green, int blue)
+{
+    const qsizetype at = huevane::geo::colorEntryOffset(e);
+    b[at] = char(blue);
+    b[at + 1] = char(green);
+    b[at + 2] = char(red);
+}
+
 // A document holding bytes, checked as opening a file would check them.
 inline huevane::SheetDocument documentOf(const QByteArray& bytes,
                                          const QString& name = QStringLiteral("sheet.bmp"))

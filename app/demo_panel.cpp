@@ -1,0 +1,72 @@
+#include "app/demo_panel.h"
+
+#include "app/demo_panel_layout.h"
+#include "app/image_view.h"
+#include "app/panel_parts.h"
+#include "editor/picture_image.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+
+DemoPanel::DemoPanel(QWidget* parent)
+    : PanelFrame(parent, "Panel7", QRect(682, 2, 261, 528), "Label9", QStringLiteral("Demo"), 256)
+{
+    setMinimumWidth(128);
+    title()->setMinimumWidth(124);
+    m_refresh = makeButton(this, "Button6", QStringLiteral("Refresh"), QRect(2, 19, 127, 17));
+    m_refresh->setEnabled(false);
+    m_refresh->setToolTip(
+        QStringLiteral("Compose the last script again, read anew, on the sheet as it is now"));
+    m_save = makeButton(this, "Button7", QStringLiteral("Save"), QRect(131, 19, 127, 17));
+    m_save->setToolTip(QStringLiteral("Write the demo picture to a BMP file"));
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("ScrollBox1"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setGeometry(2, 37, 256, 488);
+    m_image = makeImage(m_scroll, "Image7", QRect(0, 0, 256, 488));
+    m_scroll->setWidget(m_image);
+    m_image->setPicture(&m_shown);
+
+    connect(m_refresh, &QPushButton::clicked, this, &DemoPanel::refreshClicked);
+    connect(m_save, &QPushButton::clicked, this, &DemoPanel::saveClicked);
+}
+
+void DemoPanel::showDemo(huevane::DemoResult result, bool canRefresh)
+{
+    // The image shows the picture's pixels, which moving the picture keeps
+    // where they are.
+    const huevane::DemoLayout& layout = result.layout;
+    m_shown = huevane::pictureImage(result.picture);
+    m_picture = std::move(result.picture);
+    m_composed = true;
+    m_image->resize(layout.width, layout.height);
+    if (layout.laidOut)
+        m_layoutPicture = QSize(layout.width, layout.height);
+    fitToRoom();
+    m_refresh->setEnabled(canRefresh);
+    m_image->update();
+}
+
+const huevane::Picture* DemoPanel::composedPicture() const
+{
+    return m_composed ? &m_picture : nullptr;
+}
+
+void DemoPanel::fitToRoom()
+{
+    // The room reaches from the panel's top-left corner to the background
+    // panel's bottom-right one.
+    const QSize room = parentWidget()->size() - QSize(x(), y());
+    const int scrollBar =
+        m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    const DemoPanelLayout panel = demoPanelLayout(m_layoutPicture, room, scrollBar);
+    // The title first: the dragger keeps the title inside the background
+    // panel at every step, and a title cut to the room needs no move.
+    title()->resize(panel.titleWidth, title()->height());
+    resize(panel.panel);
+    m_refresh->resize(panel.buttonWidth, m_refresh->height());
+    m_save->setGeometry(panel.saveButtonLeft, m_save->y(), panel.buttonWidth, m_save->height());
+    m_scroll->resize(panel.view);
+}

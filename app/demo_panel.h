@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/panel_frame.h"
+#include "model/demo/demo_composer.h"
+
+#include <QImage>
+#include <QSize>
+
+class ImageView;
+class QPushButton;
+class QScrollArea;
+
+// The Demo panel (Panel7): "Refresh" (Button6) and "Save" (Button7) above the
+// composed demo picture (Image7), which a view (ScrollBox1) scrolls where the
+// panel is cut short. The panel sizes itself to its picture in the room the
+// background panel leaves it.
+class DemoPanel : public PanelFrame
+{
+    Q_OBJECT
+public:
+    explicit DemoPanel(QWidget* parent);
+
+    // Shows a finished run's picture, and keeps it; canRefresh enables
+    // "Refresh".
+    void showDemo(huevane::DemoResult result, bool canRefresh);
+    // The picture shown, null until a run has composed one.
+    const huevane::Picture* composedPicture() const;
+    // Sizes the panel to its picture in the room it has.
+    void fitToRoom();
+
+Q_SIGNALS:
+    void refreshClicked();
+    void saveClicked();
+
+private:
+    QPushButton* m_refresh;
+    QPushButton* m_save;
+    QScrollArea* m_scroll;
+    ImageView* m_image;
+    // The composed picture, and the image that shows its pixels.
+    huevane::Picture m_picture;
+    QImage m_shown;
+    bool m_composed = false;
+    // The picture size the panel was last laid out for: at start-up the
+    // design's 256 × 488, which gives the panel's 261 × 528.
+    QSize m_layoutPicture{256, 488};
+};

@@ -1,0 +1,22 @@
+#include "app/history_panel.h"
+
+#include <QStyle>
+#include <QUndoView>
+
+HistoryPanel::HistoryPanel(QWidget* parent, QUndoStack& steps)
+    : PanelFrame(parent, "Panel8", QRect(464, 354, 217, 237), "Label10", QStringLiteral("History"),
+                 213)
+{
+    m_steps = new QUndoView(&steps, this);
+    m_steps->setObjectName(QStringLiteral("ListBox3"));
+    m_steps->setGeometry(2, 18, 213, 217);
+    m_steps->setUniformItemSizes(true);
+    m_steps->setIconSize(QSize(13, 13));
+    m_steps->setCleanIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    hide();
+}
+
+void HistoryPanel::showBaseLabel(const QString& label)
+{
+    m_steps->setEmptyLabel(label);
+}

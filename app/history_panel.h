@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/panel_frame.h"
+
+class QUndoStack;
+class QUndoView;
+
+// The History panel (Panel8), hidden at start-up: the steps of the editing
+// history (ListBox3), the saved state's row marked with the save icon.
+class HistoryPanel : public PanelFrame
+{
+    Q_OBJECT
+public:
+    HistoryPanel(QWidget* parent, QUndoStack& steps);
+
+    // The name of the row before the first step.
+    void showBaseLabel(const QString& label);
+
+private:
+    QUndoView* m_steps;
+};

@@ -1,0 +1,153 @@
+#include "app/palette_panel.h"
+
+#include "app/image_view.h"
+#include "app/panel_parts.h"
+#include "app/pointer_relay.h"
+#include "app/track_bar_widget.h"
+#include "app/value_label.h"
+#include "editor/sheet_view.h"
+
+#include <QPushButton>
+
+using huevane::Channel;
+using huevane::EditMode;
+
+PalettePanel::PalettePanel(QWidget* parent, const huevane::SheetView& view,
+                           const huevane::PaletteEditor& palette)
+    : PanelFrame(parent, "Panel2", QRect(264, 2, 198, 503), "Label2", QStringLiteral("Palette"),
+                 193),
+      m_view(view), m_palette(palette)
+{
+    m_grid = makeImage(this, "Image2", QRect(2, 18, 193, 193));
+    m_grid->setCursor(Qt::PointingHandCursor);
+    m_grid->setPicture(&m_view.gridPicture());
+    m_grid->setToolTip(QStringLiteral(
+        "Press to select a colour; the release acts by the mode (Color Edit, Copy Single, "
+        "Copy Row)"));
+    auto* grid = new PointerRelay(m_grid);
+    connect(grid, &PointerRelay::down, this, &PalettePanel::gridPressed);
+    connect(grid, &PointerRelay::up, this, &PalettePanel::gridReleased);
+    buildButtons();
+    buildSliders();
+    buildPictures();
+    showSliderTips();
+}
+
+void PalettePanel::buildButtons()
+{
+    m_colorEdit = makeButton(this, "Button1", QStringLiteral("Color Edit"), QRect(2, 212, 71, 21));
+    m_copySingle =
+        makeButton(this, "Button2", QStringLiteral("Copy Single"), QRect(2, 233, 71, 21));
+    m_copyRow = makeButton(this, "Button4", QStringLiteral("Copy Row"), QRect(2, 254, 71, 21));
+    m_nullPalette =
+        makeButton(this, "Button10", QStringLiteral("Null palette"), QRect(2, 280, 71, 21));
+    QFont bold = m_colorEdit->font();
+    bold.setBold(true);
+    m_colorEdit->setFont(bold);
+
+    m_colorEdit->setToolTip(QStringLiteral(
+        "Press on a colour and release on a palette row to show the sheet in that palette"));
+    m_copySingle->setToolTip(QStringLiteral("Drag from one colour to another to copy it"));
+    m_copyRow->setToolTip(
+        QStringLiteral("Drag from one palette row to another to copy all its 16 colours"));
+    m_nullPalette->setToolTip(QStringLiteral("Return every pixel of the sheet to palette 0"));
+
+    connect(m_colorEdit, &QPushButton::clicked, this, &PalettePanel::colorEditClicked);
+    connect(m_copySingle, &QPushButton::clicked, this, &PalettePanel::copySingleClicked);
+    connect(m_copyRow, &QPushButton::clicked, this, &PalettePanel::copyRowClicked);
+    connect(m_nullPalette, &QPushButton::clicked, this, &PalettePanel::nullPaletteClicked);
+}
+
+void PalettePanel::buildSliders()
+{
+    const int labelTops[3] = {215, 235, 255};
+    const int sliderTops[3] = {212, 232, 252};
+    const char* labelNames[3] = {"Label6", "Label7", "Label8"};
+    const char* sliderNames[3] = {"TrackBar1", "TrackBar2", "TrackBar3"};
+    const QColor colors[3] = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 255)};
+    for (int i = 0; i < 3; ++i) {
+        auto* label =
+            new ValueLabel(94, labelTops[i], 13, huevane::PaletteEditor::kMaxPosition, this);
+        label->setObjectName(QString::fromLatin1(labelNames[i]));
+        m_values[i] = label;
+        auto* slider = new TrackBarWidget(this);
+        slider->setObjectName(QString::fromLatin1(sliderNames[i]));
+        slider->setGeometry(96, sliderTops[i], 100, 20);
+        slider->setAutoFillBackground(true);
+        QPalette pal = slider->palette();
+        pal.setColor(QPalette::Window, colors[i]);
+        slider->setPalette(pal);
+        m_sliders[i] = slider;
+
+        const Channel channel = Channel(i);
+        connect(slider, &TrackBarWidget::change, this, [this, channel] { sliderChanged(channel); });
+        connect(slider, &TrackBarWidget::pressed, this,
+                [this, channel] { sliderPressed(channel); });
+        connect(slider, &TrackBarWidget::released, this,
+                [this, channel] { sliderReleased(channel); });
+    }
+}
+
+void PalettePanel::buildPictures()
+{
+    m_swatch = makeImage(this, "Image4", QRect(162, 274, 32, 32));
+    m_swatch->setPicture(&m_palette.previewPicture());
+    m_swatch->setToolTip(
+        QStringLiteral("The selected colour: double-click to set it by number or hex code"));
+    auto* swatch = new PointerRelay(m_swatch);
+    connect(swatch, &PointerRelay::doubleClick, this, &PalettePanel::swatchDoubleClicked);
+
+    m_picker = makeImage(this, "Image3", QRect(2, 308, 192, 192));
+    m_picker->setCursor(Qt::CrossCursor);
+    m_picker->setPicture(&m_palette.pickerPicture());
+    m_picker->setToolTip(QStringLiteral("Press or drag to give the selected colour the one here"));
+    auto* picker = new PointerRelay(m_picker);
+    connect(picker, &PointerRelay::down, this, &PalettePanel::pickerPressed);
+    connect(picker, &PointerRelay::move, this, &PalettePanel::pickerMoved);
+    connect(picker, &PointerRelay::up, this, &PalettePanel::pickerReleased);
+}
+
+int PalettePanel::position(Channel channel) const
+{
+    return m_sliders[int(channel)]->position();
+}
+
+void PalettePanel::showGrid()
+{
+    m_grid->update(m_view.gridChange());
+}
+
+void PalettePanel::showColor()
+{
+    m_swatch->update();
+    for (int i = 0; i < 3; ++i) {
+        const int position = m_palette.position(Channel(i));
+        m_sliders[i]->showPosition(position);
+        m_values[i]->showValue(position);
+    }
+    showSliderTips();
+}
+
+void PalettePanel::showMode(EditMode mode)
+{
+    const std::pair<QPushButton*, EditMode> buttons[3] = {{m_colorEdit, EditMode::ColorEdit},
+                                                          {m_copySingle, EditMode::CopySingle},
+                                                          {m_copyRow, EditMode::CopyRow}};
+    for (const auto& [button, buttonMode] : buttons) {
+        QFont font = button->font();
+        font.setBold(buttonMode == mode);
+        button->setFont(font);
+    }
+}
+
+void PalettePanel::showSliderTips()
+{
+    const char* channels[3] = {"Red", "Green", "Blue"};
+    for (int i = 0; i < 3; ++i) {
+        const QString tip = QStringLiteral("%1 %2 (8-bit): drag to change the selected colour")
+                                .arg(QString::fromLatin1(channels[i]))
+                                .arg(huevane::fromFiveBit(m_palette.position(Channel(i))));
+        if (m_sliders[i]->toolTip() != tip)
+            m_sliders[i]->setToolTip(tip);
+    }
+}

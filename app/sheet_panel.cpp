@@ -1,0 +1,36 @@
+#include "app/sheet_panel.h"
+
+#include "app/image_view.h"
+#include "app/panel_parts.h"
+#include "app/pointer_relay.h"
+#include "editor/sheet_view.h"
+
+#include <QLabel>
+
+SheetPanel::SheetPanel(QWidget* parent, const huevane::SheetView& view)
+    : PanelFrame(parent, "Panel1", QRect(2, 2, 261, 510), "Label1", QStringLiteral("Spritesheet"),
+                 256),
+      m_view(view)
+{
+    m_image = makeImage(this, "Image1", QRect(2, 19, 256, 488));
+    m_image->setPicture(&m_view.sheetPicture(),
+                        [this]() -> const QImage& { return m_view.sheetDisplay(); });
+    m_image->setToolTip(QStringLiteral("Alt+press on a pixel to select the colour that paints it"));
+
+    auto* pointer = new PointerRelay(m_image);
+    connect(pointer, &PointerRelay::down, this, &SheetPanel::pressed);
+    connect(pointer, &PointerRelay::move, this, &SheetPanel::moved);
+}
+
+void SheetPanel::showPictures()
+{
+    m_image->update();
+}
+
+void SheetPanel::showSheetSize()
+{
+    const QImage& picture = m_view.sheetPicture();
+    m_image->resize(picture.width(), picture.height());
+    resize(m_image->width() + 5, m_image->height() + 22);
+    title()->resize(m_image->width(), title()->height());
+}

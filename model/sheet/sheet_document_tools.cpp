@@ -1,0 +1,98 @@
+// The palette tools of SheetDocument: each works on a copy of the colour table
+// and writes it back, so that the record holds exactly the bytes it changed.
+
+#include "model/huevane_error.h"
+#include "model/sheet/geometry.h"
+#include "model/sheet/sheet_document.h"
+
+#include <array>
+#include <cstring>
+
+namespace huevane {
+
+namespace {
+
+using ColourTable = std::array<quint8, geo::kColorTableSize>;
+
+quint8* entryBytes(ColourTable& table, int entry)
+{
+    return table.data() + geo::kEntrySize * entry;
+}
+
+void requireEntry(int entry)
+{
+    if (entry < 0 || entry >= geo::kColorCount)
+        throw HuevaneError(
+            QStringLiteral("There is no colour-table entry %1; entries run from 0 to 255.")
+                .arg(entry));
+}
+
+} // namespace
+
+template <typename Rewrite> ByteChange SheetDocument::rewriteColourTable(Rewrite rewrite)
+{
+    requireColorTable();
+    ColourTable table;
+    std::memcpy(table.data(), writableBytes() + geo::kColorTableOffset, table.size());
+    rewrite(table);
+    return write(geo::kColorTableOffset, table.data(), geo::kColorTableSize);
+}
+
+ByteChange SheetDocument::adjustColours(std::span<const int> entries,
+                                        const ColourAdjustment& adjustment)
+{
+    for (const int e : entries)
+        requireEntry(e);
+    if (adjustment.isNone())
+        return {};
+    return rewriteColourTable([&](ColourTable& table) {
+        for (const int e : entries) {
+            quint8* bytes = entryBytes(table, e);
+            setEntryColor(bytes, adjustedColour(entryColor(bytes), adjustment));
+        }
+    });
+}
+
+ByteChange SheetDocument::ramp(int first, int last)
+{
+    requireEntry(first);
+    requireEntry(last);
+    if (first >= last)
+        throw HuevaneError(QStringLiteral("A ramp runs from one entry to a later one; %1 is not "
+                                          "before %2.")
+                               .arg(first)
+                               .arg(last));
+    return rewriteColourTable([&](ColourTable& table) {
+        const ColorValue from = entryColor(entryBytes(table, first));
+        const ColorValue to = entryColor(entryBytes(table, last));
+        const int n = last - first + 1;
+        for (int k = 1; k < n - 1; ++k)
+            setEntryColor(entryBytes(table, first + k), rampColour(from, to, n, k));
+    });
+}
+
+ByteChange SheetDocument::swap(int a, int b)
+{
+    requireEntry(a);
+    requireEntry(b);
+    return rewriteColourTable([&](ColourTable& table) {
+        const ColorValue colourA = entryColor(entryBytes(table, a));
+        setEntryColor(entryBytes(table, a), entryColor(entryBytes(table, b)));
+        setEntryColor(entryBytes(table, b), colourA);
+    });
+}
+
+ByteChange SheetDocument::importColourTable(std::span<const ColorValue> colors)
+{
+    if (colors.size() > std::size_t(geo::kColorCount)) {
+        throw HuevaneError(QStringLiteral("The palette file has %1 colours; a colour table holds "
+                                          "at most 256.")
+                               .arg(colors.size()));
+    }
+    return rewriteColourTable([&](ColourTable& table) {
+        for (std::size_t k = 0; k < colors.size(); ++k)
+            setEntryColor(entryBytes(table, int(k)), quantisedColor(colors[k]));
+    });
+}
+
+} // namespace huevane
