@@ -4,10 +4,9 @@
 #include <QStringList>
 
 // The window program's command line: huevane [SHEET], huevane --help,
-// huevane --version, huevane --recover. --help, --version and --recover win over everything before a "--"
-// and need no window system, so they can be answered before the application
-// starts; Qt's own options (-platform, -display, ...) are gone from the list
-// by the time the rest is read.
+// huevane --version, huevane --recover. --help, --version and --recover win over everything before
+// a "--" and need no window system, so they can be answered before the application starts; Qt's own
+// options (-platform, -display, ...) are gone from the list by the time the rest is read.
 struct CommandLine
 {
     enum class Action { Run, Help, Version, Recover, Wrong };

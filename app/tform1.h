@@ -5,8 +5,10 @@
 #include "editor/palette_editor.h"
 #include "editor/sheet_session.h"
 #include "editor/zoom_view.h"
+#include "model/huevane_error.h"
 #include "model/version.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -19,10 +21,12 @@ class PalettePanel;
 class PanelFrame;
 class ScriptsPanel;
 class SheetPanel;
+class StatusLine;
 class ZoomPanel;
 class QAction;
 class QMenu;
 class QMenuBar;
+class QScrollArea;
 
 // The main window. It holds the menus and the background panel (Panel4), on
 // which it places the floating panels (one class each: SheetPanel,
@@ -38,7 +42,12 @@ class QMenuBar;
 //
 // The caption names the open sheet and marks unsaved changes; before they
 // would be lost (Exit, the close button, File › Open, a sheet dropped on the
-// window) the window asks whether to save them.
+// window) the window asks whether to save them. The status bar under the
+// panels shows the selected entry, the sheet and the unsaved steps.
+//
+// The background panel is never smaller than the layout the window opens
+// with: a smaller window scrolls it (ScrollBox2), so the panels keep their
+// places instead of piling up.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -83,13 +92,18 @@ private:
     void wireDemo();
     void wireHistory();
     void wireZoom();
+    void wireStatus();
     void reportError(const QString& text);
+    // A script's failure: the message as it came, and beneath it the script's
+    // name and, when withLine, the line it failed at.
+    void reportScriptError(const huevane::HuevaneError& error, const QString& path, bool withLine);
 
     // The caption: the window's name, the open sheet and "*" for unsaved
     // changes.
     void showFileState();
     // Undo and Redo enabled and named after their steps.
     void showUndoState();
+    void showStatus();
 
     // Shell.
     void FormCreate();
@@ -103,6 +117,8 @@ private:
     void About1Click();
     void History1Click();
     void Zoom1Click();
+    void Demo1Click();
+    void Resetlayout1Click();
     void FormCloseQuery(bool& canClose);
     // Shows or hides panel; item's check mark follows.
     void togglePanel(QAction* item, QWidget* panel);
@@ -126,6 +142,7 @@ private:
     void Exportpalette1Click();
     void Oldtarselportraitmode1Click();
     void Livedemo1Click();
+    void Scriptsfolder1Click();
 
     // Palette editing. The pointer handlers take the pointer in the
     // component's own coordinates; the slider handlers serve TrackBar1 (red),
@@ -153,6 +170,8 @@ private:
     void DemoSpriteDraw(const QString& path);
     void Image5DblClick();
     void Button6Click();
+    // The scripts folder: the one chosen, else the first found.
+    QString scriptsFolder() const;
     void composeLiveDemo();
     void showDemo(huevane::DemoResult result);
 
@@ -165,6 +184,7 @@ private:
 
     // The background panel and the panels on it, under the design's names
     // in their object names.
+    QScrollArea* ScrollBox2 = nullptr;
     QWidget* Panel4 = nullptr;
     PalettePanel* m_palettePanel = nullptr; // Panel2
     SheetPanel* m_sheetPanel = nullptr;     // Panel1
@@ -172,6 +192,16 @@ private:
     DemoPanel* m_demoPanel = nullptr;       // Panel7
     HistoryPanel* m_historyPanel = nullptr; // Panel8
     ZoomPanel* m_zoomPanel = nullptr;       // Panel9
+    StatusLine* m_status = nullptr;         // StatusBar1
+    // Each panel with its item in the Windows menu and whether it is shown
+    // at start-up.
+    struct PanelItem
+    {
+        PanelFrame* panel;
+        QAction* item;
+        bool shownAtStart;
+    };
+    QList<PanelItem> m_panelItems;
 
     QMenuBar* MainMenu1 = nullptr;
     QMenu* File1 = nullptr;
@@ -189,12 +219,15 @@ private:
     QMenu* Settings1 = nullptr;
     QAction* Oldtarselportraitmode1 = nullptr;
     QAction* Livedemo1 = nullptr;
+    QAction* Scriptsfolder1 = nullptr;
+    QAction* Resetlayout1 = nullptr;
     QMenu* Windows1 = nullptr;
     QAction* Spritesheet1 = nullptr;
     QAction* Palette9 = nullptr;
     QAction* History1 = nullptr;
     QAction* Zoom1 = nullptr;
     QAction* Scripts1 = nullptr;
+    QAction* Demo1 = nullptr;
     QAction* About1 = nullptr;
 
     std::unique_ptr<Dialogs> m_dialogs;
@@ -204,6 +237,11 @@ private:
     huevane::ZoomView m_zoom{m_session};
     PanelDragger m_panelDragger;
     QString m_StartDir;
+    // The folder chosen in Settings › "Scripts folder...", for this run;
+    // empty until one is chosen.
+    QString m_chosenScriptsFolder;
+    // The script whose picture the Demo panel shows; empty before the first.
+    QString m_shownScript;
     QString m_startupSheet;
     bool m_shownOnce = false;
 };

@@ -11,8 +11,6 @@
 #include "app/sheet_panel.h"
 #include "app/tform1.h"
 #include "app/zoom_panel.h"
-#include "model/demo/demo_export.h"
-#include "model/demo/script_catalogue.h"
 #include "model/io/safe_file.h"
 #include "model/palette/palette_file.h"
 
@@ -52,19 +50,22 @@ QColor toQColor(huevane::ColorValue c)
 
 void TForm1::FormCreate()
 {
-    Spritesheet1->setChecked(!m_sheetPanel->isHidden());
-    Palette9->setChecked(!m_palettePanel->isHidden());
-    Scripts1->setChecked(!m_scriptsPanel->isHidden());
-    History1->setChecked(!m_historyPanel->isHidden());
-    Zoom1->setChecked(!m_zoomPanel->isHidden());
+    m_panelItems = {{m_sheetPanel, Spritesheet1, !m_sheetPanel->isHidden()},
+                    {m_palettePanel, Palette9, !m_palettePanel->isHidden()},
+                    {m_scriptsPanel, Scripts1, !m_scriptsPanel->isHidden()},
+                    {m_demoPanel, Demo1, !m_demoPanel->isHidden()},
+                    {m_historyPanel, History1, !m_historyPanel->isHidden()},
+                    {m_zoomPanel, Zoom1, !m_zoomPanel->isHidden()}};
+    for (const PanelItem& p : std::as_const(m_panelItems))
+        p.item->setChecked(p.shownAtStart);
     m_StartDir = QDir::currentPath();
     RefreshDemoList();
 }
 
 void TForm1::FormResize()
 {
-    if (Panel4 != nullptr && centralWidget() == Panel4)
-        Panel4->resize(Panel4->parentWidget()->size().width(), height() - MainMenu1->height());
+    // ScrollBox2 keeps Panel4 as large as the client area, and no smaller
+    // than the layout.
 }
 
 void TForm1::FormShow()
@@ -108,6 +109,16 @@ void TForm1::Zoom1Click()
     m_zoomPanel->showZoom();
 }
 
+void TForm1::Scripts1Click()
+{
+    togglePanel(Scripts1, m_scriptsPanel);
+}
+
+void TForm1::Demo1Click()
+{
+    togglePanel(Demo1, m_demoPanel);
+}
+
 void TForm1::togglePanel(QAction* item, QWidget* panel)
 {
     const bool visible = !panel->isHidden();
@@ -115,10 +126,16 @@ void TForm1::togglePanel(QAction* item, QWidget* panel)
     panel->setVisible(!visible);
 }
 
-void TForm1::Scripts1Click()
+void TForm1::Resetlayout1Click()
 {
-    // "Scripts" has no action: the check mark that Qt flipped goes back.
-    Scripts1->setChecked(!Scripts1->isChecked());
+    // Every panel where and as the window opened with it; the dragger makes
+    // those places their homes.
+    for (const PanelItem& p : std::as_const(m_panelItems)) {
+        p.panel->move(p.panel->startPlace());
+        p.panel->setVisible(p.shownAtStart);
+        p.item->setChecked(p.shownAtStart);
+    }
+    m_demoPanel->fitToRoom();
 }
 
 void TForm1::Exit1Click()
@@ -146,7 +163,8 @@ void TForm1::OpenRequest(bool startup)
                                  QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Icons (*.ico)"),
                                  QStringLiteral("Enhanced Metafiles (*.emf)"),
                                  QStringLiteral("Metafiles (*.wmf)")};
-    const std::optional<QString> chosen = m_dialogs->openFile(this, QDir::currentPath(), filters);
+    const std::optional<QString> chosen =
+        m_dialogs->openFile(this, QStringLiteral("Open Sheet"), QDir::currentPath(), filters);
     if (chosen)
         openSheet(*chosen);
     else if (startup)
@@ -173,8 +191,9 @@ void TForm1::SaveAs1Click()
 {
     m_session.requireOpen(QStringLiteral("Save As"));
     const QString folder = QFileInfo(m_session.document().path()).absolutePath();
-    const std::optional<QString> path = m_dialogs->saveFile(
-        this, folder, {QStringLiteral("Bitmaps (*.bmp)")}, QStringLiteral("bmp"));
+    const std::optional<QString> path =
+        m_dialogs->saveFile(this, QStringLiteral("Save Sheet As"), folder,
+                            {QStringLiteral("Bitmaps (*.bmp)")}, QStringLiteral("bmp"));
     if (path)
         m_session.saveAs(*path);
 }
@@ -219,8 +238,8 @@ void TForm1::Reverttooldtarsel1Click()
 void TForm1::Importpalette1Click()
 {
     m_session.requireOpen(QStringLiteral("Import palette"));
-    const std::optional<QString> path =
-        m_dialogs->openFile(this, QDir::currentPath(), paletteFilesToOpen());
+    const std::optional<QString> path = m_dialogs->openFile(
+        this, QStringLiteral("Import Palette"), QDir::currentPath(), paletteFilesToOpen());
     if (path)
         m_palette.importPalette(huevane::readPaletteFile(*path));
 }
@@ -229,7 +248,8 @@ void TForm1::Exportpalette1Click()
 {
     m_session.requireOpen(QStringLiteral("Export palette"));
     const std::optional<QString> path =
-        m_dialogs->saveFile(this, QDir::currentPath(), paletteFilesToSave(), QStringLiteral("gpl"));
+        m_dialogs->saveFile(this, QStringLiteral("Export Palette"), QDir::currentPath(),
+                            paletteFilesToSave(), QStringLiteral("gpl"));
     if (path)
         m_session.exportPalette(m_palette.selectedRow(), *path);
 }
@@ -324,61 +344,6 @@ void TForm1::Button4Click()
 void TForm1::Button10Click()
 {
     m_session.nullPalette();
-}
-
-// Demo scripts.
-
-void TForm1::RefreshDemoList()
-{
-    m_scriptsPanel->showScripts(huevane::searchDemoScripts(m_StartDir));
-}
-
-void TForm1::Button5Click()
-{
-    RefreshDemoList();
-}
-
-void TForm1::ListBox2DblClick()
-{
-    if (const std::optional<QString> script = m_scriptsPanel->chosenScript())
-        DemoSpriteDraw(*script);
-}
-
-void TForm1::DemoSpriteDraw(const QString& path)
-{
-    showDemo(m_demo.runScript(path));
-}
-
-void TForm1::Button6Click()
-{
-    showDemo(m_demo.refresh());
-}
-
-void TForm1::composeLiveDemo()
-{
-    showDemo(m_demo.composeLive());
-}
-
-void TForm1::showDemo(huevane::DemoResult result)
-{
-    // Only a finished run changes the Demo panel; "Refresh" is there once a
-    // script has run.
-    m_demoPanel->showDemo(std::move(result), m_demo.hasScript());
-}
-
-void TForm1::Image5DblClick()
-{
-    const huevane::Picture* picture = m_demoPanel->composedPicture();
-    if (picture == nullptr) {
-        throw huevane::HuevaneError(QStringLiteral(
-            "There is no demo picture yet: choose a script in the Scripts panel first."));
-    }
-    huevane::requirePixels(*picture);
-    const std::optional<QString> path = m_dialogs->saveFile(
-        this, QDir::currentPath(), {QStringLiteral("BMP file (*.bmp)")}, QStringLiteral("bmp"));
-    if (!path)
-        return;
-    huevane::writePictureFile(*path, *picture, huevane::PictureFormat::Bmp);
 }
 
 // Picking from the sheet, and the Zoom panel.

@@ -92,8 +92,8 @@ void CommandLineTest::programAnswers_data()
         << QStringList{"--help"} << false << 0 << QByteArray("Usage: huevane [SHEET]\n")
         << QByteArray();
     QTest::newRow("--recover without a display")
-        << QStringList{"--recover"} << false << 0
-        << QByteArray("No unsaved changes to recover.\n") << QByteArray();
+        << QStringList{"--recover"} << false << 0 << QByteArray("No unsaved changes to recover.\n")
+        << QByteArray();
     QTest::newRow("Qt's options taken")
         << QStringList{"-platform", "offscreen", "--version"} << false << 0
         << QByteArray("huevane 1.31b\n") << QByteArray();

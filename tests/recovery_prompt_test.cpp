@@ -23,7 +23,9 @@ namespace {
 QByteArray leaveCopy(const RecoveryStore& store, const QByteArray& name, int minute)
 {
     RecoveryEntry entry = store.newEntry();
-    entry.write({noiseSheet(), "/sheets/" + name, {},
+    entry.write({noiseSheet(),
+                 "/sheets/" + name,
+                 {},
                  QDateTime(QDate::currentDate(), QTime(10, minute)).toMSecsSinceEpoch()});
     return entry.path();
 }
@@ -62,7 +64,8 @@ private Q_SLOTS:
 
         QCOMPARE(log.messages.size(), 1);
         QVERIFY(log.messages[0].startsWith(
-            QStringLiteral("The recovery file \"%1/junk.recovery\" cannot be used").arg(dir.path())));
+            QStringLiteral("The recovery file \"%1/junk.recovery\" cannot be used")
+                .arg(dir.path())));
         QStringList asked{QStringLiteral("Recover unsaved changes to a.bmp from 10:32?")};
         if (secondAsked)
             asked << QStringLiteral("Recover unsaved changes to b.bmp from 10:40?");
@@ -98,8 +101,8 @@ private Q_SLOTS:
                                 "  copy:  %1\n"
                                 "Start huevane to recover or discard them.\n")
                      .arg(QFile::decodeName(copy)));
-        QVERIFY(problems.startsWith(QStringLiteral("The recovery file \"%1/junk.recovery\"")
-                                        .arg(dir.path())));
+        QVERIFY(problems.startsWith(
+            QStringLiteral("The recovery file \"%1/junk.recovery\"").arg(dir.path())));
         QVERIFY(problems.endsWith(".damaged\".\n"));
         // Listing keeps the copy.
         QVERIFY(QFile::exists(QFile::decodeName(copy)));
