@@ -78,13 +78,15 @@ sanitize:
 # Every libFuzzer target for FUZZ_SECONDS each, from its seed corpus. Sheets
 # may be a little over the 262,144 bytes a document may have; scripts up to
 # 64 KiB, room for more than 2,048 command lines; palette files up to 64 KiB,
-# room for far more colours than a palette holds.
+# room for far more colours than a palette holds; editor sequences up to 4 KiB,
+# far more operations than one input runs.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = $(basename $(notdir $(wildcard fuzz/fuzz_*.cpp)))
 FUZZ_MAX_LEN_fuzz_sheet = 300000
 FUZZ_MAX_LEN_fuzz_script = 65536
 FUZZ_MAX_LEN_fuzz_demo = 65536
 FUZZ_MAX_LEN_fuzz_palette = 65536
+FUZZ_MAX_LEN_fuzz_editor = 4096
 fuzz:
 	tools/install-deps test fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DHUEVANE_FUZZ=ON $(CMAKE_FLAGS)

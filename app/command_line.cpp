@@ -1,62 +1,146 @@
 #include "app/command_line.h"
 
+#include "model/huevane_error.h"
+#include "model/io/file_name.h"
 #include "model/version.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace {
 
-CommandLine wrong(const QString& error)
+// Qt's options, as QGuiApplication, QApplication and the X11 platform read
+// them, with one dash or two; those that take a value take the next word, or
+// "=VALUE" where marked.
+struct ToolkitOption
 {
-    return {CommandLine::Action::Wrong, {}, error};
+    std::string_view name;
+    bool takesValue;
+    bool valueAfterEquals;
+};
+
+constexpr std::array kToolkitOptions = {
+    ToolkitOption{"platform", true, false},
+    ToolkitOption{"platformpluginpath", true, false},
+    ToolkitOption{"platformtheme", true, false},
+    ToolkitOption{"plugin", true, false},
+    ToolkitOption{"qwindowgeometry", true, false},
+    ToolkitOption{"qwindowicon", true, false},
+    ToolkitOption{"qwindowtitle", true, false},
+    ToolkitOption{"session", true, false},
+    ToolkitOption{"display", true, false},
+    ToolkitOption{"geometry", true, false},
+    ToolkitOption{"style", true, true},
+    ToolkitOption{"stylesheet", true, true},
+    ToolkitOption{"qmljsdebugger", false, true},
+    ToolkitOption{"reverse", false, false},
+    ToolkitOption{"widgetcount", false, false},
+    ToolkitOption{"nograb", false, false},
+    ToolkitOption{"dograb", false, false},
+    ToolkitOption{"sync", false, false},
+};
+
+// The option word names without its dashes and any "=VALUE", or nullptr.
+const ToolkitOption* toolkitOption(std::string_view word, bool& hasValue)
+{
+    if (word.size() < 2 || word[0] != '-')
+        return nullptr;
+    word.remove_prefix(word[1] == '-' ? 2 : 1);
+    const std::size_t equals = word.find('=');
+    hasValue = equals != std::string_view::npos;
+    const std::string_view name = word.substr(0, equals);
+    const auto found = std::find_if(kToolkitOptions.begin(), kToolkitOptions.end(),
+                                    [&](const ToolkitOption& o) { return o.name == name; });
+    if (found == kToolkitOptions.end() || (hasValue && !found->valueAfterEquals) ||
+        (!hasValue && !found->takesValue && found->valueAfterEquals))
+        return nullptr;
+    return &*found;
+}
+
+// A word as a message shows it.
+std::string shown(const std::string& word)
+{
+    const QString name = huevane::fileNameFromNative(QByteArray::fromStdString(word));
+    return huevane::HuevaneError::escapeControls(name).toStdString();
+}
+
+CommandLine wrong(std::string error)
+{
+    CommandLine line;
+    line.action = CommandLine::Action::Wrong;
+    line.error = std::move(error);
+    return line;
 }
 
 } // namespace
 
-CommandLine parseCommandLine(const QStringList& arguments)
+CommandLine parseCommandLine(const std::vector<std::string>& arguments)
 {
-    const QStringList options = arguments.mid(0, arguments.indexOf(QStringLiteral("--")));
-    for (const QString& a : options) {
-        if (a == QLatin1String("--help"))
-            return {CommandLine::Action::Help, {}, {}};
-        if (a == QLatin1String("--version"))
-            return {CommandLine::Action::Version, {}, {}};
-        if (a == QLatin1String("--recover"))
-            return {CommandLine::Action::Recover, {}, {}};
+    const auto end = std::find(arguments.begin(), arguments.end(), "--");
+    for (auto a = arguments.begin(); a != end; ++a) {
+        CommandLine line;
+        if (*a == "--help")
+            line.action = CommandLine::Action::Help;
+        else if (*a == "--version")
+            line.action = CommandLine::Action::Version;
+        else if (*a == "--recover")
+            line.action = CommandLine::Action::Recover;
+        else
+            continue;
+        return line;
     }
-    QStringList sheets;
-    bool onlySheets = false;
-    for (const QString& a : arguments) {
-        if (!onlySheets && a == QLatin1String("--")) {
-            onlySheets = true;
-        } else if (!onlySheets && a.size() > 1 && a.startsWith(QLatin1Char('-'))) {
-            return wrong(QStringLiteral("Unknown option \"%1\".").arg(a));
+    CommandLine line;
+    std::vector<std::string> sheets;
+    for (auto a = arguments.begin(); a != arguments.end(); ++a) {
+        bool hasValue = false;
+        if (a == end) {
+            sheets.insert(sheets.end(), a + 1, arguments.end());
+            break;
+        }
+        if (const ToolkitOption* option = toolkitOption(*a, hasValue)) {
+            line.toolkitOptions.push_back(*a);
+            if (option->takesValue && !hasValue) {
+                if (a + 1 == end || a + 1 == arguments.end())
+                    return wrong("Option \"" + shown(*a) + "\" needs a value.");
+                line.toolkitOptions.push_back(*++a);
+            }
+        } else if (a->size() > 1 && a->front() == '-') {
+            return wrong("Unknown option \"" + shown(*a) + "\".");
         } else {
-            sheets << a;
+            sheets.push_back(*a);
         }
     }
     if (sheets.size() > 1) {
-        return wrong(
-            QStringLiteral("Only one sheet can be opened; %1 were given.").arg(sheets.size()));
+        return wrong("Only one sheet can be opened; " + std::to_string(sheets.size()) +
+                     " were given.");
     }
-    return {CommandLine::Action::Run, sheets.value(0), {}};
+    if (!sheets.empty())
+        line.sheet = sheets.front();
+    return line;
 }
 
-QString commandLineHelp()
+std::string commandLineHelp()
 {
-    return QStringLiteral(
-        "Usage: huevane [SHEET]\n"
-        "       huevane --help | --version | --recover\n"
-        "\n"
-        "Recolours the palettes of 8-bit sprite sheets in a window. Given a SHEET,\n"
-        "the window opens it at start-up; without one it asks for a sheet.\n"
-        "\n"
-        "  --help     prints this text and exits\n"
-        "  --version  prints the program's version and exits\n"
-        "  --recover  lists the unsaved changes kept after a crash and exits\n"
-        "\n"
-        "Qt's own options, such as -platform NAME or -display DISPLAY, are taken too.\n");
+    return "Usage: huevane [SHEET]\n"
+           "       huevane --help | --version | --recover\n"
+           "\n"
+           "Recolours the palettes of 8-bit sprite sheets in a window. Given a SHEET,\n"
+           "the window opens it at start-up; without one it asks for a sheet.\n"
+           "\n"
+           "  --help     prints this text and exits\n"
+           "  --version  prints the program's version and exits\n"
+           "  --recover  lists the unsaved changes kept after a crash and exits\n"
+           "\n"
+           "Qt's own options, such as -platform NAME or -display DISPLAY, are taken too.\n";
 }
 
-QString commandLineVersion()
+std::string commandLineVersion()
 {
-    return QStringLiteral("huevane " HUEVANE_VERSION "\n");
+    return "huevane " HUEVANE_VERSION "\n";
+}
+
+std::string commandLineMistake(const CommandLine& line)
+{
+    return "huevane: " + line.error + " Try 'huevane --help'.\n";
 }

@@ -1,26 +1,34 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <vector>
 
 // The window program's command line: huevane [SHEET], huevane --help,
-// huevane --version, huevane --recover. --help, --version and --recover win over everything before
-// a "--" and need no window system, so they can be answered before the application starts; Qt's own
-// options (-platform, -display, ...) are gone from the list by the time the rest is read.
+// huevane --version, huevane --recover. It is read before the application starts, from the
+// bytes the program was given, so that --help, --version and a wrong line
+// are answered without any window system, and a sheet's name stays the bytes
+// it is (it need not be UTF-8). --help, --version and --recover win over
+// everything before a "--". Qt's own options (-platform NAME, -display DISPLAY, ...)
+// are set apart for the application; after "--" every word is a sheet.
 struct CommandLine
 {
     enum class Action { Run, Help, Version, Recover, Wrong };
 
     Action action = Action::Run;
-    // The sheet to open at start-up; empty to ask for one.
-    QString sheet;
-    // What is wrong with a wrong command line.
-    QString error;
+    // The sheet to open at start-up, as its bytes; empty to ask for one.
+    std::string sheet;
+    // What is wrong with a wrong command line (UTF-8; a byte that is not
+    // UTF-8 or a control character shown as \xHH).
+    std::string error;
+    // Qt's options with their values, in the order given.
+    std::vector<std::string> toolkitOptions;
 };
 
 // arguments without the program's name.
-CommandLine parseCommandLine(const QStringList& arguments);
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-// What --help and --version print.
-QString commandLineHelp();
-QString commandLineVersion();
+// What --help and --version print, and the one line a wrong command line
+// prints.
+std::string commandLineHelp();
+std::string commandLineVersion();
+std::string commandLineMistake(const CommandLine& line);

@@ -3,6 +3,7 @@
 #include "model/huevane_error.h"
 #include "model/version.h"
 
+#include <QIcon>
 #include <QImageReader>
 #include <QMessageBox>
 
@@ -10,6 +11,11 @@ HuevaneApplication::HuevaneApplication(int& argc, char** argv) : QApplication(ar
 {
     setApplicationName(QStringLiteral("Huevane"));
     setApplicationVersion(QStringLiteral(HUEVANE_VERSION));
+    // The desktop entry and the icon are named after the application id:
+    // under Wayland the dock finds both through the desktop file name, under
+    // X11 through the window's icon and its class, "Huevane".
+    setDesktopFileName(QStringLiteral(HUEVANE_APP_ID));
+    setWindowIcon(QIcon::fromTheme(QStringLiteral(HUEVANE_APP_ID)));
     QImageReader::setAllocationLimit(64);
 }
 

@@ -4,17 +4,10 @@
 #include "app/recovery_prompt.h"
 #include "app/tform1.h"
 
+#include "model/io/file_name.h"
+
 #include <csignal>
 #include <cstdio>
-
-namespace {
-
-void print(std::FILE* to, const QString& text)
-{
-    std::fputs(text.toLocal8Bit().constData(), to);
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -22,32 +15,45 @@ int main(int argc, char* argv[])
     // the program being killed.
     std::signal(SIGXFSZ, SIG_IGN);
 
-    // --help, --version and --recover are answered before the application starts, so
-    // that they need no display.
-    QStringList given;
-    for (int i = 1; i < argc; ++i)
-        given << QString::fromLocal8Bit(argv[i]);
-    const CommandLine early = parseCommandLine(given);
-    if (early.action == CommandLine::Action::Help || early.action == CommandLine::Action::Version) {
-        print(stdout,
-              early.action == CommandLine::Action::Help ? commandLineHelp() : commandLineVersion());
+    // The command line is answered before the application starts, so that
+    // --help, --version, --recover and a wrong line need no display.
+    const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.action) {
+    case CommandLine::Action::Help:
+        std::fputs(commandLineHelp().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Version:
+        std::fputs(commandLineVersion().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Recover: {
+        QString problems;
+        std::fputs(
+            listRecoveryCopies(huevane::RecoveryStore(), &problems).toLocal8Bit().constData(),
+            stdout);
+        std::fputs(problems.toLocal8Bit().constData(), stderr);
         return 0;
     }
-    if (early.action == CommandLine::Action::Recover) {
-        QString problems;
-        print(stdout, listRecoveryCopies(huevane::RecoveryStore(), &problems));
-        print(stderr, problems);
-        return 0;
+    case CommandLine::Action::Wrong:
+        std::fputs(commandLineMistake(line).c_str(), stderr);
+        return 2;
+    case CommandLine::Action::Run:
+        break;
     }
 
-    HuevaneApplication app(argc, argv);
-    const CommandLine line = parseCommandLine(QCoreApplication::arguments().mid(1));
-    if (line.action == CommandLine::Action::Wrong) {
-        print(stderr, QStringLiteral("huevane: %1\n\n%2").arg(line.error, commandLineHelp()));
-        return 2;
-    }
+    // Qt is given its own options only: the sheet's name never passes
+    // through its text conversions.
+    std::vector<std::string> toolkitWords{argv[0]};
+    toolkitWords.insert(toolkitWords.end(), line.toolkitOptions.begin(), line.toolkitOptions.end());
+    std::vector<char*> toolkitArgv;
+    for (std::string& word : toolkitWords)
+        toolkitArgv.push_back(word.data());
+    toolkitArgv.push_back(nullptr);
+    int toolkitArgc = int(toolkitWords.size());
+    HuevaneApplication app(toolkitArgc, toolkitArgv.data());
+
     TForm1 form(std::make_unique<QtDialogs>());
-    form.setStartupSheet(line.sheet);
+    if (!line.sheet.empty())
+        form.setStartupSheet(huevane::fileNameFromNative(QByteArray::fromStdString(line.sheet)));
     form.show();
     return app.exec();
 }

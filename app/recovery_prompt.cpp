@@ -1,6 +1,8 @@
 #include "app/recovery_prompt.h"
 
 #include "app/dialogs.h"
+#include "editor/recovery_keeper.h"
+#include "editor/sheet_session.h"
 #include "model/io/file_name.h"
 
 using huevane::RecoveryStore;
@@ -39,4 +41,16 @@ QString listRecoveryCopies(const RecoveryStore& store, QString* problems)
                          huevane::fileNameFromNative(found.entry.path()));
     }
     return text + QStringLiteral("Start huevane to recover or discard them.\n");
+}
+
+bool recoverAtStart(Dialogs& dialogs, huevane::SheetSession& session,
+                    huevane::RecoveryKeeper& keeper, QWidget* parent)
+{
+    std::optional<RecoveryStore::Found> found =
+        askAboutRecoveryCopies(dialogs, RecoveryStore(), parent);
+    if (!found)
+        return false;
+    session.openRecovered(found->copy.sheet, huevane::fileNameFromNative(found->copy.path));
+    keeper.adopt(std::move(*found));
+    return true;
 }

@@ -8,6 +8,11 @@
 class Dialogs;
 class QWidget;
 
+namespace huevane {
+class RecoveryKeeper;
+class SheetSession;
+} // namespace huevane
+
 // The question asked at start, before anything else, about each recovery
 // copy that no living process holds: first a message for each damaged or
 // foreign file set aside, then, oldest copy first, "Recover unsaved changes
@@ -20,3 +25,9 @@ askAboutRecoveryCopies(Dialogs& dialogs, const huevane::RecoveryStore& store, QW
 // What `huevane --recover` prints: each copy's question, the sheet's full
 // path and the recovery file; the files set aside go in problems.
 QString listRecoveryCopies(const huevane::RecoveryStore& store, QString* problems);
+
+// Asks about the copies as askAboutRecoveryCopies does; a copy recovered
+// becomes session's sheet, with its changes unsaved, and keeper goes on
+// keeping it in the same file. True when a sheet was recovered.
+bool recoverAtStart(Dialogs& dialogs, huevane::SheetSession& session,
+                    huevane::RecoveryKeeper& keeper, QWidget* parent);

@@ -11,6 +11,7 @@
 #include "app/window_font.h"
 #include "app/zoom_panel.h"
 #include "editor/status_text.h"
+#include "model/huevane_error.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -369,7 +370,9 @@ void TForm1::showFileState()
 {
     QString caption = QString::fromLatin1(kCaption);
     if (m_session.isOpen()) {
-        caption += QStringLiteral(" - ") + QFileInfo(m_session.document().path()).fileName() +
+        // A name's odd bytes and control characters shown as messages show them.
+        const QString name = QFileInfo(m_session.document().path()).fileName();
+        caption += QStringLiteral(" - ") + huevane::HuevaneError::escapeControls(name) +
                    (m_session.isModified() ? QStringLiteral("*") : QString());
     }
     setWindowTitle(caption);

@@ -3,6 +3,7 @@
 #include "app/panel_dragger.h"
 #include "editor/demo_runner.h"
 #include "editor/palette_editor.h"
+#include "editor/recovery_keeper.h"
 #include "editor/sheet_session.h"
 #include "editor/zoom_view.h"
 #include "model/huevane_error.h"
@@ -232,6 +233,8 @@ private:
 
     std::unique_ptr<Dialogs> m_dialogs;
     huevane::SheetSession m_session;
+    // The recovery copy of the sheet while it has unsaved changes.
+    huevane::RecoveryKeeper m_recovery{m_session, huevane::RecoveryStore()};
     huevane::PaletteEditor m_palette{m_session};
     huevane::DemoRunner m_demo{m_session};
     huevane::ZoomView m_zoom{m_session};
@@ -245,8 +248,6 @@ private:
     QString m_startupSheet;
     bool m_shownOnce = false;
 };
-
-#include "model/huevane_error.h"
 
 template <class... Params, class... Args>
 void TForm1::handle(void (TForm1::*handler)(Params...), Args&&... args)

@@ -7,6 +7,7 @@
 #include "app/dialogs.h"
 #include "app/history_panel.h"
 #include "app/palette_panel.h"
+#include "app/recovery_prompt.h"
 #include "app/scripts_panel.h"
 #include "app/sheet_panel.h"
 #include "app/tform1.h"
@@ -75,6 +76,10 @@ void TForm1::FormShow()
 
 void TForm1::FormActivate()
 {
+    // Unsaved changes that a crash left are offered back before anything
+    // else; a sheet recovered is the one the window starts with.
+    if (recoverAtStart(*m_dialogs, m_session, m_recovery, this))
+        return;
     // A sheet named on the command line is opened instead of asking; when it
     // is refused, its message comes first and then the question.
     if (!m_startupSheet.isEmpty())
@@ -159,10 +164,9 @@ void TForm1::OpenRequest(bool startup)
 {
     if (!mayDropDocument())
         return;
-    const QStringList filters = {QStringLiteral("All (*.bmp *.ico *.emf *.wmf)"),
-                                 QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("Icons (*.ico)"),
-                                 QStringLiteral("Enhanced Metafiles (*.emf)"),
-                                 QStringLiteral("Metafiles (*.wmf)")};
+    // Only BMP files can be sheets; "All files" for a sheet named otherwise.
+    const QStringList filters = {QStringLiteral("Sprite sheets (*.bmp)"),
+                                 QStringLiteral("All files (*)")};
     const std::optional<QString> chosen =
         m_dialogs->openFile(this, QStringLiteral("Open Sheet"), QDir::currentPath(), filters);
     if (chosen)
@@ -241,7 +245,7 @@ void TForm1::Importpalette1Click()
     const std::optional<QString> path = m_dialogs->openFile(
         this, QStringLiteral("Import Palette"), QDir::currentPath(), paletteFilesToOpen());
     if (path)
-        m_palette.importPalette(huevane::readPaletteFile(*path));
+        m_palette.importPalette(huevane::readRowPalette(*path));
 }
 
 void TForm1::Exportpalette1Click()

@@ -185,6 +185,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The program starts in a folder with the worked example as its one script.
     QTemporaryDir dir;
+    // Its settings and recovery copies stay in that folder too.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath(QStringLiteral("state"))));
     const QString sheet = dir.filePath(QStringLiteral("sheet.bmp"));
     {
         QFile f(sheet);

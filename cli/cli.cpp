@@ -7,8 +7,12 @@
 #include "model/io/safe_file.h"
 #include "model/palette/palette_file.h"
 #include "model/palette/palette_format.h"
+#include "model/sheet/colour_table.h"
 #include "model/sheet/sheet_document.h"
 #include "model/version.h"
+
+#include <optional>
+#include <span>
 
 namespace huevane::cli {
 
@@ -18,7 +22,7 @@ const char* const kVersion = "huevane-cli " HUEVANE_VERSION;
 
 // Where the text of the help's second column starts.
 constexpr int kHelpColumn = 43;
-constexpr int kOptionColumn = 19;
+constexpr int kOptionColumn = 20;
 
 struct OptionSpec
 {
@@ -35,7 +39,17 @@ const OptionSpec kOptions[] = {
      "demo-batch composes N sheets at a time (by default as many as\n"
      "there are processors to run on)"},
     {Quiet, "--quiet", "", "demo-batch shows no progress and no report at the end"},
+    {FilesFrom, "--files-from", "FILE",
+     "demo-batch also composes the sheets that FILE names, one a line\n"
+     "(\"-\": standard input)"},
+    {NullSeparated, "--null", "",
+     "with --files-from, the names end with a NUL byte, not a\nline feed (-0 says the same)"},
     {Json, "--json", "", "info writes the same facts as JSON"},
+    {Hue, "--hue", "DEG", "palette adjust turns the hue by DEG degrees (-180 to 180)"},
+    {Saturation, "--saturation", "PCT",
+     "palette adjust changes the saturation by PCT percent\n(-100 to 100)"},
+    {Lightness, "--lightness", "PCT",
+     "palette adjust changes the lightness by PCT percent\n(-100 to 100)"},
 };
 
 const char* const kExitStatus =
@@ -75,10 +89,14 @@ QString synopsis(const CommandSpec& c)
     return line;
 }
 
+// Words too long for the first column get a line of their own.
 QString optionLine(const QString& words, const char* text)
 {
-    return QStringLiteral("  ") + words.leftJustified(kOptionColumn - 3) + QLatin1Char(' ') +
-           indented(text, kOptionColumn) + QLatin1Char('\n');
+    const QString first = words.size() < kOptionColumn - 3
+                              ? words.leftJustified(kOptionColumn - 3)
+                              : words + QLatin1Char('\n') + QString(kOptionColumn - 1, u' ');
+    return QStringLiteral("  ") + first + QLatin1Char(' ') + indented(text, kOptionColumn) +
+           QLatin1Char('\n');
 }
 
 QString usage()
@@ -193,20 +211,32 @@ int bandCommand(const Invocation& inv)
 int paletteExportCommand(const Invocation& inv)
 {
     expectArgs(inv, 3);
-    const int row = rowArgument(inv.args[1]);
+    const std::optional<int> row = rowOrAllArgument(inv.args[1]);
     paletteFormatFor(inv.args[2]); // a wrong extension is told before the sheet is read
     const SheetDocument document = openSheet(inv.args[0]);
-    writePaletteFile(inv.args[2], document.palette(row), exportedPaletteName(inv.args[0], row));
+    if (row) {
+        writePaletteFile(inv.args[2], document.palette(*row),
+                         exportedPaletteName(inv.args[0], *row));
+    } else {
+        const std::vector<ColorValue> table = colourTable(document);
+        writePaletteFile(inv.args[2], QList<ColorValue>(table.begin(), table.end()),
+                         exportedColourTableName(inv.args[0]));
+    }
     return 0;
 }
 
 int paletteImportCommand(const Invocation& inv)
 {
     expectArgs(inv, 4);
-    const int row = rowArgument(inv.args[1]);
+    const std::optional<int> row = rowOrAllArgument(inv.args[1]);
     paletteFormatFor(inv.args[2]); // a wrong extension is told before the sheet is read
     SheetDocument document = openSheet(inv.args[0]);
-    document.importPalette(row, readPaletteFile(inv.args[2]));
+    if (row) {
+        document.importPalette(*row, readRowPalette(inv.args[2]));
+    } else {
+        const QList<ColorValue> colors = readPaletteFile(inv.args[2]);
+        document.importColourTable(std::span(colors.constData(), size_t(colors.size())));
+    }
     writeFileSafely(inv.args[3], document.bytes());
     return 0;
 }
@@ -217,10 +247,12 @@ const CommandSpec& findCommand(QStringList& words)
 {
     QString name = words.takeFirst();
     if (name == QStringLiteral("palette")) {
-        const QString verb = words.value(0);
-        if (verb != QStringLiteral("export") && verb != QStringLiteral("import"))
-            throw UsageError{
-                QStringLiteral("\"palette\" is followed by \"export\" or \"import\".")};
+        static const QStringList verbs = {QStringLiteral("export"), QStringLiteral("import"),
+                                          QStringLiteral("adjust"), QStringLiteral("ramp"),
+                                          QStringLiteral("swap")};
+        if (!verbs.contains(words.value(0)))
+            throw UsageError{QStringLiteral("\"palette\" is followed by \"export\", \"import\", "
+                                            "\"adjust\", \"ramp\" or \"swap\".")};
         name += QLatin1Char(' ') + words.takeFirst();
     }
     for (const CommandSpec& c : commandSpecs()) {
@@ -252,7 +284,7 @@ int runCommandLine(const QStringList& arguments, Console& console)
         const OptionSpec* option = nullptr;
         if (!optionsEnded) {
             for (const OptionSpec& o : kOptions) {
-                if (a == QLatin1String(o.name) ||
+                if (a == QLatin1String(o.name) || (o.flag == NullSeparated && a == u"-0") ||
                     (*o.argument != '\0' && a.startsWith(QLatin1String(o.name) + QLatin1Char('='))))
                     option = &o;
             }
@@ -265,11 +297,19 @@ int runCommandLine(const QStringList& arguments, Console& console)
             version = true;
         } else if (option != nullptr) {
             inv.options |= option->flag;
-            if (option->flag == Jobs) {
+            if (*option->argument != '\0') {
                 const qsizetype equals = a.indexOf(QLatin1Char('='));
+                if (equals < 0 && i + 1 == arguments.size() && option->flag == FilesFrom)
+                    throw UsageError{QStringLiteral("--files-from takes the name of a list of "
+                                                    "sheets (\"-\": standard input).")};
                 if (equals < 0 && i + 1 == arguments.size())
-                    throw UsageError{QStringLiteral("--jobs takes a number.")};
-                inv.jobs = jobsArgument(equals < 0 ? arguments[++i] : a.mid(equals + 1));
+                    throw UsageError{
+                        QStringLiteral("%1 takes a number.").arg(QLatin1String(option->name))};
+                const QString value = equals < 0 ? arguments[++i] : a.mid(equals + 1);
+                if (option->flag == Jobs)
+                    inv.jobs = jobsArgument(value);
+                else
+                    inv.values[option->flag] = value;
             }
         } else if (!optionsEnded && a.startsWith(QStringLiteral("--")) && !words.isEmpty()) {
             throw UsageError{QStringLiteral("Unknown option \"%1\".").arg(a)};
@@ -320,7 +360,8 @@ const std::vector<CommandSpec>& commandSpecs()
          "any letter case), as BMP otherwise. The picture has a cell for every sprite\n"
          "palette in use, drawn as the script says.\n",
          demoCommand},
-        {"demo-batch", "SCRIPT OUTDIR SHEET...", OldPortrait | Png | Jobs | Quiet,
+        {"demo-batch", "SCRIPT OUTDIR SHEET...",
+         OldPortrait | Png | Jobs | Quiet | FilesFrom | NullSeparated,
          "the same for many sheets, into OUTDIR",
          "Composes the demo picture of every SHEET with one reading of SCRIPT and writes\n"
          "it into the folder OUTDIR, under the sheet's name with .bmp (.png with --png)\n"
@@ -332,7 +373,12 @@ const std::vector<CommandSpec>& commandSpecs()
          "is a sheet that cannot be read; each is reported, and the others are still\n"
          "written. On a terminal a line on standard error counts the sheets done; at\n"
          "the end a report such as \"demo-batch: 199 of 200 pictures written, 1 failed\"\n"
-         "goes to standard error.\n",
+         "goes to standard error.\n"
+         "\n"
+         "With --files-from FILE the sheets that FILE names follow those on the command\n"
+         "line (which may then be none): one name a line, or each ending with a NUL byte\n"
+         "with --null (as find -print0 writes them); FILE \"-\" is standard input. A\n"
+         "list may hold more sheets than a command line can.\n",
          demoBatchCommand,
          "Exit status: 0 every picture written; 1 a sheet failed or was skipped (the\n"
          "pictures of the others are written); 2 a wrong command line.\n"},
@@ -359,19 +405,44 @@ const std::vector<CommandSpec>& commandSpecs()
          "Prints what SHEET holds: its full path, its size in bytes, its picture size,\n"
          "for each of the 16 palettes its colours as RRGGBB, whether it is in use and\n"
          "how many pixels refer to it, and the colour-table entries whose colours lie\n"
-         "off the 5-bit grid that the window's sliders write. With --json the same\n"
-         "facts come as one JSON object, for other programs to read.\n",
+         "off the 5-bit grid that the window's sliders write, and the entries that no\n"
+         "pixel uses, as runs (\"unused entries: 96-111, 240-255\"). With --json the\n"
+         "same facts come as one JSON object, for other programs to read.\n",
          infoCommand},
-        {"palette export", "SHEET ROW OUT", 0, "palette ROW as .gpl, .pal, .act or .hex",
+        {"palette export", "SHEET ROW OUT", 0,
+         "palette ROW as .gpl, .pal, .act or .hex\n(ROW all: the whole colour table)",
          "export writes the 16 colours of palette ROW (0 to 15) of SHEET to the palette\n"
          "file OUT, in the format its extension names: .gpl (GIMP), .pal (JASC), .act\n"
-         "(Adobe colour table) or .hex (one RRGGBB a line), in any letter case.\n",
+         "(Adobe colour table) or .hex (one RRGGBB a line), in any letter case. With\n"
+         "ROW \"all\" it writes the whole colour table, the 256 entries of the 16\n"
+         "palettes in order.\n",
          paletteExportCommand},
-        {"palette import", "SHEET ROW IN OUT", 0, "palette ROW taken from a palette file",
+        {"palette import", "SHEET ROW IN OUT", 0,
+         "palette ROW taken from a palette file\n(ROW all: the whole colour table)",
          "import writes SHEET to OUT with palette ROW taken from the palette file IN:\n"
          "its colours, at most 16, replace the palette's entries from the first one,\n"
-         "each channel rounded down to the 5-bit grid as the sliders write it.\n",
+         "each channel rounded down to the 5-bit grid as the sliders write it. With\n"
+         "ROW \"all\" its colours, at most 256, replace the colour table's entries\n"
+         "from entry 0 on, and the entries after them are kept.\n",
          paletteImportCommand},
+        {"palette adjust", "SHEET ENTRIES OUT", Hue | Saturation | Lightness,
+         "ENTRIES shifted in hue, saturation, lightness",
+         "adjust writes SHEET to OUT with the colours of ENTRIES (one entry N or a run\n"
+         "A-B, 0 to 255) turned in hue by --hue degrees and changed in saturation and\n"
+         "lightness by --saturation and --lightness percent, as the window's Colours >\n"
+         "Adjust does; each option is a whole number and 0 when not given. Every\n"
+         "channel comes out on the 5-bit grid.\n",
+         paletteAdjustCommand},
+        {"palette ramp", "SHEET A B OUT", 0, "the entries between A and B as a ramp",
+         "ramp writes SHEET to OUT with the entries strictly between A and B (A before\n"
+         "B, 0 to 255) made the ramp from A's colour to B's, on the 5-bit grid, as the\n"
+         "window's Colours > Ramp does; A and B keep their bytes.\n",
+         paletteRampCommand},
+        {"palette swap", "SHEET A B OUT", 0, "entries A and B exchange their colours",
+         "swap writes SHEET to OUT with the colours of entries A and B (0 to 255)\n"
+         "exchanged, as the window's Colours > Swap does; each entry keeps its fourth\n"
+         "byte.\n",
+         paletteSwapCommand},
     };
     return table;
 }

@@ -8,8 +8,10 @@
 
 #include "model/demo/demo_export.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace huevane {
@@ -26,6 +28,11 @@ enum Option : unsigned {
     Jobs = 1u << 2,
     Quiet = 1u << 3,
     Json = 1u << 4,
+    Hue = 1u << 5,
+    Saturation = 1u << 6,
+    Lightness = 1u << 7,
+    FilesFrom = 1u << 8,
+    NullSeparated = 1u << 9,
 };
 
 // A wrong command line: exit status 2, with the usage text.
@@ -41,8 +48,9 @@ struct Invocation
     const CommandSpec* entry = nullptr;
     QString command; // "demo", "palette export", ...
     QStringList args;
-    unsigned options = 0; // the Option flags given
-    int jobs = 0;         // --jobs N; 0 when not given
+    unsigned options = 0;           // the Option flags given
+    int jobs = 0;                   // --jobs N; 0 when not given
+    QMap<unsigned, QString> values; // the texts given to the other options with a value
     Console* console = nullptr;
 
     bool has(Option o) const { return (options & o) != 0; }
@@ -66,10 +74,17 @@ const std::vector<CommandSpec>& commandSpecs();
 // The commands that do not live in cli.cpp.
 int infoCommand(const Invocation& inv);
 int demoBatchCommand(const Invocation& inv);
+int paletteAdjustCommand(const Invocation& inv);
+int paletteRampCommand(const Invocation& inv);
+int paletteSwapCommand(const Invocation& inv);
 
 // Throws a UsageError unless the command got count arguments.
 void expectArgs(const Invocation& inv, qsizetype count);
 
 SheetDocument openSheet(const QString& path);
+
+// ROW of palette export and import: 0 to 15, or "all" (nothing) for the whole
+// colour table.
+std::optional<int> rowOrAllArgument(const QString& text);
 
 } // namespace huevane::cli

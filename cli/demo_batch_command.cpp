@@ -1,6 +1,7 @@
 // demo-batch: one script, many sheets, every core.
 
 #include "cli/command.h"
+#include "cli/sheet_list.h"
 
 #include "model/demo/demo_batch.h"
 #include "model/demo/script_parser.h"
@@ -86,16 +87,27 @@ private:
 // reported and skipped; the others are still written.
 int demoBatchCommand(const Invocation& inv)
 {
-    if (inv.args.size() < 3)
+    if (inv.args.size() < (inv.has(FilesFrom) ? 2 : 3))
         throw UsageError{QStringLiteral("\"demo-batch\" takes SCRIPT OUTDIR SHEET...")};
+    if (inv.has(NullSeparated) && !inv.has(FilesFrom))
+        throw UsageError{QStringLiteral("--null says how the names of --files-from FILE end: it "
+                                        "needs --files-from.")};
     const QString outDir = inv.args[1];
     requireFolder(outDir);
     const DemoScript script = parseScript(inv.args[0]);
+    QStringList sheets = inv.args.mid(2);
+    if (inv.has(FilesFrom)) {
+        const std::vector<std::string> listed =
+            readSheetList(nativeFileName(inv.values.value(FilesFrom)).toStdString(),
+                          inv.has(NullSeparated) ? '\0' : '\n');
+        sheets.reserve(sheets.size() + qsizetype(listed.size()));
+        for (const std::string& name : listed)
+            sheets << fileNameFromNative(QByteArray::fromStdString(name));
+    }
     const PictureFormat format = inv.has(Png) ? PictureFormat::Png : PictureFormat::Bmp;
     const int jobs = inv.jobs > 0 ? inv.jobs : defaultBatchJobs();
-    const QList<DemoBatchSheet> plan =
-        planDemoBatch(inv.args.mid(2), outDir,
-                      inv.has(Png) ? QStringLiteral(".png") : QStringLiteral(".bmp"), jobs);
+    const QList<DemoBatchSheet> plan = planDemoBatch(
+        sheets, outDir, inv.has(Png) ? QStringLiteral(".png") : QStringLiteral(".bmp"), jobs);
     const int count = int(plan.size());
 
     Console& console = *inv.console;

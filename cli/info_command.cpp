@@ -6,11 +6,14 @@
 #include "model/huevane_error.h"
 #include "model/io/file_name.h"
 #include "model/palette/color_value.h"
+#include "model/palette/entry_runs.h"
 #include "model/palette/palette_format.h"
+#include "model/sheet/entry_use.h"
 #include "model/sheet/geometry.h"
 #include "model/sheet/sheet_document.h"
 
 #include <array>
+#include <vector>
 
 namespace huevane::cli {
 
@@ -30,6 +33,7 @@ struct SheetFacts
     SheetHeader header;
     std::array<PaletteFacts, geo::kPaletteCount> palettes;
     QList<std::pair<int, QString>> offGrid; // entry and its RRGGBB
+    std::vector<int> unused;                // the entries no pixel holds
 };
 
 SheetFacts factsOf(const QString& path)
@@ -57,6 +61,7 @@ SheetFacts factsOf(const QString& path)
         if (quantisedColor(c) != c)
             facts.offGrid.append({e, rgbHex(c)});
     }
+    facts.unused = unusedEntries(entryPixelCounts(document));
     return facts;
 }
 
@@ -83,6 +88,8 @@ QString text(const SheetFacts& f)
         offGrid << QStringLiteral("%1 (%2)").arg(entry).arg(color);
     out += QStringLiteral("entries off the 5-bit grid: ") +
            (offGrid.isEmpty() ? QStringLiteral("none") : offGrid.join(QStringLiteral(", "))) +
+           QLatin1Char('\n');
+    out += QStringLiteral("unused entries: ") + QString::fromStdString(entryRunsText(f.unused)) +
            QLatin1Char('\n');
     return out;
 }
@@ -136,7 +143,11 @@ QString jsonText(const SheetFacts& f)
     for (const auto& [entry, color] : f.offGrid)
         offGrid
             << QStringLiteral("{\"entry\": %1, \"colour\": %2}").arg(entry).arg(jsonString(color));
-    out += offGrid.join(QStringLiteral(", ")) + QStringLiteral("]\n}\n");
+    out += offGrid.join(QStringLiteral(", ")) + QStringLiteral("],\n  \"unusedEntries\": [");
+    QStringList unused;
+    for (const int e : f.unused)
+        unused << QString::number(e);
+    out += unused.join(QStringLiteral(", ")) + QStringLiteral("]\n}\n");
     return out;
 }
 

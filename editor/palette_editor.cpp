@@ -5,6 +5,7 @@
 
 #include <QScopeGuard>
 #include <algorithm>
+#include <utility>
 
 namespace huevane {
 
@@ -91,7 +92,8 @@ void PaletteEditor::endGesture()
 
 PaletteState PaletteEditor::paletteState() const
 {
-    return {m_selected, m_positions};
+    // The anchor alone is kept as no further entries.
+    return {m_selected, m_positions, m_selection.count() > 1 ? m_selection : EntrySet()};
 }
 
 void PaletteEditor::restorePaletteState(const PaletteState& state)
@@ -99,10 +101,70 @@ void PaletteEditor::restorePaletteState(const PaletteState& state)
     m_positions = state.positions;
     paintPreview(sliderColor());
     m_selected = state.selected;
-    m_session.moveMarker(m_framed, m_selected);
-    m_framed = m_selected;
+    m_selection = state.selection.any() ? state.selection : EntrySet().set(size_t(m_selected));
+    m_session.moveMarkers(m_framedSet, m_selection);
+    m_framedSet = m_selection;
     Q_EMIT selectionChanged(m_selected);
     Q_EMIT colorChanged();
+}
+
+void PaletteEditor::followEdit()
+{
+    if (!m_session.isOpen())
+        return;
+    const ColorValue colour = m_session.document().color(m_selected);
+    const std::array<int, 3> was = m_positions;
+    takePositionsOf(colour);
+    paintPreview(quantisedColor(colour));
+    if (was != m_positions)
+        Q_EMIT colorChanged();
+}
+
+std::vector<int> PaletteEditor::selectedEntries() const
+{
+    std::vector<int> entries;
+    for (int e = 0; e < geo::kColorCount; ++e) {
+        if (m_selection[size_t(e)])
+            entries.push_back(e);
+    }
+    return entries;
+}
+
+void PaletteEditor::selectAnchorOnly()
+{
+    if (m_selection.count() <= 1)
+        return;
+    m_selection = EntrySet().set(size_t(m_selected));
+    showSelection();
+}
+
+void PaletteEditor::showSelection()
+{
+    m_session.moveMarkers(m_framedSet, m_selection);
+    m_framedSet = m_selection;
+    const ColorValue colour = m_session.document().color(m_selected);
+    takePositionsOf(colour);
+    paintPreview(quantisedColor(colour));
+    Q_EMIT selectionChanged(m_selected);
+    Q_EMIT colorChanged();
+}
+
+void PaletteEditor::changeSelection(int index, SelectionKey key)
+{
+    const auto bit = size_t(index);
+    if (key == SelectionKey::Range) {
+        m_selection.reset();
+        for (int e = std::min(m_selected, index); e <= std::max(m_selected, index); ++e)
+            m_selection.set(size_t(e));
+    } else if (!m_selection[bit]) {
+        m_selection.set(bit);
+        m_selected = index;
+    } else if (m_selection.count() > 1) {
+        m_selection.reset(bit);
+        if (index == m_selected)
+            m_selected = selectedEntries().front();
+    }
+    showSelection();
 }
 
 void PaletteEditor::paintPreview(ColorValue colour)
@@ -114,10 +176,16 @@ void PaletteEditor::paintPreview(ColorValue colour)
     }
 }
 
-void PaletteEditor::pressGrid(int x, int y)
+void PaletteEditor::pressGrid(int x, int y, SelectionKey key)
 {
     if (!m_session.isOpen() || !overCells(x, y))
         return;
+    if (key != SelectionKey::None) {
+        endGesture();
+        m_selectionPress = true;
+        changeSelection(cellIndex(x, y), key);
+        return;
+    }
     // The press's step lasts until the release.
     beginGesture(Gesture::Grid);
     selectEntry(cellIndex(x, y));
@@ -149,9 +217,10 @@ void PaletteEditor::selectEntry(int index)
 {
     const SheetSession::Step step(m_session);
     m_selected = index;
+    m_selection = EntrySet().set(size_t(index));
     showColorAs(m_session.document().color(index), roundColourStep());
-    m_session.moveMarker(m_framed, m_selected);
-    m_framed = m_selected;
+    m_session.moveMarkers(m_framedSet, m_selection);
+    m_framedSet = m_selection;
     Q_EMIT selectionChanged(m_selected);
 }
 
@@ -290,6 +359,9 @@ void PaletteEditor::setMode(EditMode mode)
 void PaletteEditor::releaseGrid(int x, int y)
 {
     if (!m_session.isOpen())
+        return;
+    // The release of a press that changed the selection does nothing more.
+    if (std::exchange(m_selectionPress, false))
         return;
     // The release ends the press's step, whatever it does.
     const bool held = m_gesture == Gesture::Grid;

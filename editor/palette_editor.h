@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPoint>
 #include <array>
+#include <vector>
 
 namespace huevane {
 
@@ -19,6 +20,13 @@ enum class EditMode {
     ColorEdit,  // previews the palette of the row under the pointer on the sheet
     CopySingle, // copies the selected entry to the entry under the pointer
     CopyRow,    // copies the selected entry's palette to the row under the pointer
+};
+
+// How a press on the grid changes the selection.
+enum class SelectionKey {
+    None,   // selects the entry under the pointer alone, and the release acts
+    Range,  // Shift: every entry from the anchor to the one under the pointer
+    Toggle, // Ctrl: adds the entry (which becomes the anchor) or removes it
 };
 
 // The channel sliders, on the 5-bit scale.
@@ -64,9 +72,20 @@ public:
 
     // The grid, in its pixel coordinates: a press selects the entry under it
     // and a release acts by the mode; points off the cells select and copy
-    // nothing.
-    void pressGrid(int x, int y);
+    // nothing. A press with a selection key changes the selection alone: it
+    // writes nothing, and its release neither previews nor copies.
+    void pressGrid(int x, int y, SelectionKey key = SelectionKey::None);
     void releaseGrid(int x, int y);
+
+    // The selection: the anchor (selectedIndex(), whose colour the sliders
+    // and the swatch show and edit) and the entries selected with it, each
+    // framed on the grid. Removing the anchor makes the first entry left the
+    // anchor; the last entry is never removed.
+    const EntrySet& selection() const { return m_selection; }
+    // The selected entries in table order.
+    std::vector<int> selectedEntries() const;
+    // Leaves the anchor alone selected (Esc).
+    void selectAnchorOnly();
     // Makes index the selected entry: shows its colour and moves the frame.
     // What showing it writes is one step, "Round Colour", unless a press
     // holds a step open.
@@ -111,9 +130,11 @@ public:
     void setMode(EditMode mode);
 
     PaletteState paletteState() const override;
-    // Shows state without writing anything: the frame moves, the sliders
+    // Shows state without writing anything: the frames move, the sliders
     // and the swatch follow.
     void restorePaletteState(const PaletteState& state) override;
+    // The sliders and the swatch show the anchor as an edit left it.
+    void followEdit() override;
 
 Q_SIGNALS:
     // Another entry is selected.
@@ -144,14 +165,20 @@ private:
     void takePositionsOf(ColorValue colour);
     void pickAt(int x, int y);
     void paintPreview(ColorValue colour);
+    // Frames the selection and shows the anchor, writing nothing.
+    void showSelection();
+    void changeSelection(int index, SelectionKey key);
 
     SheetSession& m_session;
     PickerPicture m_picker;
     QImage m_preview;
     std::array<int, 3> m_positions{};
     int m_selected = 0;
-    // The entry whose frame was drawn last.
-    int m_framed = 0;
+    EntrySet m_selection = EntrySet().set(0);
+    // The entries framed last.
+    EntrySet m_framedSet = EntrySet().set(0);
+    // The press that is held changed the selection alone.
+    bool m_selectionPress = false;
     EditMode m_mode = EditMode::ColorEdit;
     bool m_pickerDown = false;
     Gesture m_gesture = Gesture::None;

@@ -1,17 +1,24 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 
 namespace huevane {
 
-// What the colour editor shows beside the document: the selected entry and
-// the red, green and blue slider positions. Every step of the undo history
+// A set of colour-table entries, bit e for entry e.
+using EntrySet = std::bitset<256>;
+
+// What the colour editor shows beside the document: the selected entry (the
+// anchor of the selection), the entries selected with it and the red, green
+// and blue slider positions. Every step of the undo history
 // keeps it from before and after the step, so that undo and redo bring back
 // the selection and the sliders with the bytes.
 struct PaletteState
 {
     int selected = 0;
     std::array<int, 3> positions{};
+    // Every selected entry, the anchor among them; empty: the anchor alone.
+    EntrySet selection;
 
     bool operator==(const PaletteState&) const = default;
 };
@@ -23,6 +30,9 @@ class PaletteStateKeeper
 public:
     virtual PaletteState paletteState() const = 0;
     virtual void restorePaletteState(const PaletteState& state) = 0;
+    // An edit changed the document: the keeper shows the selected entry as
+    // the edit left it, writing nothing, before the step records its state.
+    virtual void followEdit() {}
 
 protected:
     ~PaletteStateKeeper() = default;

@@ -2,6 +2,7 @@
 
 #include "model/huevane_error.h"
 #include "model/palette/palette_file.h"
+#include "model/sheet/colour_table.h"
 #include "model/sheet/geometry.h"
 
 #include <QFileInfo>
@@ -84,6 +85,7 @@ void SheetSession::refresh()
 {
     if (!m_document.isOpen())
         return;
+    m_view.countEntries(m_document);
     m_view.drawGrid(m_document);
     m_view.decodeSheet(m_document);
     Q_EMIT picturesChanged();
@@ -157,6 +159,8 @@ void SheetSession::edit(const QString& step, const Operation& operation, bool st
     refreshAfter(change);
     if (change.isEmpty())
         return;
+    if (m_keeper != nullptr)
+        m_keeper->followEdit();
     if (m_recording)
         m_history.record(step, std::move(change), before, paletteState(), standalone);
     Q_EMIT documentChanged();
@@ -223,9 +227,9 @@ void SheetSession::exportPalette(int row, const QString& path) const
     writePaletteFile(path, m_document.palette(row), exportedPaletteName(m_document.path(), row));
 }
 
-void SheetSession::moveMarker(int from, int to)
+void SheetSession::moveMarkers(const EntrySet& from, const EntrySet& to)
 {
-    m_view.moveMarker(from, to);
+    m_view.moveMarkers(from, to);
     Q_EMIT picturesChanged();
 }
 

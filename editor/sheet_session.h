@@ -4,10 +4,13 @@
 #include "editor/palette_state.h"
 #include "editor/sheet_view.h"
 #include "model/palette/color_value.h"
+#include "model/palette/colour_adjust.h"
 #include "model/sheet/sheet_document.h"
 
 #include <QObject>
 #include <functional>
+#include <span>
+#include <vector>
 
 namespace huevane {
 
@@ -126,8 +129,32 @@ public:
     // when no sheet is open or the file cannot be written.
     void exportPalette(int row, const QString& path) const;
 
-    // Moves the selection frame on the grid from entry from to entry to.
-    void moveMarker(int from, int to);
+    // The palette tools, each a step of its own named as the History panel
+    // shows it, and each refused, changing nothing, when no sheet is open:
+    // "Adjust Colours" (entries in hue, saturation and lightness), "Ramp"
+    // (the entries strictly between first and last), "Swap Colours", "Paste
+    // Colours" (colours from entry first on, at most to the end of its
+    // palette) and "Import Colour Table" (a palette file's colours, at most
+    // 256, from entry 0 on).
+    void adjustColours(std::span<const int> entries, const ColourAdjustment& adjustment);
+    void ramp(int first, int last);
+    void swap(int a, int b);
+    void pasteColours(int first, std::span<const ColorValue> colours);
+    void importColourTable(const QString& path);
+    // Writes all 256 entries to a palette file at path, named after the sheet
+    // ("sample colour table").
+    void exportColourTable(const QString& path) const;
+
+    // The Adjust Colours dialog: each preview shows entries adjusted from
+    // their colours before the first preview, at once and without a step;
+    // finishAdjustment keeps the last preview as the step "Adjust Colours"
+    // or takes it back, leaving the bytes as they were.
+    void previewAdjustment(std::span<const int> entries, const ColourAdjustment& adjustment);
+    void finishAdjustment(bool keep);
+
+    // Moves the selection frames on the grid from the entries of from to
+    // those of to.
+    void moveMarkers(const EntrySet& from, const EntrySet& to);
 
 Q_SIGNALS:
     // Another document is open (its pictures are already drawn).
@@ -169,6 +196,10 @@ private:
     // Off while an open selects entry 0: that write belongs to the open.
     bool m_recording = true;
     bool m_oldPortraitLayout = false;
+    // What the Adjust Colours dialog's preview changed, and with what.
+    ByteChange m_adjustPreview;
+    std::vector<int> m_adjustEntries;
+    ColourAdjustment m_adjustment;
 };
 
 } // namespace huevane

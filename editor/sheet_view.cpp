@@ -29,45 +29,68 @@ SheetView::SheetView() : m_grid(kGridSize, kGridSize, QImage::Format_RGB32)
     m_grid.fill(Qt::white);
 }
 
+void SheetView::countEntries(const SheetDocument& document)
+{
+    m_counts = entryPixelCounts(document);
+}
+
 void SheetView::drawGrid(const SheetDocument& document)
 {
-    const qsizetype stride = m_grid.bytesPerLine() / qsizetype(sizeof(QRgb));
-    auto* bits = reinterpret_cast<QRgb*>(m_grid.bits());
     // An open document has passed the header check, so it holds the table.
     const QByteArray& bytes = document.bytes();
     Q_ASSERT(bytes.size() >= geo::kPixelOffset);
     const auto* table = reinterpret_cast<const quint8*>(bytes.constData()) + geo::kColorTableOffset;
+    EntrySet unused;
+    for (int i = 0; i < geo::kColorCount; ++i)
+        unused[size_t(i)] = m_counts[size_t(i)] == 0;
+    static const EntrySet kRowBits = EntrySet().set() >> (geo::kColorCount - geo::kPaletteSize);
     m_gridChange = QRect();
     for (int i = 0; i < geo::kColorCount; ++i) {
         // Only the marker draws on the grid besides, and never inside a cell:
-        // a cell that shows its colour already is left as it is, and so is a
-        // palette row whose 64 bytes are those the grid shows.
+        // a cell that shows its colour and mark already is left as it is, and
+        // so is a palette row whose 64 bytes and marks are those it shows.
         const qsizetype rowStart = geo::kPaletteBytes * (i / geo::kPaletteSize);
         if (i % geo::kPaletteSize == 0 && m_gridDrawn &&
+            ((unused ^ m_marked) & (kRowBits << size_t(i))).none() &&
             std::memcmp(m_gridTable.data() + rowStart, table + rowStart,
                         size_t(geo::kPaletteBytes)) == 0) {
             i += geo::kPaletteSize - 1;
             continue;
         }
         const ColorValue colour = entryColor(table + geo::kEntrySize * i);
-        if (m_gridDrawn && entryColor(m_gridTable.data() + geo::kEntrySize * i) == colour)
+        if (m_gridDrawn && entryColor(m_gridTable.data() + geo::kEntrySize * i) == colour &&
+            unused[size_t(i)] == m_marked[size_t(i)])
             continue;
-        const QRgb rgb = toQRgb(colour);
-        const int col = i % geo::kPaletteSize;
-        const int row = i / geo::kPaletteSize;
-        m_gridChange |=
-            QRect(kCellSize * col + 1, kCellSize * row + 1, kCellSize - 1, kCellSize - 1);
-        // Eleven pixels a line: five pairs and one, written as whole words.
-        const quint64 pair = (quint64(rgb) << 32) | rgb;
-        QRgb* line = bits + stride * (kCellSize * row + 1) + kCellSize * col + 1;
-        for (int y = 0; y < kCellSize - 1; ++y, line += stride) {
-            for (int x = 0; x < 10; x += 2)
-                std::memcpy(line + x, &pair, sizeof pair);
-            line[10] = rgb;
-        }
+        drawCell(i, toQRgb(colour), unused[size_t(i)]);
     }
     m_gridDrawn = true;
+    m_marked = unused;
     std::memcpy(m_gridTable.data(), table, m_gridTable.size());
+}
+
+void SheetView::drawCell(int index, QRgb rgb, bool unused)
+{
+    const qsizetype stride = m_grid.bytesPerLine() / qsizetype(sizeof(QRgb));
+    auto* bits = reinterpret_cast<QRgb*>(m_grid.bits());
+    const int col = index % geo::kPaletteSize;
+    const int row = index / geo::kPaletteSize;
+    m_gridChange |= QRect(kCellSize * col + 1, kCellSize * row + 1, kCellSize - 1, kCellSize - 1);
+    // Eleven pixels a line: five pairs and one, written as whole words.
+    const quint64 pair = (quint64(rgb) << 32) | rgb;
+    QRgb* first = bits + stride * (kCellSize * row + 1) + kCellSize * col + 1;
+    QRgb* line = first;
+    for (int y = 0; y < kCellSize - 1; ++y, line += stride) {
+        for (int x = 0; x < 10; x += 2)
+            std::memcpy(line + x, &pair, sizeof pair);
+        line[10] = rgb;
+    }
+    if (!unused)
+        return;
+    // The mark: five pixels from (6, 4) up to (10, 0) of the cell's inside.
+    const int luma = (299 * qRed(rgb) + 587 * qGreen(rgb) + 114 * qBlue(rgb)) / 1000;
+    const QRgb ink = luma >= 128 ? 0xFF000000u : 0xFFFFFFFFu;
+    for (int k = 0; k < 5; ++k)
+        first[stride * (4 - k) + 6 + k] = ink;
 }
 
 void SheetView::decodeSheet(const SheetDocument& document)
@@ -81,11 +104,17 @@ void SheetView::decodeColors(const SheetDocument& document)
     decodeSheetColors(document.bytes(), m_sheet);
 }
 
-void SheetView::moveMarker(int from, int to)
+void SheetView::moveMarkers(const EntrySet& from, const EntrySet& to)
 {
     m_gridChange = QRect();
-    drawMarker(from, kMarkerWhite);
-    drawMarker(to, kMarkerYellow);
+    for (int i = 0; i < geo::kColorCount; ++i) {
+        if (from[size_t(i)])
+            drawMarker(i, kMarkerWhite);
+    }
+    for (int i = 0; i < geo::kColorCount; ++i) {
+        if (to[size_t(i)])
+            drawMarker(i, kMarkerYellow);
+    }
 }
 
 // The frame of entry i is the one-pixel outline of the square from the cell's

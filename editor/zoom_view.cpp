@@ -34,6 +34,81 @@ void fillSpan(QRgb* line, int from, int to, QRgb rgb)
         std::fill(line + from, line + to, rgb);
 }
 
+using ZoomLine = std::array<QRgb, ZoomView::kWidth>;
+
+// The colours of the 256 entries, and of the grid over each.
+struct ZoomColours
+{
+    std::array<QRgb, geo::kColorCount> fill;
+    std::array<QRgb, geo::kColorCount> edge;
+};
+
+// The sheet column under each picture column, and the picture columns from
+// and to which they lie on the sheet.
+struct ZoomColumns
+{
+    std::array<int, ZoomView::kWidth> column;
+    int insideFrom = ZoomView::kWidth;
+    int insideTo = 0;
+    // The first picture column of the square of the first sheet column shown
+    // (0 or before).
+    int firstSquare = 0;
+};
+
+// The columns of a picture whose middle square, from picture column left,
+// shows sheet column centre, each sheet pixel factor columns wide, on a sheet
+// width pixels wide.
+ZoomColumns zoomColumns(int centre, int left, int factor, int width)
+{
+    ZoomColumns columns;
+    for (int sx = 0; sx < ZoomView::kWidth; ++sx) {
+        const int x = centre + floorDiv(sx - left, factor);
+        columns.column[size_t(sx)] = x;
+        if (x >= 0 && x < width) {
+            columns.insideFrom = std::min(columns.insideFrom, sx);
+            columns.insideTo = sx + 1;
+        }
+    }
+    columns.firstSquare = left - (centre - columns.column[0]) * factor;
+    return columns;
+}
+
+// The two kinds of picture line that one sheet row gives: through the
+// squares, and along the grid over their first row.
+struct ZoomLines
+{
+    ZoomLine inside;
+    ZoomLine grid;
+};
+
+// Draws the lines of the sheet row bytes (null off the sheet). With a grid
+// every gridFactor columns (0 for none), each square's first column is the
+// grid's; without, the grid line is left as it was.
+void drawLines(const quint8* bytes, const ZoomColumns& columns, const ZoomColours& colours,
+               int gridFactor, ZoomLines& lines)
+{
+    const int from = columns.insideFrom;
+    const int to = columns.insideTo;
+    if (bytes == nullptr || from >= to) {
+        lines.inside.fill(ZoomView::kOutside);
+        lines.grid.fill(ZoomView::kOutside);
+        return;
+    }
+    std::fill(lines.inside.begin(), lines.inside.begin() + from, ZoomView::kOutside);
+    std::fill(lines.inside.begin() + to, lines.inside.end(), ZoomView::kOutside);
+    for (int sx = from; sx < to; ++sx)
+        lines.inside[size_t(sx)] = colours.fill[bytes[columns.column[size_t(sx)]]];
+    if (gridFactor == 0)
+        return;
+    lines.grid = lines.inside;
+    for (int sx = from; sx < to; ++sx)
+        lines.grid[size_t(sx)] = colours.edge[bytes[columns.column[size_t(sx)]]];
+    for (int sx = columns.firstSquare; sx < ZoomView::kWidth; sx += gridFactor) {
+        if (sx >= from && sx < to)
+            lines.inside[size_t(sx)] = lines.grid[size_t(sx)];
+    }
+}
+
 } // namespace
 
 ZoomView::ZoomView(const SheetSession& session, QObject* parent)
@@ -109,67 +184,30 @@ void ZoomView::draw() const
         m_picture = QImage(kWidth, kHeight, QImage::Format_RGB32);
     m_stale = false;
     const SheetDocument& document = m_session.document();
-    std::array<QRgb, geo::kColorCount> fill;
-    std::array<QRgb, geo::kColorCount> edge;
+    ZoomColours colours;
     for (int i = 0; i < geo::kColorCount; ++i) {
-        fill[size_t(i)] = toQRgb(document.color(i));
-        edge[size_t(i)] = gridColor(fill[size_t(i)]);
+        colours.fill[size_t(i)] = toQRgb(document.color(i));
+        colours.edge[size_t(i)] = gridColor(colours.fill[size_t(i)]);
     }
     const int f = m_factor;
     const bool grid = f >= kGridFactor;
     const int left = kWidth / 2 - f / 2;
     const int top = kHeight / 2 - f / 2;
     const int width = document.isOpen() ? document.header().width : 0;
-    // The sheet column under each picture column, and the picture columns
-    // from and to which they lie on the sheet.
-    std::array<int, kWidth> column;
-    int insideFrom = kWidth;
-    int insideTo = 0;
-    for (int sx = 0; sx < kWidth; ++sx) {
-        const int x = m_centre.x() + floorDiv(sx - left, f);
-        column[size_t(sx)] = x;
-        if (x >= 0 && x < width) {
-            insideFrom = std::min(insideFrom, sx);
-            insideTo = sx + 1;
-        }
-    }
-    // The first picture column of the square of the first sheet column shown
-    // (0 or before).
-    const int firstSquare = left - (m_centre.x() - column[0]) * f;
+    const ZoomColumns columns = zoomColumns(m_centre.x(), left, f, width);
 
-    // The two kinds of picture line that one sheet row gives: through the
-    // squares, and along the grid over their first row.
-    std::array<QRgb, kWidth> inside;
-    std::array<QRgb, kWidth> gridLine;
+    ZoomLines lines;
     int preparedRow = 0;
     bool prepared = false;
     for (int sy = 0; sy < kHeight; ++sy) {
         const int y = m_centre.y() + floorDiv(sy - top, f);
         if (!prepared || y != preparedRow) {
-            const quint8* bytes = document.pixelRow(y);
-            if (bytes == nullptr || insideFrom >= insideTo) {
-                inside.fill(kOutside);
-                gridLine.fill(kOutside);
-            } else {
-                std::fill(inside.begin(), inside.begin() + insideFrom, kOutside);
-                std::fill(inside.begin() + insideTo, inside.end(), kOutside);
-                for (int sx = insideFrom; sx < insideTo; ++sx)
-                    inside[size_t(sx)] = fill[bytes[column[size_t(sx)]]];
-                if (grid) {
-                    gridLine = inside;
-                    for (int sx = insideFrom; sx < insideTo; ++sx)
-                        gridLine[size_t(sx)] = edge[bytes[column[size_t(sx)]]];
-                    for (int sx = firstSquare; sx < kWidth; sx += f) {
-                        if (sx >= insideFrom && sx < insideTo)
-                            inside[size_t(sx)] = gridLine[size_t(sx)];
-                    }
-                }
-            }
+            drawLines(document.pixelRow(y), columns, colours, grid ? f : 0, lines);
             preparedRow = y;
             prepared = true;
         }
         const bool onGrid = grid && (sy - top - (y - m_centre.y()) * f) == 0;
-        const std::array<QRgb, kWidth>& line = onGrid ? gridLine : inside;
+        const ZoomLine& line = onGrid ? lines.grid : lines.inside;
         std::copy(line.begin(), line.end(), reinterpret_cast<QRgb*>(m_picture.scanLine(sy)));
     }
 

@@ -15,6 +15,7 @@
 #include "support/demo_sheet.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
+#include "support/window_test.h"
 
 #include <QDir>
 #include <QFrame>
@@ -71,7 +72,7 @@ QByteArray binaryNoise(int size)
 
 } // namespace
 
-class BadScriptTest : public QObject
+class BadScriptTest : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -91,37 +92,26 @@ private:
     // The picture the Demo panel shows.
     QImage demoPicture() const { return *component<ImageView>(*m_form, "Image7")->picture(); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
     QString m_sheetPath;
     QString m_scriptPath;
-    DialogLog m_log;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void BadScriptTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    newFolder();
     writeFixture(m_dir->filePath(QStringLiteral("scripts/good.script")), kGood);
     m_scriptPath = m_dir->filePath(QStringLiteral("scripts/case.script"));
     writeFixture(m_scriptPath, QByteArray());
-    m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    enterFolder();
     m_sheetPath = writeFixture(m_dir->filePath(QStringLiteral("sheet.bmp")), characterSheet());
-    m_log = DialogLog();
-    m_log.openAnswers.push_back(m_sheetPath);
-    m_form = std::make_unique<TForm1>(std::make_unique<FakeDialogs>(m_log));
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    QTRY_COMPARE(m_log.openCalls, 1);
+    newWindow();
+    showOpening(m_sheetPath);
     QCOMPARE(m_form->session().document().bytes(), characterSheet());
 }
 
 void BadScriptTest::cleanup()
 {
-    m_form.reset();
-    QDir::setCurrent(m_previousDir);
-    m_dir.reset();
+    closeWindow();
 }
 
 void BadScriptTest::choose(const QString& name)

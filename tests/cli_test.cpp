@@ -4,6 +4,7 @@
 // and OUT never created or changed when a command fails.
 
 #include "model/sheet/geometry.h"
+#include "model/version.h"
 #include "support/cli_run.h"
 #include "support/expected_bytes.h"
 #include "support/fixture_files.h"
@@ -171,6 +172,13 @@ void CliTest::errors_data()
     QTest::newRow("too many colours")
         << QStringList{"palette", "import", "SHEET", "3", "INPUT.hex", "OUT"}
         << QByteArray("000000\n").repeated(17) << "has 17 colours; a palette holds at most 16";
+    QTest::newRow("palette file with a NUL inside a number")
+        << QStringList{"palette", "import", "SHEET", "3", "INPUT.gpl", "OUT"}
+        << QByteArray("GIMP Palette\n10 25\0 5 30\n", 26)
+        << "Palette file line 2, byte 6: the control character 0x00 has no place";
+    QTest::newRow("palette file with no colours")
+        << QStringList{"palette", "import", "SHEET", "3", "INPUT.hex", "OUT"} << QByteArray("\n")
+        << "The palette file holds no colours.";
     QTest::newRow("JASC palette whose count disagrees")
         << QStringList{"palette", "import", "SHEET", "3", "INPUT.pal", "OUT"}
         << QByteArray("JASC-PAL\r\n0100\r\n3\r\n255 0 7\r\n16 32 48\r\n")
@@ -260,7 +268,7 @@ void CliTest::helpAndVersion()
     QVERIFY(r.out.contains(QStringLiteral("demo-batch SCRIPT OUTDIR SHEET...")));
     r = runCliText({QStringLiteral("null"), QStringLiteral("--version")});
     QCOMPARE(r.status, 0);
-    QCOMPARE(r.out, QStringLiteral("huevane-cli 1.31b\n"));
+    QCOMPARE(r.out, QStringLiteral("huevane-cli " HUEVANE_VERSION "\n"));
 }
 
 void CliTest::commandHelp_data()
@@ -275,19 +283,25 @@ void CliTest::commandHelp_data()
     QTest::newRow("demo-batch")
         << "demo-batch"
         << "Usage: huevane-cli demo-batch SCRIPT OUTDIR SHEET... [--old-portrait] [--png] "
-           "[--jobs N] [--quiet]"
-        << "is skipped" << QStringList{"--old-portrait", "--png", "--jobs N", "--quiet", "--help"};
+           "[--jobs N] [--quiet] [--files-from FILE] [--null]"
+        << "is skipped" << QStringList{"--old-portrait",    "--png",  "--jobs N", "--quiet",
+                                       "--files-from FILE", "--null", "--help"};
     QTest::newRow("info") << "info"
                           << "Usage: huevane-cli info SHEET [--json]"
                           << "Prints what SHEET holds" << QStringList{"--json", "--help"};
     QTest::newRow("convert") << "convert"
                              << "Usage: huevane-cli convert SHEET OUT"
                              << "Convert to new tarsel" << QStringList{"--help"};
-    QTest::newRow("palette, both verbs")
+    QTest::newRow("palette, every verb")
         << "palette"
         << "Usage: huevane-cli palette export SHEET ROW OUT\n"
-           "       huevane-cli palette import SHEET ROW IN OUT"
-        << "rounded down to the 5-bit grid" << QStringList{"--help"};
+           "       huevane-cli palette import SHEET ROW IN OUT\n"
+           "       huevane-cli palette adjust SHEET ENTRIES OUT [--hue DEG] [--saturation PCT] "
+           "[--lightness PCT]\n"
+           "       huevane-cli palette ramp SHEET A B OUT\n"
+           "       huevane-cli palette swap SHEET A B OUT"
+        << "rounded down to the 5-bit grid"
+        << QStringList{"--hue DEG", "--saturation PCT", "--lightness PCT", "--help"};
 }
 
 // COMMAND --help: what the command does, its usage and only its options, on
@@ -362,8 +376,8 @@ void CliTest::infoJson()
     const QJsonDocument json = QJsonDocument::fromJson(r.out.toUtf8(), &error);
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
     const QJsonObject o = json.object();
-    QCOMPARE(o.keys(),
-             (QStringList{"file", "height", "offGrid", "palettes", "size", "topDown", "width"}));
+    QCOMPARE(o.keys(), (QStringList{"file", "height", "offGrid", "palettes", "size", "topDown",
+                                    "unusedEntries", "width"}));
     QCOMPARE(o["file"].toString(), sheet);
     QCOMPARE(o["size"].toInteger(), 126006);
     QCOMPARE(o["width"].toInt(), 256);

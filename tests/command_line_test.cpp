@@ -1,131 +1,187 @@
 // The window program's command line: what huevane [SHEET], --help and
-// --version ask for, and the program itself answering them, --help and
-// --version without any display, a wrong command line with status 2.
+// --version ask for, and the program itself answering them without any
+// display: --help and --version with status 0, a wrong command line with one
+// line and status 2, names that are not UTF-8 kept as their bytes.
 
 #include "app/command_line.h"
+#include "app/tform1.h"
+#include "model/io/file_name.h"
+#include "model/version.h"
+#include "support/fake_dialogs.h"
+#include "support/raw_process.h"
+#include "support/sheet_builder.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(CommandLine::Action)
 
-namespace {
-
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runWindowProgram(const QStringList& arguments, const QProcessEnvironment& environment)
-{
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(HUEVANE_WINDOW_PATH), arguments);
-    if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
-}
-
-} // namespace
+using Words = QList<QByteArray>;
 
 class CommandLineTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void versionIsARelease();
     void parse_data();
     void parse();
     void programAnswers_data();
     void programAnswers();
+    void sheetNotUtf8Opens();
 };
+
+void CommandLineTest::versionIsARelease()
+{
+    // The tests take the version the build gives; it must be a release's
+    // number, as "--version" and the caption show it.
+    const QString version = QStringLiteral(HUEVANE_VERSION);
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]+[a-z]?$")).match(version).hasMatch(),
+        qPrintable(version));
+}
 
 void CommandLineTest::parse_data()
 {
     using A = CommandLine::Action;
-    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Words>("arguments");
     QTest::addColumn<A>("action");
-    QTest::addColumn<QString>("sheet");
-    QTest::addColumn<QString>("error");
-    const QString none;
-    QTest::newRow("nothing") << QStringList{} << A::Run << none << none;
-    QTest::newRow("a sheet") << QStringList{"sample.bmp"} << A::Run << "sample.bmp" << none;
-    QTest::newRow("--help") << QStringList{"--help"} << A::Help << none << none;
-    QTest::newRow("--version") << QStringList{"--version"} << A::Version << none << none;
-    QTest::newRow("--recover") << QStringList{"--recover", "a.bmp"} << A::Recover << none << none;
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::addColumn<QByteArray>("error");
+    QTest::addColumn<Words>("toolkit");
+    const QByteArray none;
+    QTest::newRow("nothing") << Words{} << A::Run << none << none << Words{};
+    QTest::newRow("a sheet") << Words{"sample.bmp"} << A::Run << QByteArray("sample.bmp") << none
+                             << Words{};
+    QTest::newRow("a sheet whose name is not UTF-8")
+        << Words{"s\xFE\x80.bmp"} << A::Run << QByteArray("s\xFE\x80.bmp") << none << Words{};
+    QTest::newRow("--help") << Words{"--help"} << A::Help << none << none << Words{};
+    QTest::newRow("--version") << Words{"--version"} << A::Version << none << none << Words{};
+    QTest::newRow("--recover") << Words{"--recover", "a.bmp"} << A::Recover << none << none
+                               << Words{};
     QTest::newRow("--help wins over a wrong option")
-        << QStringList{"--bogus", "a.bmp", "b.bmp", "--help"} << A::Help << none << none;
+        << Words{"--bogus", "a.bmp", "b.bmp", "--help"} << A::Help << none << none << Words{};
     QTest::newRow("the first of --version and --help")
-        << QStringList{"--version", "--help"} << A::Version << none << none;
-    QTest::newRow("unknown option")
-        << QStringList{"-x", "sample.bmp"} << A::Wrong << none << "Unknown option \"-x\".";
-    QTest::newRow("two sheets") << QStringList{"a.bmp", "b.bmp"} << A::Wrong << none
-                                << "Only one sheet can be opened; 2 were given.";
+        << Words{"--version", "--help"} << A::Version << none << none << Words{};
+    QTest::newRow("unknown option") << Words{"-x", "sample.bmp"} << A::Wrong << none
+                                    << QByteArray("Unknown option \"-x\".") << Words{};
+    QTest::newRow("an unknown option's odd bytes shown")
+        << Words{"--b\xFEgus\x1B"} << A::Wrong << none
+        << QByteArray("Unknown option \"--b\\xFEgus\\x1B\".") << Words{};
+    QTest::newRow("two sheets") << Words{"a.bmp", "b.bmp"} << A::Wrong << none
+                                << QByteArray("Only one sheet can be opened; 2 were given.")
+                                << Words{};
     QTest::newRow("a sheet named like an option after --")
-        << QStringList{"--", "--help"} << A::Run << "--help" << none;
-    QTest::newRow("a sheet named -") << QStringList{"-"} << A::Run << "-" << none;
+        << Words{"--", "--help"} << A::Run << QByteArray("--help") << none << Words{};
+    QTest::newRow("a sheet named -") << Words{"-"} << A::Run << QByteArray("-") << none << Words{};
+    QTest::newRow("Qt's options set apart with their values")
+        << Words{"-platform", "offscreen", "s.bmp", "--reverse", "-style=Fusion"} << A::Run
+        << QByteArray("s.bmp") << none
+        << Words{"-platform", "offscreen", "--reverse", "-style=Fusion"};
+    QTest::newRow("a Qt option's value is not a sheet")
+        << Words{"-display", ":1", "-qwindowtitle", "a.bmp"} << A::Run << none << none
+        << Words{"-display", ":1", "-qwindowtitle", "a.bmp"};
+    QTest::newRow("a Qt option without its value")
+        << Words{"s.bmp", "-platform"} << A::Wrong << none
+        << QByteArray("Option \"-platform\" needs a value.") << Words{};
+    QTest::newRow("a Qt option's value is not taken from after --")
+        << Words{"-platform", "--", "s.bmp"} << A::Wrong << none
+        << QByteArray("Option \"-platform\" needs a value.") << Words{};
+    QTest::newRow("no Qt option after --")
+        << Words{"--", "-reverse"} << A::Run << QByteArray("-reverse") << none << Words{};
 }
 
 void CommandLineTest::parse()
 {
-    QFETCH(QStringList, arguments);
+    QFETCH(Words, arguments);
     QFETCH(CommandLine::Action, action);
-    QFETCH(QString, sheet);
-    QFETCH(QString, error);
-    const CommandLine line = parseCommandLine(arguments);
+    QFETCH(QByteArray, sheet);
+    QFETCH(QByteArray, error);
+    QFETCH(Words, toolkit);
+    std::vector<std::string> given;
+    for (const QByteArray& a : arguments)
+        given.push_back(a.toStdString());
+    const CommandLine line = parseCommandLine(given);
     QCOMPARE(line.action, action);
-    QCOMPARE(line.sheet, sheet);
-    QCOMPARE(line.error, error);
+    QCOMPARE(QByteArray::fromStdString(line.sheet), sheet);
+    QCOMPARE(QByteArray::fromStdString(line.error), error);
+    Words toolkitOptions;
+    for (const std::string& o : line.toolkitOptions)
+        toolkitOptions << QByteArray::fromStdString(o);
+    QCOMPARE(toolkitOptions, toolkit);
 }
 
 void CommandLineTest::programAnswers_data()
 {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("display");
+    QTest::addColumn<Words>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("out");
     QTest::addColumn<QByteArray>("err");
-    QTest::newRow("--version without a display")
-        << QStringList{"--version"} << false << 0 << QByteArray("huevane 1.31b\n") << QByteArray();
-    QTest::newRow("--help without a display")
-        << QStringList{"--help"} << false << 0 << QByteArray("Usage: huevane [SHEET]\n")
-        << QByteArray();
-    QTest::newRow("--recover without a display")
-        << QStringList{"--recover"} << false << 0 << QByteArray("No unsaved changes to recover.\n")
-        << QByteArray();
-    QTest::newRow("Qt's options taken")
-        << QStringList{"-platform", "offscreen", "--version"} << false << 0
-        << QByteArray("huevane 1.31b\n") << QByteArray();
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << true << 2 << QByteArray()
-                                    << QByteArray("huevane: Unknown option \"--bogus\".\n\n"
-                                                  "Usage: huevane [SHEET]\n");
-    QTest::newRow("two sheets") << QStringList{"a.bmp", "b.bmp"} << true << 2 << QByteArray()
-                                << QByteArray("huevane: Only one sheet can be opened; 2 were "
-                                              "given.\n\nUsage:");
+    const QByteArray none;
+    QTest::newRow("--version") << Words{"--version"} << 0
+                               << QByteArray("huevane " HUEVANE_VERSION "\n") << none;
+    QTest::newRow("--help") << Words{"--help"} << 0 << QByteArray(commandLineHelp().c_str())
+                            << none;
+    QTest::newRow("--recover") << Words{"--recover"} << 0
+                               << QByteArray("No unsaved changes to recover.\n") << none;
+    QTest::newRow("Qt's options taken") << Words{"-platform", "offscreen", "--version"} << 0
+                                        << QByteArray("huevane " HUEVANE_VERSION "\n") << none;
+    QTest::newRow("unknown option")
+        << Words{"--bogus"} << 2 << none
+        << QByteArray("huevane: Unknown option \"--bogus\". Try 'huevane --help'.\n");
+    QTest::newRow("two sheets, one of them not UTF-8")
+        << Words{"a\xFE.bmp", "b.bmp"} << 2 << none
+        << QByteArray("huevane: Only one sheet can be opened; 2 were given. Try 'huevane "
+                      "--help'.\n");
+    QTest::newRow("an unknown option that is not UTF-8")
+        << Words{"-\xFE"} << 2 << none
+        << QByteArray("huevane: Unknown option \"-\\xFE\". Try 'huevane --help'.\n");
+    QTest::newRow("a Qt option without its value")
+        << Words{"-platform"} << 2 << none
+        << QByteArray("huevane: Option \"-platform\" needs a value. Try 'huevane --help'.\n");
 }
 
 void CommandLineTest::programAnswers()
 {
-    // out and err are how the program's outputs begin.
-    QFETCH(QStringList, arguments);
-    QFETCH(bool, display);
+    // The program runs as from a shell without any display: no X11 or
+    // Wayland display and no platform chosen.
+    QFETCH(Words, arguments);
     QFETCH(int, status);
     QFETCH(QByteArray, out);
     QFETCH(QByteArray, err);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    if (display)
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const Run run = runWindowProgram(arguments, environment);
+    const testsupport::CliRun run =
+        testsupport::runProgramBytes(QByteArray(HUEVANE_WINDOW_PATH), arguments, {},
+                                     {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
     QCOMPARE(run.status, status);
-    QVERIFY2(run.out.startsWith(out), run.out.constData());
-    QVERIFY2(out.isEmpty() == run.out.isEmpty(), run.out.constData());
-    // Qt may note things of its own on standard error (a missing runtime folder).
-    QVERIFY2(err.isEmpty() ? !run.err.contains("huevane") : run.err.contains(err),
-             run.err.constData());
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, err);
 }
 
-QTEST_GUILESS_MAIN(CommandLineTest)
+void CommandLineTest::sheetNotUtf8Opens()
+{
+    // The name kept as its bytes reaches the window as the same file, which
+    // it opens without asking for another.
+    QTemporaryDir dir;
+    const QByteArray name = QFile::encodeName(dir.path()) + "/s\xFE\x80.bmp";
+    const QByteArray bytes = testsupport::patternedSheet();
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    ::close(fd);
+    // QTemporaryDir cannot remove a name that is not UTF-8.
+    const auto removeSheet = qScopeGuard([&name] { ::unlink(name.constData()); });
+    const CommandLine line = parseCommandLine({name.toStdString()});
+    QCOMPARE(line.action, CommandLine::Action::Run);
+    DialogLog log;
+    TForm1 form(std::make_unique<FakeDialogs>(log));
+    form.setStartupSheet(huevane::fileNameFromNative(QByteArray::fromStdString(line.sheet)));
+    form.show();
+    QTRY_VERIFY(form.session().isOpen());
+    QCOMPARE(huevane::nativeFileName(form.session().document().path()), name);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION " - s\\xFE\\x80.bmp"));
+    QCOMPARE(log.openCalls, 0);
+    QCOMPARE(log.messages, QStringList());
+}
+
+QTEST_MAIN(CommandLineTest)
 #include "command_line_test.moc"

@@ -13,6 +13,7 @@
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
 #include "support/pointer_events.h"
+#include "support/window_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +46,7 @@ QString invalidIn(const char* value, const char* script)
 
 } // namespace
 
-class DemoWindowTest : public QObject
+class DemoWindowTest : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -93,16 +94,11 @@ private:
 
     // The picture the Demo panel shows.
     QImage demoPicture() const { return *component<ImageView>(*m_form, "Image7")->picture(); }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
-    DialogLog m_log;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void DemoWindowTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    newFolder();
     const QString scripts = m_dir->filePath(QStringLiteral("scripts/"));
     writeFixture(scripts + QStringLiteral("example.script"), exampleScript());
     writeFixture(scripts + QStringLiteral("small.script"), "Copy(0,0,32,40,0,0,1)\n");
@@ -113,25 +109,18 @@ void DemoWindowTest::init()
     writeFixture(scripts + QStringLiteral("small.script.script"), "Copy(0,0,20,10,0,0,1)\n");
     writeFixture(scripts + QStringLiteral("more/deep.script"),
                  "Palettes(1)\nCopy(0,0,10,12,0,0,1)\n");
-    m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
-    m_log = DialogLog();
+    enterFolder();
+    newWindow();
     // The start-up open request gets the character sheet.
     const QString sheet = m_dir->filePath(QStringLiteral("start.bmp"));
     writeFixture(sheet, characterSheet());
-    m_log.openAnswers.push_back(sheet);
-    m_form = std::make_unique<TForm1>(std::make_unique<FakeDialogs>(m_log));
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    QTRY_COMPARE(m_log.openCalls, 1);
+    showOpening(sheet);
     QVERIFY(m_form->isVisible());
 }
 
 void DemoWindowTest::cleanup()
 {
-    m_form.reset();
-    QDir::setCurrent(m_previousDir);
-    m_dir.reset();
+    closeWindow();
 }
 
 void DemoWindowTest::openSheet(const QByteArray& bytes)

@@ -290,7 +290,7 @@ void HistoryTest::undoRestoresSelectionAndSliders()
     QSignalSpy selected(&e.editor, &PaletteEditor::selectionChanged);
 
     e.grid(20, 5 * 16);
-    QCOMPARE(e.editor.paletteState(), (PaletteState{20, {2, 10, 31}}));
+    QCOMPARE(e.editor.paletteState(), (PaletteState{20, {2, 10, 31}, {}}));
     const QImage gridAfter = e.session.view().gridPicture().copy();
     const QImage swatchAfter = e.editor.previewPicture().copy();
     QVERIFY(gridAfter != grid);
@@ -299,7 +299,7 @@ void HistoryTest::undoRestoresSelectionAndSliders()
     selected.clear();
     e.session.undo();
     QCOMPARE(e.session.document().bytes().mid(54 + 4 * 20, 4), QByteArray::fromHex("fe57136c"));
-    QCOMPARE(e.editor.paletteState(), (PaletteState{0, {16, 8, 4}}));
+    QCOMPARE(e.editor.paletteState(), (PaletteState{0, {16, 8, 4}, {}}));
     QCOMPARE(e.editor.selectedIndex(), 0);
     QCOMPARE(e.session.view().gridPicture(), grid);
     QCOMPARE(e.session.view().sheetPicture(), sheet);
@@ -309,7 +309,7 @@ void HistoryTest::undoRestoresSelectionAndSliders()
     QCOMPARE(selected.first().first().toInt(), 0);
 
     e.session.redo();
-    QCOMPARE(e.editor.paletteState(), (PaletteState{20, {2, 10, 31}}));
+    QCOMPARE(e.editor.paletteState(), (PaletteState{20, {2, 10, 31}, {}}));
     QCOMPARE(e.session.view().gridPicture(), gridAfter);
     QCOMPARE(e.editor.previewPicture(), swatchAfter);
 }

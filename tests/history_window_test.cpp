@@ -7,12 +7,14 @@
 #include "app/image_view.h"
 #include "app/tform1.h"
 #include "app/track_bar_widget.h"
+#include "model/version.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
 #include "support/palette_panel.h"
 #include "support/sheet_builder.h"
 #include "support/slider_thumb.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,7 +73,7 @@ Q_DECLARE_METATYPE(Way)
 enum class Answer { NothingToSave, Save, Discard, Cancel, FailedSave };
 Q_DECLARE_METATYPE(Answer)
 
-class HistoryWindowTest : public QObject
+class HistoryWindowTest : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -120,23 +122,16 @@ private:
     QStringList historyRows() const;
     void edit(Edit e);
     void drop(const QMimeData& data, bool* accepted = nullptr);
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    DialogLog m_log;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void HistoryWindowTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_log = DialogLog();
-    m_form = std::make_unique<TForm1>(std::make_unique<FakeDialogs>(m_log));
+    openWindow();
 }
 
 void HistoryWindowTest::cleanup()
 {
-    m_form.reset();
-    m_dir.reset();
+    closeWindow();
 }
 
 HistoryWindowTest::Shown HistoryWindowTest::shown() const
@@ -387,7 +382,7 @@ void HistoryWindowTest::historyPanel()
     QCOMPARE(component<QAction>(*m_form, "Redo1")->text(), QStringLiteral("Redo Change Red"));
     choose(0);
     QCOMPARE(document(), opened);
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v1.31b - s.bmp"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION " - s.bmp"));
     choose(3);
     QCOMPARE(document(), last);
 
@@ -411,24 +406,24 @@ void HistoryWindowTest::historyPanel()
 
 void HistoryWindowTest::captionFollowsTheFileState()
 {
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v1.31b"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION));
     const QString path = sheet(QStringLiteral("sample.bmp"), patternedSheet());
     openShown(path);
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v1.31b - sample.bmp"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION " - sample.bmp"));
     edit(Edit::CopySingle);
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v1.31b - sample.bmp*"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION " - sample.bmp*"));
     key(Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v1.31b - sample.bmp"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION " - sample.bmp"));
     QCOMPARE(readFixture(path), document());
     // Undo leaves the saved state and redo comes back to it.
     key(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v1.31b - sample.bmp*"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION " - sample.bmp*"));
     key(Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v1.31b - sample.bmp"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION " - sample.bmp"));
     edit(Edit::NullPalette);
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v1.31b - sample.bmp*"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION " - sample.bmp*"));
     key(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v1.31b - sample.bmp"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION " - sample.bmp"));
 }
 
 void HistoryWindowTest::questionBeforeWorkIsLost_data()
@@ -583,7 +578,7 @@ void HistoryWindowTest::saveAsMovesTheDocument()
     QCOMPARE(m_log.lastSaveFilters, QStringList{QStringLiteral("Bitmaps (*.bmp)")});
     QCOMPARE(m_log.lastSaveSuffix, QStringLiteral("bmp"));
     QCOMPARE(m_log.lastSaveDir, QFileInfo(path).absolutePath());
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v1.31b - sample.bmp*"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION " - sample.bmp*"));
 
     // Refused: a folder stands at the chosen path.
     const QString folder = m_dir->filePath(QStringLiteral("folder.bmp"));
@@ -593,7 +588,7 @@ void HistoryWindowTest::saveAsMovesTheDocument()
     QCOMPARE(m_log.messages.size(), 1);
     QVERIFY2(m_log.messages.takeFirst().contains(QDir::toNativeSeparators(folder)),
              "the message names the path");
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v1.31b - sample.bmp*"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION " - sample.bmp*"));
     QCOMPARE(m_form->session().document().path(), QFileInfo(path).absoluteFilePath());
 
     // Saved: the document belongs to the new file.
@@ -602,15 +597,15 @@ void HistoryWindowTest::saveAsMovesTheDocument()
     key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(readFixture(copy), document());
     QCOMPARE(readFixture(path), original);
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v1.31b - copy.bmp"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION " - copy.bmp"));
     // Later saves go there too, and undo leaves its saved state.
     edit(Edit::CopySingle);
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v1.31b - copy.bmp*"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION " - copy.bmp*"));
     key(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(readFixture(copy), document());
     QCOMPARE(readFixture(path), original);
     key(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v1.31b - copy.bmp*"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION " - copy.bmp*"));
     QVERIFY(m_log.messages.isEmpty());
 }
 
@@ -644,7 +639,7 @@ void HistoryWindowTest::sheetOfTheCommandLine()
     QCOMPARE(m_log.messages.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty())
         QVERIFY2(m_log.messages[0].contains(message), qPrintable(m_log.messages[0]));
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v1.31b - s.bmp"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION " - s.bmp"));
 }
 
 void HistoryWindowTest::startupAsksOnceWithoutActivation()

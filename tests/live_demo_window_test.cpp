@@ -15,6 +15,7 @@
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
 #include "support/palette_panel.h"
+#include "support/window_test.h"
 #include "support/worked_example.h"
 
 #include <QAction>
@@ -43,7 +44,7 @@ void turns()
 
 Q_DECLARE_METATYPE(Change)
 
-class LiveDemoWindowTest : public QObject
+class LiveDemoWindowTest : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -72,21 +73,15 @@ private:
         return m_dir->filePath(QStringLiteral("scripts/%1.script").arg(name));
     }
     void click(QWidget* w, QPoint at) { QTest::mouseClick(w, Qt::LeftButton, {}, at); }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
-    DialogLog m_log;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void LiveDemoWindowTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    newFolder();
     writeFixture(scriptPath(QStringLiteral("example")), kWorkedExampleScript);
     writeFixture(scriptPath(QStringLiteral("zero")), "Col(256)\nCopy(0,0,32,40,0,0,1)\n");
-    m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
-    m_log = DialogLog();
+    enterFolder();
+    newWindow();
     // Portrait palettes unlike their sprite partners, so that it shows which
     // block gets which palette.
     QByteArray sheet = characterSheet();
@@ -94,18 +89,12 @@ void LiveDemoWindowTest::init()
         if (e % 16 != 0)
             setEntry(sheet, e, 8 * (e % 32), 248 - 8 * (e % 16), 120);
     }
-    m_log.openAnswers.push_back(writeFixture(m_dir->filePath(QStringLiteral("start.bmp")), sheet));
-    m_form = std::make_unique<TForm1>(std::make_unique<FakeDialogs>(m_log));
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    QTRY_COMPARE(m_log.openCalls, 1);
+    showOpening(writeFixture(m_dir->filePath(QStringLiteral("start.bmp")), sheet));
 }
 
 void LiveDemoWindowTest::cleanup()
 {
-    m_form.reset();
-    QDir::setCurrent(m_previousDir);
-    m_dir.reset();
+    closeWindow();
 }
 
 void LiveDemoWindowTest::chooseScript(const QString& name)

@@ -5,10 +5,12 @@
 #include "app/image_view.h"
 #include "app/tform1.h"
 #include "app/track_bar_widget.h"
+#include "model/version.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
 #include "support/sheet_builder.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QFile>
@@ -26,7 +28,7 @@
 
 using namespace testsupport;
 
-class MainWindowTest : public QObject
+class MainWindowTest : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -53,24 +55,16 @@ private Q_SLOTS:
     void saveWritesDocument();
     void saveFailureReportsAndKeepsFile();
     void saveWithoutSheetSaysSo();
-
-private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    DialogLog m_log;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void MainWindowTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_log = DialogLog();
-    m_form = std::make_unique<TForm1>(std::make_unique<FakeDialogs>(m_log));
+    openWindow();
 }
 
 void MainWindowTest::cleanup()
 {
-    m_form.reset();
-    m_dir.reset();
+    closeWindow();
 }
 
 void MainWindowTest::components_data()
@@ -157,7 +151,7 @@ void MainWindowTest::titleLabelsAndSliders()
     const int top = component<QMenuBar>(*m_form, "MainMenu1")->geometry().bottom() + 1;
     QCOMPARE(background->geometry(), QRect(0, top, 1073, 593));
     QCOMPARE(component<QStatusBar>(*m_form, "StatusBar1")->geometry().top(), top + 593);
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v1.31b"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION));
     QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
     QCOMPARE(m_form->pos(), QPoint(227, 131));
     QCOMPARE(component<QFrame>(*m_form, "Panel7")->minimumWidth(), 128);
@@ -371,7 +365,7 @@ void MainWindowTest::aboutNamesProgramAndCredit()
 {
     component<QAction>(*m_form, "About1")->trigger();
     QCOMPARE(m_log.abouts.size(), 1);
-    QVERIFY(m_log.abouts[0].contains(QStringLiteral("Huevane v1.31b")));
+    QVERIFY(m_log.abouts[0].contains(QStringLiteral("Huevane v" HUEVANE_VERSION)));
     QVERIFY(m_log.abouts[0].contains(QStringLiteral("the Huevane developers")));
     QVERIFY(m_log.abouts[0].contains(QStringLiteral("https://")));
     QCOMPARE(m_log.openCalls, 0);
@@ -410,8 +404,8 @@ void MainWindowTest::startupOpenThenLaterCancelChangesNothing()
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     QTRY_COMPARE(m_log.openCalls, 1);
     QVERIFY(m_form->isVisible());
-    QCOMPARE(m_log.lastOpenFilters.value(0), QStringLiteral("All (*.bmp *.ico *.emf *.wmf)"));
-    QCOMPARE(m_log.lastOpenFilters.size(), 5);
+    QCOMPARE(m_log.lastOpenFilters, QStringList({QStringLiteral("Sprite sheets (*.bmp)"),
+                                                 QStringLiteral("All files (*)")}));
     QCOMPARE(m_form->session().document().path(), QFileInfo(path).absoluteFilePath());
     const QByteArray opened = m_form->session().document().bytes();
 

@@ -82,8 +82,8 @@ void MessagesTest::escaped()
     QCOMPARE(huevane::HuevaneError(error.text()).text(), shown);
 }
 
-// A .hex palette saved as UTF-16 is refused with its bytes shown: the NULs
-// between its letters are escaped, not written raw.
+// A .hex palette saved as UTF-16 is refused at its first NUL, which the
+// message names and does not write raw.
 void MessagesTest::utf16PaletteFile()
 {
     QTemporaryDir dir;
@@ -101,7 +101,8 @@ void MessagesTest::utf16PaletteFile()
     QCOMPARE(run.status, 1);
     QVERIFY2(err.startsWith("huevane-cli: ") && err.endsWith('\n'), err.constData());
     QCOMPARE(firstControlByte(err), qsizetype(-1));
-    QVERIFY2(err.contains("F\\x00F\\x000\\x000\\x00"), err.constData());
+    QVERIFY2(err.contains("line 1, byte 4: the control character 0x00 has no place"),
+             err.constData());
     QVERIFY(!QFileInfo::exists(out));
 }
 

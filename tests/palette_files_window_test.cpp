@@ -14,6 +14,7 @@
 #include "support/palette_panel.h"
 #include "support/pointer_events.h"
 #include "support/sheet_builder.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QLabel>
@@ -58,7 +59,7 @@ QByteArray actFile(const QList<QList<int>>& colours, bool footer)
 
 } // namespace
 
-class PaletteFilesWindowTest : public QObject
+class PaletteFilesWindowTest : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -97,23 +98,16 @@ private:
         return component<ImageView>(*m_form, "Image4")->picture()->pixel(16, 16);
     }
     QString path(const QString& name) const { return m_dir->filePath(name); }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    DialogLog m_log;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void PaletteFilesWindowTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_log = DialogLog();
-    m_form = std::make_unique<TForm1>(std::make_unique<FakeDialogs>(m_log));
+    openWindow();
 }
 
 void PaletteFilesWindowTest::cleanup()
 {
-    m_form.reset();
-    m_dir.reset();
+    closeWindow();
 }
 
 void PaletteFilesWindowTest::open(const QByteArray& bytes)
@@ -218,6 +212,15 @@ void PaletteFilesWindowTest::importWritesTheSelectedRow_data()
     QTest::newRow("act with footer")
         << "in.act" << actFile({{255, 0, 7}, {16, 32, 48}, {9, 130, 250}}, true);
     QTest::newRow("hex") << "in.hex" << QByteArray("#FF0007\n102030\n0982fa\n");
+    // Without its footer a table holds 256 colours: the first 16 are imported
+    // (the sixteenth is the row's own last colour), the rest left out.
+    QList<QList<int>> table{{255, 0, 7}, {16, 32, 48}, {9, 130, 250}};
+    while (table.size() < 15)
+        table.push_back({0, 0, 0});
+    table.push_back({8, 128, 240});
+    while (table.size() < 256)
+        table.push_back({200, 100, 50});
+    QTest::newRow("act without footer") << "in.act" << actFile(table, false);
 }
 
 void PaletteFilesWindowTest::importWritesTheSelectedRow()
@@ -328,6 +331,12 @@ void PaletteFilesWindowTest::badFilesAndPathsChangeNothing_data()
     QTest::newRow("act of the wrong length")
         << true << "a.act" << QByteArray(700, '\0')
         << "An Adobe colour table has 768 or 772 bytes; this file has 700.";
+    QTest::newRow("NUL inside a number")
+        << true << "a.gpl" << QByteArray("GIMP Palette\n10 25\0 5 30\n", 26)
+        << "Palette file line 2, byte 6: the control character 0x00 has no place in a "
+           "palette file.";
+    QTest::newRow("no colours") << true << "a.gpl" << QByteArray("GIMP Palette\nName: x\n")
+                                << "The palette file holds no colours.";
     QTest::newRow("17 colours") << true << "a.hex" << QByteArray("102030\n").repeated(17)
                                 << "The palette file has 17 colours; a palette holds at most 16.";
     QTest::newRow("hex not a colour") << true << "a.hex" << QByteArray("102030\nfoo\n")

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void oddNamesStayOnOneLine_data();
     void oddNamesStayOnOneLine();
     void formatByExtension();
+    void adobeTableWithoutFooterHoldsAll256();
 };
 
 void PaletteFormatTest::refused_data()
@@ -70,11 +71,45 @@ void PaletteFormatTest::refused_data()
                                         << "GIMP Palette\n" + QByteArray(300, '9') + " 0 0\n"
                                         << "Palette file line 2: \"" + QString(32, u'9') +
                                                "\u2026\" is not a channel value from 0 to 255.";
+    // A control character other than tab, CR and LF refuses the file, named
+    // by its line and its byte in the line, whatever the format's own rules.
+    const QString control = QStringLiteral(
+        "Palette file line %1, byte %2: the control character 0x%3 has no place in a palette "
+        "file.");
     QTest::newRow("JASC, long channel of control characters")
         << "a.pal"
         << "JASC-PAL\n0100\n1\n0 0 " + QByteArray(100, '\x01') + "\n"
-        << "Palette file line 4: \"" + QString(32, u'\x01').replace(u'\x01', "\\x01") +
-               "\u2026\" is not a channel value from 0 to 255.";
+        << control.arg(4).arg(5).arg("01");
+    QTest::newRow("GIMP, NUL inside a number")
+        << "a.gpl" << QByteArray("GIMP Palette\n10 25\0 5 30\n", 26)
+        << control.arg(2).arg(6).arg("00");
+    QTest::newRow("GIMP, NUL in the name of a colour")
+        << "a.gpl" << QByteArray("GIMP Palette\n10 25 5 Re\0d\n", 26)
+        << control.arg(2).arg(11).arg("00");
+    QTest::newRow("GIMP, escape after CR line ends")
+        << "a.gpl" << QByteArray("GIMP Palette\r1 2 3\r4\x1b 5 6\r")
+        << control.arg(3).arg(2).arg("1B");
+    QTest::newRow("JASC, DEL after CR LF line ends")
+        << "a.pal" << QByteArray("JASC-PAL\r\n0100\r\n1\r\n1 2 3\x7f\r\n")
+        << control.arg(4).arg(6).arg("7F");
+    QTest::newRow("hex, bell after a byte-order mark") << "a.hex"
+                                                       << QByteArray("\xEF\xBB\xBF"
+                                                                     "ff00\x07"
+                                                                     "00\n")
+                                                       << control.arg(1).arg(5).arg("07");
+    QTest::newRow("hex, form feed on a line of its own")
+        << "a.hex" << QByteArray("ff0000\n\f\n00ff00\n") << control.arg(2).arg(1).arg("0C");
+    QTest::newRow("hex, NUL padding after the last line")
+        << "a.hex" << QByteArray("ff0000\n\0\0\0", 10) << control.arg(2).arg(1).arg("00");
+    // A file that reads without fault but holds no colour is refused.
+    const QString none = QStringLiteral("The palette file holds no colours.");
+    QTest::newRow("GIMP, header only")
+        << "a.gpl" << QByteArray("GIMP Palette\nName: x\nColumns: 16\n# none\n") << none;
+    QTest::newRow("JASC, zero colours")
+        << "a.pal" << QByteArray("JASC-PAL\r\n0100\r\n0\r\n") << none;
+    QTest::newRow("hex, empty") << "a.hex" << QByteArray() << none;
+    QTest::newRow("hex, blank lines") << "a.hex" << QByteArray("\n \t\r\n\r") << none;
+    QTest::newRow("Adobe, footer counting zero") << "a.act" << QByteArray(772, '\0') << none;
 }
 
 void PaletteFormatTest::refused()
@@ -175,6 +210,18 @@ void PaletteFormatTest::formatByExtension()
     QCOMPARE(errorOf([] { paletteFormatFor(QStringLiteral("row.txt")); }),
              QStringLiteral("\"row.txt\" has no palette file extension: use .gpl, .pal, .act or "
                             ".hex."));
+}
+
+// An Adobe colour table without its footer has no count: all 256 colours.
+void PaletteFormatTest::adobeTableWithoutFooterHoldsAll256()
+{
+    QByteArray bytes(768, '\0');
+    for (int i = 0; i < 768; ++i)
+        bytes[i] = char(i * 7);
+    const QList<ColorValue> colors = actPaletteFormat().read(bytes);
+    QCOMPARE(colors.size(), 256);
+    QCOMPARE(colors[0], makeColor(0, 7, 14));
+    QCOMPARE(colors[255], makeColor(quint8(765 * 7), quint8(766 * 7), quint8(767 * 7)));
 }
 
 QTEST_GUILESS_MAIN(PaletteFormatTest)

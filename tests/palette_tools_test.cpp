@@ -164,7 +164,7 @@ void PaletteToolsTest::rampColour()
     QCOMPARE(huevane::rampColour(first, last, n, k), expected);
 }
 
-enum Tool { Adjust, Ramp, Swap, SwapSame, ImportTable, ImportShortTable };
+enum Tool { Adjust, Ramp, Swap, SwapSame, ImportTable, ImportShortTable, Paste };
 
 void PaletteToolsTest::documentTools_data()
 {
@@ -207,6 +207,10 @@ void PaletteToolsTest::documentTools_data()
     putEntry(shortTable, 0, 248, 0, 0);
     putEntry(shortTable, 1, 0, 16, 32);
     QTest::newRow("import 2 colours") << int(ImportShortTable) << b << shortTable;
+    QByteArray pasted = b;
+    putEntry(pasted, 46, 248, 0, 0);
+    putEntry(pasted, 47, 0, 16, 32);
+    QTest::newRow("paste 3 colours at 46: to the palette's end") << int(Paste) << b << pasted;
 }
 
 void PaletteToolsTest::documentTools()
@@ -239,6 +243,10 @@ void PaletteToolsTest::documentTools()
     case ImportShortTable:
         colours = {makeColor(255, 0, 7), makeColor(3, 17, 33)};
         change = document.importColourTable(colours);
+        break;
+    case Paste:
+        colours = {makeColor(255, 0, 7), makeColor(3, 17, 33), makeColor(80, 80, 80)};
+        change = document.pasteColours(46, colours);
         break;
     }
     QCOMPARE(document.bytes(), expected);

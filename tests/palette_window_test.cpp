@@ -15,6 +15,7 @@
 #include "support/pointer_events.h"
 #include "support/sheet_builder.h"
 #include "support/slider_thumb.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,7 +75,7 @@ QList<qsizetype> range(qsizetype first, qsizetype last)
 
 } // namespace
 
-class PaletteWindowTest : public QObject
+class PaletteWindowTest : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -145,17 +146,11 @@ private:
     // Opens a sheet whose entries 20 and 21 differ only in their low bits,
     // and selects entry 20.
     void selectEntry20();
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    DialogLog m_log;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void PaletteWindowTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_log = DialogLog();
-    m_form = std::make_unique<TForm1>(std::make_unique<FakeDialogs>(m_log));
+    openWindow();
 }
 
 void PaletteWindowTest::cleanup()
@@ -163,8 +158,7 @@ void PaletteWindowTest::cleanup()
     QVERIFY2(m_log.messages.isEmpty() ||
                  QTest::currentTestFunction() == QByteArray("nullPaletteWithoutSheetSaysSo"),
              qPrintable(m_log.messages.join(QLatin1Char('\n'))));
-    m_form.reset();
-    m_dir.reset();
+    closeWindow();
 }
 
 QString PaletteWindowTest::writeSheet(const QByteArray& bytes, const QString& name)

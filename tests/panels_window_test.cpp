@@ -8,6 +8,7 @@
 #include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/noise_sheet.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QFrame>
@@ -48,7 +49,7 @@ void drag(QWidget* label, QPoint at, QPoint by, int steps = 1,
 
 } // namespace
 
-class PanelsWindowTest : public QObject
+class PanelsWindowTest : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -82,23 +83,16 @@ private:
     void openSheet(const QByteArray& bytes);
     // Shows the window, whose start-up open request gets a sheet.
     void showWithSheet();
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    DialogLog m_log;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void PanelsWindowTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_log = DialogLog();
-    m_form = std::make_unique<TForm1>(std::make_unique<FakeDialogs>(m_log));
+    openWindow();
 }
 
 void PanelsWindowTest::cleanup()
 {
-    m_form.reset();
-    m_dir.reset();
+    closeWindow();
 }
 
 QStringList PanelsWindowTest::stacking() const

@@ -211,6 +211,11 @@ void PictureWriterTest::pngDecodesToThePixels_data()
     QTest::newRow("worked example") << composed(characterSheet(), kWorkedExampleScript) << 3;
     QTest::newRow("one pixel") << composed(characterSheet(), "Palettes(1)\nCopy(10,5,1,1,0,0,1)")
                                << 3;
+    // Few colours take fewer bits a pixel; rows that end within a byte.
+    QTest::newRow("2 colours, 1 bit") << manyColours(13, 5, 2) << 3;
+    QTest::newRow("3 colours, 2 bits") << manyColours(11, 6, 3) << 3;
+    QTest::newRow("16 colours, 4 bits") << manyColours(9, 17, 16) << 3;
+    QTest::newRow("17 colours, 8 bits") << manyColours(9, 17, 17) << 3;
     QTest::newRow("256 colours") << manyColours(40, 30, 256) << 3;
     QTest::newRow("257 colours") << manyColours(40, 30, 257) << 2;
     QTest::newRow("whole sheet, every palette")

@@ -11,6 +11,7 @@
 #include "model/io/file_name.h"
 #include "support/fixture_files.h"
 #include "support/noise_sheet.h"
+#include "support/scoped_environment.h"
 #include "support/sheet_builder.h"
 
 #include <QTemporaryDir>
@@ -148,14 +149,9 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, state);
         QFETCH(QByteArray, expected);
-        const QByteArray home = qgetenv("HOME");
-        const QByteArray oldState = qgetenv("XDG_STATE_HOME");
-        qputenv("HOME", "/h");
-        qputenv("XDG_STATE_HOME", state);
-        const QByteArray folder = RecoveryStore::defaultFolder();
-        qputenv("HOME", home);
-        qputenv("XDG_STATE_HOME", oldState);
-        QCOMPARE(folder, expected);
+        const ScopedEnvironment home("HOME", "/h");
+        const ScopedEnvironment variable("XDG_STATE_HOME", state);
+        QCOMPARE(RecoveryStore::defaultFolder(), expected);
     }
 
     // The folder and every file in it are for their owner only, whatever

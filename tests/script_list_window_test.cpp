@@ -10,6 +10,7 @@
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
 #include "support/script_tree.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,7 +21,7 @@
 
 using namespace testsupport;
 
-class ScriptListWindowTest : public QObject
+class ScriptListWindowTest : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -33,34 +34,25 @@ private:
     void startWindow();
     QStringList listed() const;
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
-    DialogLog m_log;
-    std::unique_ptr<TForm1> m_form;
     QListWidget* m_list = nullptr;
 };
 
 void ScriptListWindowTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_previousDir = QDir::currentPath();
-    m_log = DialogLog();
+    newFolder();
 }
 
 void ScriptListWindowTest::cleanup()
 {
-    m_form.reset();
-    QDir::setCurrent(m_previousDir);
-    m_dir.reset();
+    closeWindow();
 }
 
 void ScriptListWindowTest::startWindow()
 {
     writeFixture(m_dir->filePath(QStringLiteral("sheet.bmp")), characterSheet());
+    enterFolder();
+    newWindow();
     m_log.openAnswers.push_back(m_dir->filePath(QStringLiteral("sheet.bmp")));
-    QDir::setCurrent(m_dir->path());
-    m_form = std::make_unique<TForm1>(std::make_unique<FakeDialogs>(m_log));
     component<QAction>(*m_form, "Open1")->trigger();
     m_list = component<QListWidget>(*m_form, "ListBox2");
     QVERIFY(m_list);

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void acceptsOtherSizesAndTrailingBytes();
     void gridShowsEntriesAsSolidBlocks();
     void gridIgnoresReservedByte();
+    void gridMarksUnusedEntries();
     void refreshTwiceGivesSameViews();
     void decodeFollowsPixelBytes();
     void viewShowsPreview();
@@ -113,6 +114,10 @@ void SheetDocumentTest::gridShowsEntriesAsSolidBlocks()
     setEntry(bytes, 0, 48, 32, 16);
     setEntry(bytes, 37, 1, 2, 3);
     setEntry(bytes, 255, 255, 255, 254);
+    // Pixels use the probed entries, so that their cells carry no unused mark.
+    bytes[geo::kPixelOffset] = char(37);
+    bytes[geo::kPixelOffset + 1] = char(255);
+    bytes[geo::kPixelOffset + 2] = char(1);
     session.openSheet(writeFile(dir, QStringLiteral("s.bmp"), bytes));
     const QImage& grid = session.view().gridPicture();
     QCOMPARE(grid.size(), QSize(193, 193));
@@ -151,6 +156,60 @@ void SheetDocumentTest::gridIgnoresReservedByte()
     b.openSheet(writeFile(dir, QStringLiteral("b.bmp"), reserved));
     QCOMPARE(a.view().gridPicture(), b.view().gridPicture());
     QCOMPARE(a.view().sheetPicture().color(9), b.view().sheetPicture().color(9));
+}
+
+// The cell of an entry that no pixel holds carries a five-pixel stroke from
+// (6, 4) to (10, 0) of its inside, white on a dark colour and black on a light
+// one; the mark follows the pixels after an edit and goes with them on undo.
+void SheetDocumentTest::gridMarksUnusedEntries()
+{
+    QTemporaryDir dir;
+    SheetSession session;
+    QByteArray bytes = blankSheet(); // every pixel entry 0
+    setEntry(bytes, 5, 16, 16, 16);
+    setEntry(bytes, 21, 240, 240, 200);
+    for (int i = 0; i < 3; ++i)
+        bytes[geo::kPixelOffset + i] = char(21);
+    session.openSheet(writeFile(dir, QStringLiteral("s.bmp"), bytes));
+    const QImage& grid = session.view().gridPicture();
+    const auto markOf = [&grid](int entry) {
+        const int x0 = 12 * (entry % 16) + 1, y0 = 12 * (entry / 16) + 1;
+        QList<QRgb> mark;
+        for (int y = 0; y < 11; ++y) {
+            for (int x = 0; x < 11; ++x) {
+                const bool stroke = x >= 6 && x <= 10 && y == 10 - x;
+                if (stroke)
+                    mark << grid.pixel(x0 + x, y0 + y);
+                else if (grid.pixel(x0 + x, y0 + y) != grid.pixel(x0, y0 + 10))
+                    return QList<QRgb>{0}; // the rest of the cell is not its colour
+            }
+        }
+        return mark;
+    };
+    const QList<QRgb> white(5, qRgb(255, 255, 255));
+    const QList<QRgb> black(5, qRgb(0, 0, 0));
+    QCOMPARE(markOf(5), white);
+    QCOMPARE(markOf(0), QList<QRgb>(5, qRgb(0, 0, 0))); // used: solid black
+    QCOMPARE(markOf(21), QList<QRgb>(5, qRgb(240, 240, 200)));
+    QCOMPARE(markOf(37), white);
+    QCOMPARE(session.view().entryPixels(0), 256 * 488 - 3);
+    QCOMPARE(session.view().entryPixels(21), 3);
+    QCOMPARE(session.view().entryPixels(5), 0);
+    // Previewing row 1 moves the sprite pixels from entry 0 to 16 and the
+    // 48 x 32 portrait block to 144 (and 21 stays).
+    session.previewRow(1);
+    QCOMPARE(markOf(0), white);
+    QCOMPARE(markOf(16), QList<QRgb>(5, qRgb(0, 0, 0)));
+    QCOMPARE(session.view().entryPixels(16), 256 * 488 - 3 - 1536);
+    QCOMPARE(session.view().entryPixels(144), 1536);
+    // A light colour on an unused entry gets a black mark.
+    session.setColor(5, makeColor(240, 240, 240), QStringLiteral("Set Colour"));
+    QCOMPARE(markOf(5), black);
+    session.undo();
+    session.undo();
+    QCOMPARE(markOf(0), QList<QRgb>(5, qRgb(0, 0, 0)));
+    QCOMPARE(markOf(16), white);
+    QCOMPARE(markOf(5), white);
 }
 
 void SheetDocumentTest::refreshTwiceGivesSameViews()

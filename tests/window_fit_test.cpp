@@ -14,6 +14,7 @@
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
 #include "support/noise_sheet.h"
+#include "support/window_test.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -44,7 +45,7 @@ QString captionOf(const QWidget* w)
 
 } // namespace
 
-class WindowFitTest : public QObject
+class WindowFitTest : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -66,10 +67,9 @@ private:
     // Shows the window in room; its start-up open request gets a sheet.
     void showIn(const QRect& room);
 
-    QTemporaryDir m_dir;
+    // The folder the window starts in, for the whole case.
+    QTemporaryDir m_startDir;
     QString m_previousDir;
-    DialogLog m_log;
-    std::unique_ptr<TForm1> m_form;
     // The window's frame at its own size, as the platform draws it.
     QSize m_frame;
 };
@@ -78,9 +78,9 @@ void WindowFitTest::initTestCase()
 {
     // The window lists the scripts below its start-up folder.
     m_previousDir = QDir::currentPath();
-    writeFixture(m_dir.filePath(QStringLiteral("scripts/two.script")),
+    writeFixture(m_startDir.filePath(QStringLiteral("scripts/two.script")),
                  "Col(2)\nCopy(0,0,64,40,0,0,2)\nPortrait(128,0,1)\n");
-    QVERIFY(QDir::setCurrent(m_dir.path()));
+    QVERIFY(QDir::setCurrent(m_startDir.path()));
     init();
     showIn(QRect(0, 0, 4000, 3000));
     m_frame = m_form->frameGeometry().size();
@@ -95,13 +95,12 @@ void WindowFitTest::cleanupTestCase()
 
 void WindowFitTest::init()
 {
-    m_log = DialogLog();
-    m_form = std::make_unique<TForm1>(std::make_unique<FakeDialogs>(m_log));
+    newWindow();
 }
 
 void WindowFitTest::cleanup()
 {
-    m_form.reset();
+    closeWindow();
     ScreenFit::setRoomForTesting(QRect());
 }
 
@@ -109,7 +108,7 @@ void WindowFitTest::showIn(const QRect& room)
 {
     ScreenFit::setRoomForTesting(room);
     m_log.openAnswers.push_back(
-        writeFixture(m_dir.filePath(QStringLiteral("s.bmp")), characterSheet()));
+        writeFixture(m_startDir.filePath(QStringLiteral("s.bmp")), characterSheet()));
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QTRY_COMPARE(m_log.openCalls, 1);

@@ -14,6 +14,7 @@
 #include "support/picture_file.h"
 #include "support/pointer_events.h"
 #include "support/sheet_builder.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QLabel>
@@ -73,7 +74,7 @@ enum Edit {
 
 Q_DECLARE_METATYPE(Edit)
 
-class WindowPaintingTest : public QObject
+class WindowPaintingTest : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -88,17 +89,11 @@ private Q_SLOTS:
 private:
     void edit(Edit e);
     void checkViews();
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    DialogLog m_log;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void WindowPaintingTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_log = DialogLog();
-    m_form = std::make_unique<TForm1>(std::make_unique<FakeDialogs>(m_log));
+    openWindow();
     QByteArray sheet = patternedSheet();
     // Entry 0 and its palette in many pixels, so that colour changes reach
     // pixels all over the sheet.
@@ -113,8 +108,7 @@ void WindowPaintingTest::init()
 void WindowPaintingTest::cleanup()
 {
     QVERIFY2(m_log.messages.isEmpty(), qPrintable(m_log.messages.join(QLatin1Char('\n'))));
-    m_form.reset();
-    m_dir.reset();
+    closeWindow();
 }
 
 void WindowPaintingTest::edit(Edit e)

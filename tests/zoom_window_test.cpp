@@ -14,6 +14,7 @@
 #include "support/palette_panel.h"
 #include "support/pointer_events.h"
 #include "support/sheet_builder.h"
+#include "support/window_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,7 +74,7 @@ QString rgbText(QRgb c)
 
 } // namespace
 
-class ZoomWindowTest : public QObject
+class ZoomWindowTest : public WindowTest
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -114,24 +115,17 @@ private:
     const QByteArray& document() const { return m_form->session().document().bytes(); }
     QList<int> sliders() const { return sliderPositions(*m_form); }
     bool framed(int e) const { return gridFramed(*m_form, e, kYellow); }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    DialogLog m_log;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void ZoomWindowTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_log = DialogLog();
-    m_form = std::make_unique<TForm1>(std::make_unique<FakeDialogs>(m_log));
+    openWindow();
 }
 
 void ZoomWindowTest::cleanup()
 {
     QVERIFY2(m_log.messages.isEmpty(), qPrintable(m_log.messages.join(QLatin1Char('\n'))));
-    m_form.reset();
-    m_dir.reset();
+    closeWindow();
 }
 
 void ZoomWindowTest::open(const QByteArray& bytes)

@@ -1,6 +1,8 @@
 #include "model/io/png_writer.h"
 
 #include "model/huevane_error.h"
+#include "model/io/color_index.h"
+#include "model/io/png_deflated.h"
 
 #include <array>
 #include <exception>
@@ -11,60 +13,6 @@
 namespace huevane {
 
 namespace {
-
-constexpr int kMaxPaletteColors = 256;
-
-// The colours of a picture that has at most 256 of them, each with its index
-// in order of first appearance, kept in a small open-addressing table.
-// Pixels always have the top byte 0xFF, so 0 marks an empty slot.
-class ColorIndex
-{
-public:
-    // Fills the table from picture; false when it has more than 256 colours.
-    bool build(const Picture& picture)
-    {
-        const PixelRgb* p = picture.bits();
-        const qint64 n = picture.pixelCount();
-        PixelRgb last = 0;
-        for (qint64 i = 0; i < n; ++i) {
-            if (p[i] == last)
-                continue;
-            last = p[i];
-            Slot& slot = find(last);
-            if (slot.rgb == 0) {
-                if (m_count == kMaxPaletteColors)
-                    return false;
-                slot = {last, quint8(m_count)};
-                m_colors[size_t(m_count++)] = last;
-            }
-        }
-        return true;
-    }
-
-    int count() const { return m_count; }
-    PixelRgb color(int index) const { return m_colors[size_t(index)]; }
-    quint8 indexOf(PixelRgb rgb) { return find(rgb).index; }
-
-private:
-    struct Slot
-    {
-        PixelRgb rgb = 0;
-        quint8 index = 0;
-    };
-    static constexpr size_t kSlots = 1024; // a power of two, four times the colours
-
-    Slot& find(PixelRgb rgb)
-    {
-        size_t i = (rgb * 2654435761u) >> 22; // the top 10 bits of a multiplicative hash
-        while (m_slots[i].rgb != 0 && m_slots[i].rgb != rgb)
-            i = (i + 1) & (kSlots - 1);
-        return m_slots[i];
-    }
-
-    std::array<Slot, kSlots> m_slots{};
-    std::array<PixelRgb, kMaxPaletteColors> m_colors{};
-    int m_count = 0;
-};
 
 struct ContextDeleter
 {
@@ -106,6 +54,8 @@ int writeToSink(spng_ctx*, void* user, void* data, size_t length)
 void writePng(const Picture& picture, ByteSink& sink)
 {
     Q_ASSERT(!picture.isNull());
+    if (auto index = std::make_unique<ColorIndex>(); writeDeflatedPng(picture, *index, sink))
+        return;
     const auto index = std::make_unique<ColorIndex>();
     const bool indexed = index->build(picture);
 

@@ -5,10 +5,12 @@
 
 namespace huevane {
 
-// Writes picture as a PNG file through libspng, with its resolution, made for
-// speed rather than size: a picture of at most 256 colours as 8-bit indexed
-// colour, any other as 8-bit RGB, and the fastest compression. The picture
-// must have pixels. Throws HuevaneError when the encoder fails.
+// Writes picture as a PNG file with its resolution: a picture of at most 256
+// colours as indexed colour (of 1, 2, 4 or 8 bits), any other as 8-bit RGB.
+// The indexed pictures of demos are compressed whole by libdeflate
+// (png_deflated.h); larger ones, and RGB, stream through libspng at the
+// fastest level, a piece of the file at a time. The picture must have
+// pixels. Throws HuevaneError when the encoder fails.
 void writePng(const Picture& picture, ByteSink& sink);
 
 } // namespace huevane

@@ -19,6 +19,13 @@ inline constexpr qint64 kMaxPaletteFileSize = 1 << 20;
 // that cannot be read, and a file that is not of its format.
 QList<ColorValue> readPaletteFile(const QString& path);
 
+// The colours that Import palette writes into one palette row from the file
+// at path: every colour it holds, except for an Adobe colour table of 768
+// bytes. Having no footer, that one always holds 256 colours (other editors
+// write any palette so), and its first 16 are imported. Throws as
+// readPaletteFile.
+QList<ColorValue> readRowPalette(const QString& path);
+
 // Writes colors to path in the format of its extension, named name. Throws
 // HuevaneError, writing nothing, for another extension or a path that cannot
 // be written.
@@ -27,5 +34,7 @@ void writePaletteFile(const QString& path, const QList<ColorValue>& colors, cons
 // The name that palette row of the sheet at sheetPath carries in an exported
 // file: "sample palette 3".
 QString exportedPaletteName(const QString& sheetPath, int row);
+// The name of the whole colour table: "sample colour table".
+QString exportedColourTableName(const QString& sheetPath);
 
 } // namespace huevane

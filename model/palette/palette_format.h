@@ -34,6 +34,9 @@ const PaletteFormat& jascPalPaletteFormat();
 const PaletteFormat& actPaletteFormat();
 const PaletteFormat& hexPaletteFormat();
 
+// An Adobe colour table without its footer: 256 colours of three bytes.
+inline constexpr qsizetype kActTableSize = 256 * 3;
+
 // A colour written RRGGBB in upper-case hexadecimal, as palette files and
 // reports show it.
 QString rgbHex(ColorValue c);

@@ -1,4 +1,5 @@
 #include "model/huevane_error.h"
+#include "model/palette/palette_checks.h"
 #include "model/palette/palette_format.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@ namespace huevane {
 namespace {
 
 constexpr int kActColors = 256;
-constexpr qsizetype kActTableSize = kActColors * 3;
 constexpr qsizetype kActFooterSize = 4;
 
 // Adobe colour table: 256 colours of three bytes, red, green, blue, and an
@@ -48,6 +48,7 @@ public:
                         .arg(count));
             }
         }
+        requireColours(size_t(count));
         QList<ColorValue> colors;
         for (int i = 0; i < count; ++i) {
             colors << makeColor(quint8(bytes[3 * i]), quint8(bytes[3 * i + 1]),

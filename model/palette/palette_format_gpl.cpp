@@ -1,3 +1,4 @@
+#include "model/palette/palette_checks.h"
 #include "model/palette/palette_format.h"
 #include "model/palette/palette_text.h"
 
@@ -39,6 +40,7 @@ public:
                 continue;
             colors << rgbTriple(fieldsOf(line), i + 1);
         }
+        requireColours(size_t(colors.size()));
         return colors;
     }
 };

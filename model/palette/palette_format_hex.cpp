@@ -1,3 +1,4 @@
+#include "model/palette/palette_checks.h"
 #include "model/palette/palette_format.h"
 #include "model/palette/palette_text.h"
 
@@ -37,6 +38,7 @@ public:
             const uint v = m.captured(1).toUInt(nullptr, 16);
             colors << makeColor(int(v >> 16), int((v >> 8) & 0xFF), int(v & 0xFF));
         }
+        requireColours(size_t(colors.size()));
         return colors;
     }
 };

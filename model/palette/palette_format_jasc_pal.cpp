@@ -1,4 +1,5 @@
 #include "model/huevane_error.h"
+#include "model/palette/palette_checks.h"
 #include "model/palette/palette_format.h"
 #include "model/palette/palette_text.h"
 
@@ -42,6 +43,7 @@ public:
                     .arg(count)
                     .arg(colors.size()));
         }
+        requireColours(size_t(colors.size()));
         return colors;
     }
 };

@@ -1,6 +1,7 @@
 #include "model/palette/palette_text.h"
 
 #include "model/huevane_error.h"
+#include "model/palette/palette_checks.h"
 
 #include <QRegularExpression>
 
@@ -40,6 +41,8 @@ ColorValue rgbTriple(const QStringList& fields, int line)
 
 QStringList textLines(const QByteArray& bytes)
 {
+    refuseControlCharacters(
+        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), size_t(bytes.size())});
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);

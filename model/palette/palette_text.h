@@ -12,6 +12,8 @@
 namespace huevane {
 
 // The lines of UTF-8 text ending in LF, CR LF or CR, a byte-order mark skipped.
+// Refuses text with a control character inside a line
+// (refuseControlCharacters).
 QStringList textLines(const QByteArray& bytes);
 
 // The fields of a line, separated by white space.

@@ -83,6 +83,9 @@ public:
     // Writes colors (at most 256) into the colour table from entry 0, each
     // channel quantised as importPalette does; the further entries are kept.
     ByteChange importColourTable(std::span<const ColorValue> colors);
+    // Writes colors from entry first on, at most to the last entry of first's
+    // palette, each channel quantised as importPalette does.
+    ByteChange pasteColours(int first, std::span<const ColorValue> colors);
 
     // The palette-bank preview of grid row (0..15): every pixel byte gets
     // sprite palette row mod 8, the portrait block (at the old layout's

@@ -5,6 +5,7 @@
 #include "model/sheet/geometry.h"
 #include "model/sheet/sheet_document.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -92,6 +93,17 @@ ByteChange SheetDocument::importColourTable(std::span<const ColorValue> colors)
     return rewriteColourTable([&](ColourTable& table) {
         for (std::size_t k = 0; k < colors.size(); ++k)
             setEntryColor(entryBytes(table, int(k)), quantisedColor(colors[k]));
+    });
+}
+
+ByteChange SheetDocument::pasteColours(int first, std::span<const ColorValue> colors)
+{
+    requireEntry(first);
+    const int end = (first / geo::kPaletteSize + 1) * geo::kPaletteSize;
+    const std::size_t count = std::min(colors.size(), std::size_t(end - first));
+    return rewriteColourTable([&](ColourTable& table) {
+        for (std::size_t k = 0; k < count; ++k)
+            setEntryColor(entryBytes(table, first + int(k)), quantisedColor(colors[k]));
     });
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 
-// Runs huevane-cli with arguments given as bytes, as a shell passes them:
-// QProcess would turn each argument into UTF-8 text first, which changes a
-// name that is not UTF-8 into another name. Standard error can be a terminal
-// (a pseudo-terminal that the test reads), and standard output a file.
+// Runs huevane-cli (or another program) with arguments given as bytes, as a
+// shell passes them: QProcess would turn each argument into UTF-8 text first,
+// which changes a name that is not UTF-8 into another name. Standard error
+// can be a terminal (a pseudo-terminal that the test reads), standard output
+// a file, and the environment changed.
 
 #include "support/cli_run.h"
 
 #include <QByteArray>
 #include <QList>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -27,7 +29,30 @@ struct RawRunOptions
     QByteArray stdoutFile; // empty: a pipe that the test reads
 };
 
-inline CliRun runCliBytes(const QList<QByteArray>& arguments, const RawRunOptions& options = {})
+// The test's environment with changes: "NAME=value" sets NAME, "NAME" alone
+// removes it.
+inline std::vector<QByteArray> changedEnvironment(const QList<QByteArray>& changes)
+{
+    std::vector<QByteArray> entries;
+    const auto nameOf = [](const QByteArray& entry) { return entry.left(entry.indexOf('=')); };
+    for (char** e = environ; *e != nullptr; ++e) {
+        const QByteArray entry(*e);
+        const bool changed =
+            std::any_of(changes.begin(), changes.end(),
+                        [&](const QByteArray& change) { return nameOf(change) == nameOf(entry); });
+        if (!changed)
+            entries.push_back(entry);
+    }
+    for (const QByteArray& change : changes) {
+        if (change.contains('='))
+            entries.push_back(change);
+    }
+    return entries;
+}
+
+inline CliRun runProgramBytes(const QByteArray& program, const QList<QByteArray>& arguments,
+                              const RawRunOptions& options = {},
+                              const QList<QByteArray>& environmentChanges = {})
 {
     int outPipe[2] = {-1, -1};
     int errPipe[2] = {-1, -1}; // [0] what the test reads, [1] the child's standard error
@@ -43,13 +68,18 @@ inline CliRun runCliBytes(const QList<QByteArray>& arguments, const RawRunOption
     } else if (::pipe2(errPipe, O_CLOEXEC) != 0) {
         return {};
     }
-    std::vector<QByteArray> words{QByteArray(HUEVANE_CLI_PATH)};
+    std::vector<QByteArray> words{program};
     for (const QByteArray& a : arguments)
         words.push_back(a);
     std::vector<char*> argv;
     for (QByteArray& w : words)
         argv.push_back(w.data());
     argv.push_back(nullptr);
+    std::vector<QByteArray> environment = changedEnvironment(environmentChanges);
+    std::vector<char*> envp;
+    for (QByteArray& e : environment)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
 
     const pid_t child = ::fork();
     if (child == 0) {
@@ -58,7 +88,7 @@ inline CliRun runCliBytes(const QList<QByteArray>& arguments, const RawRunOption
             out = ::open(options.stdoutFile.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out < 0 || ::dup2(out, STDOUT_FILENO) < 0 || ::dup2(errPipe[1], STDERR_FILENO) < 0)
             ::_exit(127);
-        ::execv(argv[0], argv.data());
+        ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
     ::close(outPipe[1]);
@@ -95,5 +125,12 @@ inline CliRun runCliBytes(const QList<QByteArray>& arguments, const RawRunOption
     run.status = WEXITSTATUS(status);
     return run;
 }
+
+#ifdef HUEVANE_CLI_PATH
+inline CliRun runCliBytes(const QList<QByteArray>& arguments, const RawRunOptions& options = {})
+{
+    return runProgramBytes(QByteArray(HUEVANE_CLI_PATH), arguments, options);
+}
+#endif
 
 } // namespace testsupport

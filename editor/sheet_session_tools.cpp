@@ -1,0 +1,87 @@
+// The palette tools of SheetSession: each a command of the Colours, Edit or
+// File menu, a step of its own, on one operation of the document.
+
+#include "editor/sheet_session.h"
+
+#include "model/palette/palette_file.h"
+#include "model/sheet/colour_table.h"
+
+namespace huevane {
+
+void SheetSession::adjustColours(std::span<const int> entries, const ColourAdjustment& adjustment)
+{
+    command(QStringLiteral("Adjust..."), QStringLiteral("Adjust Colours"),
+            [&](SheetDocument& d) { return d.adjustColours(entries, adjustment); });
+}
+
+void SheetSession::ramp(int first, int last)
+{
+    command(QStringLiteral("Ramp"), QStringLiteral("Ramp"),
+            [&](SheetDocument& d) { return d.ramp(first, last); });
+}
+
+void SheetSession::swap(int a, int b)
+{
+    command(QStringLiteral("Swap"), QStringLiteral("Swap Colours"),
+            [&](SheetDocument& d) { return d.swap(a, b); });
+}
+
+void SheetSession::pasteColours(int first, std::span<const ColorValue> colours)
+{
+    command(QStringLiteral("Paste"), QStringLiteral("Paste Colours"),
+            [&](SheetDocument& d) { return d.pasteColours(first, colours); });
+}
+
+void SheetSession::importColourTable(const QString& path)
+{
+    requireOpen(QStringLiteral("Import colour table"));
+    const QList<ColorValue> colours = readPaletteFile(path);
+    command(QStringLiteral("Import colour table"), QStringLiteral("Import Colour Table"),
+            [&](SheetDocument& d) {
+                return d.importColourTable(std::span(colours.constData(), size_t(colours.size())));
+            });
+}
+
+void SheetSession::exportColourTable(const QString& path) const
+{
+    requireOpen(QStringLiteral("Export colour table"));
+    const std::vector<ColorValue> table = colourTable(m_document);
+    writePaletteFile(path, QList<ColorValue>(table.begin(), table.end()),
+                     exportedColourTableName(m_document.path()));
+}
+
+void SheetSession::previewAdjustment(std::span<const int> entries,
+                                     const ColourAdjustment& adjustment)
+{
+    requireOpen(QStringLiteral("Adjust..."));
+    if (!m_adjustPreview.isEmpty())
+        m_document.undo(m_adjustPreview);
+    m_adjustEntries.assign(entries.begin(), entries.end());
+    m_adjustment = adjustment;
+    m_adjustPreview = m_document.adjustColours(entries, adjustment);
+    refreshAfter(m_adjustPreview);
+    if (m_keeper != nullptr)
+        m_keeper->followEdit();
+    Q_EMIT documentChanged();
+}
+
+void SheetSession::finishAdjustment(bool keep)
+{
+    const bool previewed = !m_adjustPreview.isEmpty();
+    if (previewed)
+        m_document.undo(m_adjustPreview);
+    m_adjustPreview = ByteChange();
+    if (previewed) {
+        refreshAfter(ByteChange());
+        if (m_keeper != nullptr)
+            m_keeper->followEdit();
+    }
+    if (keep && previewed) {
+        adjustColours(m_adjustEntries, m_adjustment);
+    } else if (previewed) {
+        Q_EMIT documentChanged();
+    }
+    m_adjustEntries.clear();
+}
+
+} // namespace huevane

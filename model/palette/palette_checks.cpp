@@ -1,0 +1,53 @@
+#include "model/palette/palette_checks.h"
+
+#include "model/huevane_error.h"
+
+namespace huevane {
+
+namespace {
+
+bool isRefusedControl(std::uint8_t b)
+{
+    return (b < 0x20 && b != '\t' && b != '\n' && b != '\r') || b == 0x7F;
+}
+
+[[noreturn]] void refuseControl(int line, std::size_t byte, std::uint8_t value)
+{
+    throw HuevaneError(QStringLiteral("Palette file line %1, byte %2: the control character "
+                                      "0x%3 has no place in a palette file.")
+                           .arg(line)
+                           .arg(byte)
+                           .arg(QString::number(value, 16).toUpper().rightJustified(2, u'0')));
+}
+
+} // namespace
+
+void refuseControlCharacters(std::span<const std::uint8_t> bytes)
+{
+    std::size_t at = 0;
+    if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF)
+        at = 3;
+    int line = 1;
+    std::size_t lineStart = at;
+    for (; at < bytes.size(); ++at) {
+        const std::uint8_t b = bytes[at];
+        if (b == '\n' || b == '\r') {
+            // CR LF ends one line.
+            if (b == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n')
+                ++at;
+            ++line;
+            lineStart = at + 1;
+        } else if (isRefusedControl(b)) {
+            refuseControl(line, at - lineStart + 1, b);
+        }
+    }
+}
+
+std::size_t requireColours(std::size_t count)
+{
+    if (count == 0)
+        throw HuevaneError(QStringLiteral("The palette file holds no colours."));
+    return count;
+}
+
+} // namespace huevane
