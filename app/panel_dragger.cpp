@@ -95,7 +95,9 @@ bool PanelDragger::eventFilter(QObject* watched, QEvent* event)
                                (watched == panel->parentWidget() && type == QEvent::Resize);
         if (!concerned)
             continue;
-        if (watched == panel && type == QEvent::Move && panel->pos() != m_put.value(panel))
+        // Somewhere else than the dragger put it: moved from outside (its
+        // Move event may come late, after the parent's Resize).
+        if (panel->pos() != m_put.value(panel))
             m_homes.insert(panel, panel->pos());
         const QPoint kept = keptInside(attached, m_homes.value(panel));
         if (kept != panel->pos())

@@ -9,6 +9,7 @@
 #include "app/sheet_panel.h"
 #include "app/status_line.h"
 #include "app/window_font.h"
+#include "app/window_layout.h"
 #include "app/zoom_panel.h"
 #include "editor/status_text.h"
 #include "model/huevane_error.h"
@@ -71,6 +72,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     wireZoom();
     wireStatus();
     FormCreate();
+    wireSettings();
 }
 
 TForm1::~TForm1() = default;
@@ -127,6 +129,8 @@ void TForm1::buildMenu()
     File1 = makeMenu(MainMenu1, "File1", QStringLiteral("File"));
     Open1 = makeItem(File1, "Open1", QStringLiteral("Open"));
     Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    OpenRecent1 = File1->addMenu(QStringLiteral("Open Recent"));
+    OpenRecent1->setObjectName(QStringLiteral("OpenRecent1"));
     Save = makeItem(File1, "Save", QStringLiteral("Save"));
     Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     SaveAs1 = makeItem(File1, "SaveAs1", QStringLiteral("Save As..."));
@@ -322,6 +326,8 @@ void TForm1::closeEvent(QCloseEvent* event)
     bool canClose = false;
     handle(&TForm1::FormCloseQuery, canClose);
     event->setAccepted(canClose);
+    if (canClose)
+        handle(&TForm1::storeSettings);
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event)

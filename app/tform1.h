@@ -4,6 +4,7 @@
 #include "editor/demo_runner.h"
 #include "editor/palette_editor.h"
 #include "editor/recovery_keeper.h"
+#include "editor/settings_file.h"
 #include "editor/sheet_session.h"
 #include "editor/zoom_view.h"
 #include "model/huevane_error.h"
@@ -20,6 +21,8 @@ class Dialogs;
 class HistoryPanel;
 class PalettePanel;
 class PanelFrame;
+class RecentMenu;
+class WindowLayout;
 class ScriptsPanel;
 class SheetPanel;
 class StatusLine;
@@ -60,6 +63,7 @@ public:
 
     // The editing session, for tests and measurements that read the document.
     const huevane::SheetSession& session() const { return m_session; }
+    const huevane::ZoomView& zoom() const { return m_zoom; }
     // The sheet to open at start-up instead of asking (huevane SHEET).
     void setStartupSheet(const QString& path) { m_startupSheet = path; }
 
@@ -94,6 +98,9 @@ private:
     void wireHistory();
     void wireZoom();
     void wireStatus();
+    // The kept settings taken up (layout, settings items, zoom, recent
+    // sheets) and what changes them wired.
+    void wireSettings();
     void reportError(const QString& text);
     // A script's failure: the message as it came, and beneath it the script's
     // name and, when withLine, the line it failed at.
@@ -119,7 +126,6 @@ private:
     void History1Click();
     void Zoom1Click();
     void Demo1Click();
-    void Resetlayout1Click();
     void FormCloseQuery(bool& canClose);
     // Shows or hides panel; item's check mark follows.
     void togglePanel(QAction* item, QWidget* panel);
@@ -144,6 +150,21 @@ private:
     void Oldtarselportraitmode1Click();
     void Livedemo1Click();
     void Scriptsfolder1Click();
+
+    // What the window keeps between runs: the recent sheets, the layout, the
+    // settings items, the zoom and each file dialog's last folder.
+    void OpenRecent1Click(const QString& path);
+    void Clearlist1Click();
+    void Resetlayout1Click();
+    void storeSettings();
+    // The folder a file dialog starts in: the one it was last left in, kept
+    // between runs, else the working folder.
+    QString dialogFolder(const QString& dialog) const;
+    void keepDialogFolder(const QString& dialog, const QString& chosen);
+    // The folder chosen in Settings › "Scripts folder...", kept between runs;
+    // empty until one is chosen.
+    QString chosenScriptsFolder() const;
+    void keepScriptsFolder(const QString& folder);
 
     // Palette editing. The pointer handlers take the pointer in the
     // component's own coordinates; the slider handlers serve TrackBar1 (red),
@@ -194,19 +215,11 @@ private:
     HistoryPanel* m_historyPanel = nullptr; // Panel8
     ZoomPanel* m_zoomPanel = nullptr;       // Panel9
     StatusLine* m_status = nullptr;         // StatusBar1
-    // Each panel with its item in the Windows menu and whether it is shown
-    // at start-up.
-    struct PanelItem
-    {
-        PanelFrame* panel;
-        QAction* item;
-        bool shownAtStart;
-    };
-    QList<PanelItem> m_panelItems;
 
     QMenuBar* MainMenu1 = nullptr;
     QMenu* File1 = nullptr;
     QAction* Open1 = nullptr;
+    QMenu* OpenRecent1 = nullptr;
     QAction* Save = nullptr;
     QAction* SaveAs1 = nullptr;
     QAction* Importpalette1 = nullptr;
@@ -232,6 +245,9 @@ private:
     QAction* About1 = nullptr;
 
     std::unique_ptr<Dialogs> m_dialogs;
+    huevane::SettingsFile m_settings;
+    RecentMenu* m_recentMenu = nullptr;
+    std::unique_ptr<WindowLayout> m_layout;
     huevane::SheetSession m_session;
     // The recovery copy of the sheet while it has unsaved changes.
     huevane::RecoveryKeeper m_recovery{m_session, huevane::RecoveryStore()};
@@ -240,9 +256,6 @@ private:
     huevane::ZoomView m_zoom{m_session};
     PanelDragger m_panelDragger;
     QString m_StartDir;
-    // The folder chosen in Settings › "Scripts folder...", for this run;
-    // empty until one is chosen.
-    QString m_chosenScriptsFolder;
     // The script whose picture the Demo panel shows; empty before the first.
     QString m_shownScript;
     QString m_startupSheet;

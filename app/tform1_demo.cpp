@@ -17,7 +17,7 @@ QString TForm1::scriptsFolder() const
 {
     const QString sheet = m_session.isOpen() ? m_session.document().path() : QString();
     return huevane::findScriptFolder(
-        huevane::ScriptFolderPlaces::fromEnvironment(m_chosenScriptsFolder, m_StartDir, sheet));
+        huevane::ScriptFolderPlaces::fromEnvironment(chosenScriptsFolder(), m_StartDir, sheet));
 }
 
 void TForm1::RefreshDemoList()
@@ -37,7 +37,7 @@ void TForm1::Scriptsfolder1Click()
         m_dialogs->chooseFolder(this, QStringLiteral("Scripts Folder"), m_scriptsPanel->folder());
     if (!folder)
         return;
-    m_chosenScriptsFolder = *folder;
+    keepScriptsFolder(*folder);
     RefreshDemoList();
 }
 
@@ -111,15 +111,17 @@ void TForm1::Image5DblClick()
             "There is no demo picture yet: choose a script in the Scripts panel first."));
     }
     huevane::requirePixels(*picture);
-    // Offered in the working folder under the sheet's and the script's names.
+    // Offered in the folder the last picture went to, under the sheet's and
+    // the script's names.
     const QString sheet = m_session.isOpen() ? m_session.document().path() : QString();
-    const QString offered =
-        QDir(QDir::currentPath()).filePath(huevane::demoPictureName(sheet, m_demo.scriptPath()));
+    const QString offered = QDir(dialogFolder(QStringLiteral("demo")))
+                                .filePath(huevane::demoPictureName(sheet, m_demo.scriptPath()));
     const std::optional<QString> path = m_dialogs->saveFile(
         this, QStringLiteral("Save Demo Picture"), offered,
         {QStringLiteral("PNG picture (*.png)"), QStringLiteral("BMP file (*.bmp)")},
         QStringLiteral("png"));
     if (!path)
         return;
+    keepDialogFolder(QStringLiteral("demo"), *path);
     huevane::writePictureFile(*path, *picture, huevane::pictureFormatFor(path->toStdString()));
 }

@@ -51,14 +51,12 @@ QColor toQColor(huevane::ColorValue c)
 
 void TForm1::FormCreate()
 {
-    m_panelItems = {{m_sheetPanel, Spritesheet1, !m_sheetPanel->isHidden()},
-                    {m_palettePanel, Palette9, !m_palettePanel->isHidden()},
-                    {m_scriptsPanel, Scripts1, !m_scriptsPanel->isHidden()},
-                    {m_demoPanel, Demo1, !m_demoPanel->isHidden()},
-                    {m_historyPanel, History1, !m_historyPanel->isHidden()},
-                    {m_zoomPanel, Zoom1, !m_zoomPanel->isHidden()}};
-    for (const PanelItem& p : std::as_const(m_panelItems))
-        p.item->setChecked(p.shownAtStart);
+    Spritesheet1->setChecked(!m_sheetPanel->isHidden());
+    Palette9->setChecked(!m_palettePanel->isHidden());
+    Scripts1->setChecked(!m_scriptsPanel->isHidden());
+    Demo1->setChecked(!m_demoPanel->isHidden());
+    History1->setChecked(!m_historyPanel->isHidden());
+    Zoom1->setChecked(!m_zoomPanel->isHidden());
     m_StartDir = QDir::currentPath();
     RefreshDemoList();
 }
@@ -131,18 +129,6 @@ void TForm1::togglePanel(QAction* item, QWidget* panel)
     panel->setVisible(!visible);
 }
 
-void TForm1::Resetlayout1Click()
-{
-    // Every panel where and as the window opened with it; the dragger makes
-    // those places their homes.
-    for (const PanelItem& p : std::as_const(m_panelItems)) {
-        p.panel->move(p.panel->startPlace());
-        p.panel->setVisible(p.shownAtStart);
-        p.item->setChecked(p.shownAtStart);
-    }
-    m_demoPanel->fitToRoom();
-}
-
 void TForm1::Exit1Click()
 {
     close();
@@ -167,12 +153,14 @@ void TForm1::OpenRequest(bool startup)
     // Only BMP files can be sheets; "All files" for a sheet named otherwise.
     const QStringList filters = {QStringLiteral("Sprite sheets (*.bmp)"),
                                  QStringLiteral("All files (*)")};
-    const std::optional<QString> chosen =
-        m_dialogs->openFile(this, QStringLiteral("Open Sheet"), QDir::currentPath(), filters);
-    if (chosen)
+    const std::optional<QString> chosen = m_dialogs->openFile(
+        this, QStringLiteral("Open Sheet"), dialogFolder(QStringLiteral("open")), filters);
+    if (chosen) {
+        keepDialogFolder(QStringLiteral("open"), *chosen);
         openSheet(*chosen);
-    else if (startup)
+    } else if (startup) {
         close();
+    }
 }
 
 void TForm1::openSheet(const QString& path)
@@ -242,20 +230,25 @@ void TForm1::Reverttooldtarsel1Click()
 void TForm1::Importpalette1Click()
 {
     m_session.requireOpen(QStringLiteral("Import palette"));
-    const std::optional<QString> path = m_dialogs->openFile(
-        this, QStringLiteral("Import Palette"), QDir::currentPath(), paletteFilesToOpen());
-    if (path)
+    const std::optional<QString> path =
+        m_dialogs->openFile(this, QStringLiteral("Import Palette"),
+                            dialogFolder(QStringLiteral("importPalette")), paletteFilesToOpen());
+    if (path) {
+        keepDialogFolder(QStringLiteral("importPalette"), *path);
         m_palette.importPalette(huevane::readRowPalette(*path));
+    }
 }
 
 void TForm1::Exportpalette1Click()
 {
     m_session.requireOpen(QStringLiteral("Export palette"));
-    const std::optional<QString> path =
-        m_dialogs->saveFile(this, QStringLiteral("Export Palette"), QDir::currentPath(),
-                            paletteFilesToSave(), QStringLiteral("gpl"));
-    if (path)
+    const std::optional<QString> path = m_dialogs->saveFile(
+        this, QStringLiteral("Export Palette"), dialogFolder(QStringLiteral("exportPalette")),
+        paletteFilesToSave(), QStringLiteral("gpl"));
+    if (path) {
+        keepDialogFolder(QStringLiteral("exportPalette"), *path);
         m_session.exportPalette(m_palette.selectedRow(), *path);
+    }
 }
 
 void TForm1::Oldtarselportraitmode1Click()

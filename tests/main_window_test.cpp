@@ -284,10 +284,13 @@ void MainWindowTest::stackingOrder()
             items << a->text();
         return items;
     };
-    QCOMPARE(captions("File1"), (QStringList{"Open", "Save", "Save As...", "Import palette...",
-                                             "Export palette...", "Exit"}));
+    QCOMPARE(captions("File1"), (QStringList{"Open", "Open Recent", "Save", "Save As...",
+                                             "Import palette...", "Export palette...", "Exit"}));
+    // The scripts folder and "Reset layout" apart from the two settings,
+    // after a separator.
     QCOMPARE(captions("Settings1"), (QStringList{"Old tarsel portrait mode", "Live demo", "",
                                                  "Scripts folder...", "Reset layout"}));
+    QCOMPARE(captions("OpenRecent1").last(), QStringLiteral("Clear list"));
     QCOMPARE(captions("Windows1"),
              (QStringList{"Spritesheet", "Palette", "History", "Zoom", "Scripts", "Demo"}));
 }

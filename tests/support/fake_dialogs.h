@@ -5,6 +5,10 @@
 // cancelled.
 
 #include "app/dialogs.h"
+// A program that is given its folders (recovery_window) keeps them.
+#ifndef HUEVANE_KEEP_GIVEN_FOLDERS
+#include "support/private_folders.h"
+#endif
 
 #include <QColor>
 #include <QFileInfo>
