@@ -48,8 +48,9 @@ bench: build
 	$(BUILD)/bench/huevane_window_measure
 
 # huevane-cli beside its peers in RAM: demo-batch against a Pillow script doing
-# the same work, preview against a plain C program (bench/peer/). It installs
-# python3-pil and hyperfine when they are missing.
+# the same work and against a C floor making only its system calls, preview
+# against a plain C program, the window's first paint against a label program
+# (bench/peer/). It installs python3-pil and hyperfine when they are missing.
 bench-peer: build
 	bench/peer/run $(BUILD)
 

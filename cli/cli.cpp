@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "cli/command.h"
+#include "cli/interruption.h"
 
 #include "model/demo/demo_composer.h"
 #include "model/huevane_error.h"
@@ -345,7 +346,7 @@ int runCommandLine(const QStringList& arguments, Console& console)
                 QStringLiteral("\"%1\" has no option %2.").arg(inv.command, QLatin1String(o.name))};
         }
     }
-    return command.run(inv);
+    return runInterruptible(inv);
 }
 
 } // namespace
