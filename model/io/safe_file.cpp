@@ -113,6 +113,7 @@ struct SafeFileWriter::State
     [[noreturn]] void failWith(int error) const { fail(std::strerror(error)); }
 
     void findTarget();
+    void inspectExisting();
     void holdReplaced(FileDescriptor& held) const;
     std::string nextTemporaryName() const;
     [[noreturn]] void failTemporaryTaken(const std::string& name) const;
@@ -162,13 +163,33 @@ void SafeFileWriter::State::findTarget()
                  (S_ISDIR(entry.st_mode) ? "" : ", not a regular file"));
         }
     }
-    exists = ::stat(target.c_str(), &existing) == 0;
+    inspectExisting();
     if (exists && ::access(target.c_str(), W_OK) != 0)
         fail(std::string("the file is read-only"));
     const std::size_t slash = target.rfind('/');
     folder = slash == std::string::npos ? std::string(".")
              : slash == 0               ? std::string("/")
                                         : target.substr(0, slash);
+}
+
+// What the target is now, as its own descriptor tells: the file is looked up
+// without being opened for reading or writing (O_PATH, and never waiting,
+// O_NONBLOCK), so that a named pipe or a device put in its place since the
+// checks above neither blocks the save nor is touched; it is refused.
+void SafeFileWriter::State::inspectExisting()
+{
+    const FileDescriptor held(::open(target.c_str(), O_PATH | O_NONBLOCK | O_CLOEXEC));
+    if (held.get() < 0) {
+        if (errno != ENOENT)
+            failWith(errno);
+        exists = false;
+        return;
+    }
+    if (::fstat(held.get(), &existing) != 0)
+        failWith(errno);
+    if (!S_ISREG(existing.st_mode))
+        fail("it is now " + kindOf(existing.st_mode) + ", not a regular file");
+    exists = true;
 }
 
 // Something other than a regular file put in the target's place while the
