@@ -48,18 +48,21 @@ bench: build
 	$(BUILD)/bench/huevane_window_measure
 
 # huevane-cli beside its peers in RAM: demo-batch against a Pillow script doing
-# the same work, preview against a plain C program (bench/peer/). It installs
-# python3-pil and hyperfine when they are missing.
+# the same work and against a C floor making only its system calls, preview
+# against a plain C program, the window's first paint against a label program
+# (bench/peer/). It installs python3-pil and hyperfine when they are missing.
 bench-peer: build
 	bench/peer/run $(BUILD)
 
 # The Debian package, $(BUILD)/huevane_<version>_<arch>.deb: the programs
 # alone, built as Debian builds its packages, with dpkg-buildflags' flags and
-# every hardening feature (fortify, stack protector, relro, bind-now).
+# every hardening feature (fortify, stack protector, relro, bind-now). As in
+# a distribution's build, a warning does not stop it: `make build` and the
+# tests' builds treat warnings as errors.
 package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 package:
 	tools/install-deps package
-	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DHUEVANE_WERROR=ON -DHUEVANE_TESTS=OFF \
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DHUEVANE_WERROR=OFF -DHUEVANE_TESTS=OFF \
 	    -DCMAKE_BUILD_TYPE=None \
 	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" $(CMAKE_FLAGS)

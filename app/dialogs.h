@@ -26,14 +26,20 @@ class Dialogs
 public:
     virtual ~Dialogs() = default;
 
-    // A file-open dialog that accepts only existing files; nullopt on cancel.
-    virtual std::optional<QString> openFile(QWidget* parent, const QString& initialDir,
+    // A file-open dialog titled title ("Open Sheet") that accepts only
+    // existing files; nullopt on cancel.
+    virtual std::optional<QString> openFile(QWidget* parent, const QString& title,
+                                            const QString& initialDir,
                                             const QStringList& nameFilters) = 0;
-    // A save dialog that does not ask before replacing a file and appends
-    // defaultSuffix to a name typed without one; nullopt on cancel.
-    virtual std::optional<QString> saveFile(QWidget* parent, const QString& initialDir,
-                                            const QStringList& nameFilters,
+    // A save dialog titled title that does not ask before replacing a file and
+    // appends defaultSuffix to a name typed without one; nullopt on cancel.
+    // initial is the folder it shows, or a file there whose name it offers.
+    virtual std::optional<QString> saveFile(QWidget* parent, const QString& title,
+                                            const QString& initial, const QStringList& nameFilters,
                                             const QString& defaultSuffix) = 0;
+    // A dialog titled title that chooses an existing folder; nullopt on cancel.
+    virtual std::optional<QString> chooseFolder(QWidget* parent, const QString& title,
+                                                const QString& initialDir) = 0;
     // A colour dialog on initial, with a field for the colour's hexadecimal
     // (HTML) code; nullopt on cancel.
     virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
@@ -57,11 +63,14 @@ public:
 class QtDialogs : public Dialogs
 {
 public:
-    std::optional<QString> openFile(QWidget* parent, const QString& initialDir,
+    std::optional<QString> openFile(QWidget* parent, const QString& title,
+                                    const QString& initialDir,
                                     const QStringList& nameFilters) override;
-    std::optional<QString> saveFile(QWidget* parent, const QString& initialDir,
+    std::optional<QString> saveFile(QWidget* parent, const QString& title, const QString& initial,
                                     const QStringList& nameFilters,
                                     const QString& defaultSuffix) override;
+    std::optional<QString> chooseFolder(QWidget* parent, const QString& title,
+                                        const QString& initialDir) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
     std::optional<huevane::ColourAdjustment>
     adjustColours(QWidget* parent, const AdjustmentPreview& preview) override;

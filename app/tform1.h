@@ -5,10 +5,13 @@
 #include "editor/demo_runner.h"
 #include "editor/palette_editor.h"
 #include "editor/recovery_keeper.h"
+#include "editor/settings_file.h"
 #include "editor/sheet_session.h"
 #include "editor/zoom_view.h"
+#include "model/huevane_error.h"
 #include "model/version.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -19,12 +22,16 @@ class Dialogs;
 class HistoryPanel;
 class PalettePanel;
 class PanelFrame;
+class RecentMenu;
+class WindowLayout;
 class ScriptsPanel;
 class SheetPanel;
+class StatusLine;
 class ZoomPanel;
 class QAction;
 class QMenu;
 class QMenuBar;
+class QScrollArea;
 
 // The main window. It holds the menus and the background panel (Panel4), on
 // which it places the floating panels (one class each: SheetPanel,
@@ -40,7 +47,12 @@ class QMenuBar;
 //
 // The caption names the open sheet and marks unsaved changes; before they
 // would be lost (Exit, the close button, File › Open, a sheet dropped on the
-// window) the window asks whether to save them.
+// window) the window asks whether to save them. The status bar under the
+// panels shows the selected entry, the sheet and the unsaved steps.
+//
+// The background panel is never smaller than the layout the window opens
+// with: a smaller window scrolls it (ScrollBox2), so the panels keep their
+// places instead of piling up.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -52,6 +64,7 @@ public:
 
     // The editing session, for tests and measurements that read the document.
     const huevane::SheetSession& session() const { return m_session; }
+    const huevane::ZoomView& zoom() const { return m_zoom; }
     // The sheet to open at start-up instead of asking (huevane SHEET).
     void setStartupSheet(const QString& path) { m_startupSheet = path; }
 
@@ -86,13 +99,21 @@ private:
     void wireHistory();
     void wireZoom();
     void wireColours();
+    void wireStatus();
+    // The kept settings taken up (layout, settings items, zoom, recent
+    // sheets) and what changes them wired.
+    void wireSettings();
     void reportError(const QString& text);
+    // A script's failure: the message as it came, and beneath it the script's
+    // name and, when withLine, the line it failed at.
+    void reportScriptError(const huevane::HuevaneError& error, const QString& path, bool withLine);
 
     // The caption: the window's name, the open sheet and "*" for unsaved
     // changes.
     void showFileState();
     // Undo and Redo enabled and named after their steps.
     void showUndoState();
+    void showStatus();
 
     // Shell.
     void FormCreate();
@@ -106,6 +127,7 @@ private:
     void About1Click();
     void History1Click();
     void Zoom1Click();
+    void Demo1Click();
     void FormCloseQuery(bool& canClose);
     // Shows or hides panel; item's check mark follows.
     void togglePanel(QAction* item, QWidget* panel);
@@ -129,6 +151,22 @@ private:
     void Exportpalette1Click();
     void Oldtarselportraitmode1Click();
     void Livedemo1Click();
+    void Scriptsfolder1Click();
+
+    // What the window keeps between runs: the recent sheets, the layout, the
+    // settings items, the zoom and each file dialog's last folder.
+    void OpenRecent1Click(const QString& path);
+    void Clearlist1Click();
+    void Resetlayout1Click();
+    void storeSettings();
+    // The folder a file dialog starts in: the one it was last left in, kept
+    // between runs, else the working folder.
+    QString dialogFolder(const QString& dialog) const;
+    void keepDialogFolder(const QString& dialog, const QString& chosen);
+    // The folder chosen in Settings › "Scripts folder...", kept between runs;
+    // empty until one is chosen.
+    QString chosenScriptsFolder() const;
+    void keepScriptsFolder(const QString& folder);
 
     // Palette editing. The pointer handlers take the pointer in the
     // component's own coordinates; the slider handlers serve TrackBar1 (red),
@@ -156,6 +194,8 @@ private:
     void DemoSpriteDraw(const QString& path);
     void Image5DblClick();
     void Button6Click();
+    // The scripts folder: the one chosen, else the first found.
+    QString scriptsFolder() const;
     void composeLiveDemo();
     void showDemo(huevane::DemoResult result);
 
@@ -181,6 +221,7 @@ private:
 
     // The background panel and the panels on it, under the design's names
     // in their object names.
+    QScrollArea* ScrollBox2 = nullptr;
     QWidget* Panel4 = nullptr;
     PalettePanel* m_palettePanel = nullptr; // Panel2
     SheetPanel* m_sheetPanel = nullptr;     // Panel1
@@ -188,10 +229,12 @@ private:
     DemoPanel* m_demoPanel = nullptr;       // Panel7
     HistoryPanel* m_historyPanel = nullptr; // Panel8
     ZoomPanel* m_zoomPanel = nullptr;       // Panel9
+    StatusLine* m_status = nullptr;         // StatusBar1
 
     QMenuBar* MainMenu1 = nullptr;
     QMenu* File1 = nullptr;
     QAction* Open1 = nullptr;
+    QMenu* OpenRecent1 = nullptr;
     QAction* Save = nullptr;
     QAction* SaveAs1 = nullptr;
     QAction* Importpalette1 = nullptr;
@@ -214,15 +257,21 @@ private:
     QMenu* Settings1 = nullptr;
     QAction* Oldtarselportraitmode1 = nullptr;
     QAction* Livedemo1 = nullptr;
+    QAction* Scriptsfolder1 = nullptr;
+    QAction* Resetlayout1 = nullptr;
     QMenu* Windows1 = nullptr;
     QAction* Spritesheet1 = nullptr;
     QAction* Palette9 = nullptr;
     QAction* History1 = nullptr;
     QAction* Zoom1 = nullptr;
     QAction* Scripts1 = nullptr;
+    QAction* Demo1 = nullptr;
     QAction* About1 = nullptr;
 
     std::unique_ptr<Dialogs> m_dialogs;
+    huevane::SettingsFile m_settings;
+    RecentMenu* m_recentMenu = nullptr;
+    std::unique_ptr<WindowLayout> m_layout;
     huevane::SheetSession m_session;
     // The recovery copy of the sheet while it has unsaved changes.
     huevane::RecoveryKeeper m_recovery{m_session, huevane::RecoveryStore()};
@@ -232,11 +281,11 @@ private:
     huevane::ZoomView m_zoom{m_session};
     PanelDragger m_panelDragger;
     QString m_StartDir;
+    // The script whose picture the Demo panel shows; empty before the first.
+    QString m_shownScript;
     QString m_startupSheet;
     bool m_shownOnce = false;
 };
-
-#include "model/huevane_error.h"
 
 template <class... Params, class... Args>
 void TForm1::handle(void (TForm1::*handler)(Params...), Args&&... args)

@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 
 void TForm1::wireColours()
@@ -76,18 +75,24 @@ void TForm1::Importcolourtable1Click()
 {
     m_session.requireOpen(QStringLiteral("Import colour table"));
     const std::optional<QString> path =
-        m_dialogs->openFile(this, QDir::currentPath(), paletteFilesToOpen());
-    if (path)
+        m_dialogs->openFile(this, QStringLiteral("Import Colour Table"),
+                            dialogFolder(QStringLiteral("importPalette")), paletteFilesToOpen());
+    if (path) {
+        keepDialogFolder(QStringLiteral("importPalette"), *path);
         m_session.importColourTable(*path);
+    }
 }
 
 void TForm1::Exportcolourtable1Click()
 {
     m_session.requireOpen(QStringLiteral("Export colour table"));
-    const std::optional<QString> path =
-        m_dialogs->saveFile(this, QDir::currentPath(), paletteFilesToSave(), QStringLiteral("act"));
-    if (path)
+    const std::optional<QString> path = m_dialogs->saveFile(
+        this, QStringLiteral("Export Colour Table"), dialogFolder(QStringLiteral("exportPalette")),
+        paletteFilesToSave(), QStringLiteral("act"));
+    if (path) {
+        keepDialogFolder(QStringLiteral("exportPalette"), *path);
         m_session.exportColourTable(*path);
+    }
 }
 
 void TForm1::Selectanchor1Click()

@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "cli/command.h"
+#include "cli/interruption.h"
 
 #include "model/demo/demo_composer.h"
 #include "model/huevane_error.h"
@@ -39,6 +40,11 @@ const OptionSpec kOptions[] = {
      "demo-batch composes N sheets at a time (by default as many as\n"
      "there are processors to run on)"},
     {Quiet, "--quiet", "", "demo-batch shows no progress and no report at the end"},
+    {FilesFrom, "--files-from", "FILE",
+     "demo-batch also composes the sheets that FILE names, one a line\n"
+     "(\"-\": standard input)"},
+    {NullSeparated, "--null", "",
+     "with --files-from, the names end with a NUL byte, not a\nline feed (-0 says the same)"},
     {Json, "--json", "", "info writes the same facts as JSON"},
     {Hue, "--hue", "DEG", "palette adjust turns the hue by DEG degrees (-180 to 180)"},
     {Saturation, "--saturation", "PCT",
@@ -84,10 +90,14 @@ QString synopsis(const CommandSpec& c)
     return line;
 }
 
+// Words too long for the first column get a line of their own.
 QString optionLine(const QString& words, const char* text)
 {
-    return QStringLiteral("  ") + words.leftJustified(kOptionColumn - 3) + QLatin1Char(' ') +
-           indented(text, kOptionColumn) + QLatin1Char('\n');
+    const QString first = words.size() < kOptionColumn - 3
+                              ? words.leftJustified(kOptionColumn - 3)
+                              : words + QLatin1Char('\n') + QString(kOptionColumn - 1, u' ');
+    return QStringLiteral("  ") + first + QLatin1Char(' ') + indented(text, kOptionColumn) +
+           QLatin1Char('\n');
 }
 
 QString usage()
@@ -275,7 +285,7 @@ int runCommandLine(const QStringList& arguments, Console& console)
         const OptionSpec* option = nullptr;
         if (!optionsEnded) {
             for (const OptionSpec& o : kOptions) {
-                if (a == QLatin1String(o.name) ||
+                if (a == QLatin1String(o.name) || (o.flag == NullSeparated && a == u"-0") ||
                     (*o.argument != '\0' && a.startsWith(QLatin1String(o.name) + QLatin1Char('='))))
                     option = &o;
             }
@@ -290,6 +300,9 @@ int runCommandLine(const QStringList& arguments, Console& console)
             inv.options |= option->flag;
             if (*option->argument != '\0') {
                 const qsizetype equals = a.indexOf(QLatin1Char('='));
+                if (equals < 0 && i + 1 == arguments.size() && option->flag == FilesFrom)
+                    throw UsageError{QStringLiteral("--files-from takes the name of a list of "
+                                                    "sheets (\"-\": standard input).")};
                 if (equals < 0 && i + 1 == arguments.size())
                     throw UsageError{
                         QStringLiteral("%1 takes a number.").arg(QLatin1String(option->name))};
@@ -333,7 +346,7 @@ int runCommandLine(const QStringList& arguments, Console& console)
                 QStringLiteral("\"%1\" has no option %2.").arg(inv.command, QLatin1String(o.name))};
         }
     }
-    return command.run(inv);
+    return runInterruptible(inv);
 }
 
 } // namespace
@@ -348,7 +361,8 @@ const std::vector<CommandSpec>& commandSpecs()
          "any letter case), as BMP otherwise. The picture has a cell for every sprite\n"
          "palette in use, drawn as the script says.\n",
          demoCommand},
-        {"demo-batch", "SCRIPT OUTDIR SHEET...", OldPortrait | Png | Jobs | Quiet,
+        {"demo-batch", "SCRIPT OUTDIR SHEET...",
+         OldPortrait | Png | Jobs | Quiet | FilesFrom | NullSeparated,
          "the same for many sheets, into OUTDIR",
          "Composes the demo picture of every SHEET with one reading of SCRIPT and writes\n"
          "it into the folder OUTDIR, under the sheet's name with .bmp (.png with --png)\n"
@@ -360,7 +374,12 @@ const std::vector<CommandSpec>& commandSpecs()
          "is a sheet that cannot be read; each is reported, and the others are still\n"
          "written. On a terminal a line on standard error counts the sheets done; at\n"
          "the end a report such as \"demo-batch: 199 of 200 pictures written, 1 failed\"\n"
-         "goes to standard error.\n",
+         "goes to standard error.\n"
+         "\n"
+         "With --files-from FILE the sheets that FILE names follow those on the command\n"
+         "line (which may then be none): one name a line, or each ending with a NUL byte\n"
+         "with --null (as find -print0 writes them); FILE \"-\" is standard input. A\n"
+         "list may hold more sheets than a command line can.\n",
          demoBatchCommand,
          "Exit status: 0 every picture written; 1 a sheet failed or was skipped (the\n"
          "pictures of the others are written); 2 a wrong command line.\n"},

@@ -31,6 +31,8 @@ enum Option : unsigned {
     Hue = 1u << 5,
     Saturation = 1u << 6,
     Lightness = 1u << 7,
+    FilesFrom = 1u << 8,
+    NullSeparated = 1u << 9,
 };
 
 // A wrong command line: exit status 2, with the usage text.

@@ -1,6 +1,8 @@
 // demo-batch: one script, many sheets, every core.
 
 #include "cli/command.h"
+#include "cli/interruption.h"
+#include "cli/sheet_list.h"
 
 #include "model/demo/demo_batch.h"
 #include "model/demo/script_parser.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 
 #include <chrono>
+#include <exception>
 #include <sys/stat.h>
 
 namespace huevane::cli {
@@ -79,6 +82,13 @@ private:
     std::chrono::steady_clock::time_point m_last;
 };
 
+// What a sheet that an interruption kept from starting fails with: nothing is
+// read or written for it, and it is counted, not reported.
+struct NotStarted : std::exception
+{
+    const char* what() const noexcept override { return "not started: interrupted"; }
+};
+
 } // namespace
 
 // The same for many sheets with one parse of the script. A sheet that cannot
@@ -86,26 +96,41 @@ private:
 // reported and skipped; the others are still written.
 int demoBatchCommand(const Invocation& inv)
 {
-    if (inv.args.size() < 3)
+    if (inv.args.size() < (inv.has(FilesFrom) ? 2 : 3))
         throw UsageError{QStringLiteral("\"demo-batch\" takes SCRIPT OUTDIR SHEET...")};
+    if (inv.has(NullSeparated) && !inv.has(FilesFrom))
+        throw UsageError{QStringLiteral("--null says how the names of --files-from FILE end: it "
+                                        "needs --files-from.")};
     const QString outDir = inv.args[1];
     requireFolder(outDir);
     const DemoScript script = parseScript(inv.args[0]);
+    QStringList sheets = inv.args.mid(2);
+    if (inv.has(FilesFrom)) {
+        const std::vector<std::string> listed =
+            readSheetList(nativeFileName(inv.values.value(FilesFrom)).toStdString(),
+                          inv.has(NullSeparated) ? '\0' : '\n');
+        sheets.reserve(sheets.size() + qsizetype(listed.size()));
+        for (const std::string& name : listed)
+            sheets << fileNameFromNative(QByteArray::fromStdString(name));
+    }
     const PictureFormat format = inv.has(Png) ? PictureFormat::Png : PictureFormat::Bmp;
     const int jobs = inv.jobs > 0 ? inv.jobs : defaultBatchJobs();
-    const QList<DemoBatchSheet> plan =
-        planDemoBatch(inv.args.mid(2), outDir,
-                      inv.has(Png) ? QStringLiteral(".png") : QStringLiteral(".bmp"), jobs);
+    const QList<DemoBatchSheet> plan = planDemoBatch(
+        sheets, outDir, inv.has(Png) ? QStringLiteral(".png") : QStringLiteral(".bmp"), jobs);
     const int count = int(plan.size());
 
     Console& console = *inv.console;
     ProgressLine progress(console, count, console.errIsTerminal() && !inv.has(Quiet));
     int failed = 0;
+    int notStarted = 0;
+    const QString notStartedError = QString::fromLatin1(NotStarted().what());
     const DemoBatch batch(script, inv.has(OldPortrait));
     batch.run(
         count, jobs,
         [&](int i, SheetDocument& document) {
             const DemoBatchSheet& item = plan[i];
+            if (Interruption::signal() != 0)
+                throw NotStarted();
             if (!item.refusal.isEmpty())
                 throw HuevaneError(item.refusal);
             document.open(item.sheet);
@@ -115,10 +140,25 @@ int demoBatchCommand(const Invocation& inv)
         [&](int, const QString& error) {
             if (error.isEmpty())
                 return;
+            if (Interruption::signal() != 0 && error == notStartedError) {
+                ++notStarted;
+                return;
+            }
             ++failed;
             progress.message(QStringLiteral("huevane-cli: ") + error + QLatin1Char('\n'));
         });
     progress.clear();
+    if (Interruption::signal() != 0) {
+        // Told even with --quiet: the batch did not do what it was asked.
+        console.error(QStringLiteral("demo-batch: interrupted by %1: %2 of %3 pictures written, %4 "
+                                     "not started%5\n")
+                          .arg(QLatin1String(Interruption::signalName()))
+                          .arg(count - failed - notStarted)
+                          .arg(count)
+                          .arg(notStarted)
+                          .arg(failed > 0 ? QStringLiteral(", %1 failed").arg(failed) : QString()));
+        return Interruption::exitStatus();
+    }
     if (!inv.has(Quiet)) {
         console.error(QStringLiteral("demo-batch: %1 of %2 pictures written%3\n")
                           .arg(count - failed)

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 #include <unistd.h>
 
 using namespace testsupport;
@@ -28,6 +30,12 @@ QByteArray sheetNumber(int i)
     for (int e = 0; e < 16 * (1 + i % 8); ++e)
         setEntry(b, e, (e * 8 + 40 * i) & 0xF8, (248 - 8 * i) & 0xF8, (e * 16) & 0xF8);
     return b;
+}
+
+// The bytes of a literal, NUL bytes and all.
+template <std::size_t N> QByteArray bytesOf(const char (&text)[N])
+{
+    return QByteArray(text, qsizetype(N - 1));
 }
 
 QStringList lines(const QByteArray& err)
@@ -50,6 +58,10 @@ private Q_SLOTS:
     void nothingOfTheCountElsewhere();
     void quiet_data();
     void quiet();
+    void sheetsFromAList_data();
+    void sheetsFromAList();
+    void badListRefused_data();
+    void badListRefused();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -310,6 +322,136 @@ void CliBatchTest::quiet()
                                        lineEnd
                                  : QByteArray());
     QCOMPARE(QDir(path(QStringLiteral("out"))).entryList(QDir::Files).size(), 3);
+}
+
+void CliBatchTest::sheetsFromAList_data()
+{
+    // The sheets named on the command line, the list (its bytes; S stands
+    // for the sheets' folder), where it is read from, the options.
+    QTest::addColumn<QStringList>("named");
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<bool>("fromInput");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("standard input, one a line")
+        << QStringList{} << QByteArray("S/s0.bmp\nS/s1.bmp\nS/s2.bmp\n") << true
+        << QStringList{"--files-from", "-"};
+    QTest::newRow("a file, no line feed at the end")
+        << QStringList{} << QByteArray("S/s0.bmp\nS/s1.bmp\nS/s2.bmp") << false
+        << QStringList{"--files-from"};
+    QTest::newRow("-0, after sheets on the line")
+        << QStringList{"s0.bmp"} << bytesOf("S/s1.bmp\0S/s2.bmp\0") << true
+        << QStringList{"-0", "--files-from=-"};
+    QTest::newRow("--null, a file") << QStringList{"s0.bmp", "s1.bmp"} << QByteArray("S/s2.bmp")
+                                    << false << QStringList{"--null", "--files-from"};
+    // A line feed is part of a name when NUL bytes end the names.
+    QTest::newRow("--null, a name with a line feed")
+        << QStringList{"s0.bmp", "s1.bmp"} << bytesOf("S/s\n2.bmp\0") << true
+        << QStringList{"--null", "--files-from", "-"};
+}
+
+// The sheets of the list follow those of the command line: the same
+// pictures and report as with every sheet on the command line.
+void CliBatchTest::sheetsFromAList()
+{
+    QFETCH(QStringList, named);
+    QFETCH(QByteArray, list);
+    QFETCH(bool, fromInput);
+    QFETCH(QStringList, options);
+    const QString folder = path(QStringLiteral("in"));
+    for (int i = 0; i < 3; ++i) {
+        const QString name = list.contains("s\n2") && i == 2 ? QStringLiteral("s\n2.bmp")
+                                                             : QStringLiteral("s%1.bmp").arg(i);
+        writeFixture(folder + QLatin1Char('/') + name, sheetNumber(i));
+    }
+    list.replace("S/", QFile::encodeName(folder) + "/");
+    QStringList words{QStringLiteral("demo-batch"), m_script, path(QStringLiteral("out"))};
+    for (const QString& n : named)
+        words << folder + QLatin1Char('/') + n;
+    words << options;
+    if (!fromInput)
+        words << writeFixture(path(QStringLiteral("list")), list);
+    QDir().mkpath(path(QStringLiteral("out")));
+    const CliRun r = runCliWithInput(words, fromInput ? list : QByteArray());
+    QCOMPARE(r.err, QByteArray("demo-batch: 3 of 3 pictures written\n"));
+    QCOMPARE(r.status, 0);
+    // The same sheets all on the command line.
+    QDir().mkpath(path(QStringLiteral("ref")));
+    QStringList all{QStringLiteral("demo-batch"), m_script, path(QStringLiteral("ref"))};
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name))
+        all << folder + QLatin1Char('/') + name;
+    QCOMPARE(runCli(all).status, 0);
+    const QStringList written = QDir(path(QStringLiteral("out"))).entryList(QDir::Files);
+    QCOMPARE(written.size(), 3);
+    QCOMPARE(QDir(path(QStringLiteral("ref"))).entryList(QDir::Files), written);
+    for (const QString& name : written) {
+        QVERIFY2(readFixture(path(QStringLiteral("out/") + name)) ==
+                     readFixture(path(QStringLiteral("ref/") + name)),
+                 qPrintable(name));
+    }
+}
+
+void CliBatchTest::badListRefused_data()
+{
+    // The list's bytes (none: no such file), read from standard input or a
+    // file, the options, the exit status and the message (L: the list's path).
+    QTest::addColumn<std::optional<QByteArray>>("list");
+    QTest::addColumn<bool>("fromInput");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no such file")
+        << std::optional<QByteArray>() << false << QStringList{"--files-from"} << 1
+        << "huevane-cli: Cannot read the list of sheets \"L\": No such file or directory.";
+    QTest::newRow("an empty line")
+        << std::optional<QByteArray>("S/s0.bmp\n\nS/s1.bmp\n") << true
+        << QStringList{"--files-from", "-"} << 1
+        << "huevane-cli: The list of sheets on standard input has an empty name at line 2.";
+    QTest::newRow("an empty line first, a file")
+        << std::optional<QByteArray>("\nS/s0.bmp") << false << QStringList{"--files-from"} << 1
+        << "huevane-cli: The list of sheets \"L\" has an empty name at line 1.";
+    QTest::newRow("two NUL bytes together")
+        << std::optional<QByteArray>(bytesOf("S/s0.bmp\0\0")) << true
+        << QStringList{"-0", "--files-from", "-"} << 1
+        << "huevane-cli: The list of sheets on standard input has an empty name (name 2; each "
+           "ends with a NUL byte).";
+    QTest::newRow("--null without --files-from")
+        << std::optional<QByteArray>() << true << QStringList{"--null", "S/s0.bmp"} << 2
+        << "huevane-cli: --null says how the names of --files-from FILE end: it needs "
+           "--files-from.";
+    QTest::newRow("--files-from without a name")
+        << std::optional<QByteArray>() << true << QStringList{"--files-from"} << 2
+        << "huevane-cli: --files-from takes the name of a list of sheets (\"-\": standard "
+           "input).";
+}
+
+// A list that cannot be read, or with an empty name, writes nothing.
+void CliBatchTest::badListRefused()
+{
+    QFETCH(std::optional<QByteArray>, list);
+    QFETCH(bool, fromInput);
+    QFETCH(QStringList, options);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    const QString folder = path(QStringLiteral("in"));
+    writeFixture(folder + QStringLiteral("/s0.bmp"), sheetNumber(0));
+    writeFixture(folder + QStringLiteral("/s1.bmp"), sheetNumber(1));
+    const QString listPath = path(QStringLiteral("list"));
+    QByteArray bytes = list.value_or(QByteArray());
+    bytes.replace("S/", QFile::encodeName(folder) + "/");
+    if (list && !fromInput)
+        writeFixture(listPath, bytes);
+    QStringList words{QStringLiteral("demo-batch"), m_script, path(QStringLiteral("out"))};
+    for (const QString& o : options)
+        words << (o.startsWith(QStringLiteral("S/")) ? folder + o.mid(1) : o);
+    if (!fromInput)
+        words << listPath;
+    QDir().mkpath(path(QStringLiteral("out")));
+    const CliRun r = runCliWithInput(words, bytes);
+    QCOMPARE(r.status, status);
+    QCOMPARE(lines(r.err).value(0),
+             QString(message).replace(QStringLiteral("\"L\""),
+                                      QLatin1Char('"') + listPath + QLatin1Char('"')));
+    QCOMPARE(QDir(path(QStringLiteral("out"))).entryList(QDir::Files), QStringList());
 }
 
 QTEST_GUILESS_MAIN(CliBatchTest)

@@ -283,8 +283,9 @@ void CliTest::commandHelp_data()
     QTest::newRow("demo-batch")
         << "demo-batch"
         << "Usage: huevane-cli demo-batch SCRIPT OUTDIR SHEET... [--old-portrait] [--png] "
-           "[--jobs N] [--quiet]"
-        << "is skipped" << QStringList{"--old-portrait", "--png", "--jobs N", "--quiet", "--help"};
+           "[--jobs N] [--quiet] [--files-from FILE] [--null]"
+        << "is skipped" << QStringList{"--old-portrait",    "--png",  "--jobs N", "--quiet",
+                                       "--files-from FILE", "--null", "--help"};
     QTest::newRow("info") << "info"
                           << "Usage: huevane-cli info SHEET [--json]"
                           << "Prints what SHEET holds" << QStringList{"--json", "--help"};

@@ -1,6 +1,7 @@
 // CI's judgement of lintian's report on the package (.ci/lintian-verdict): an
-// error or a warning fails the package, the other levels pass and are listed,
-// and a report it cannot read fails rather than passing unread.
+// error, a warning or a note that is not accepted fails the package, accepted
+// notes pass and are listed, and a report it cannot read fails rather than
+// passing unread.
 
 #include <QProcess>
 #include <QtTest>
@@ -16,41 +17,55 @@ private Q_SLOTS:
 void PackageCheckTest::verdict_data()
 {
     QTest::addColumn<QByteArray>("report");
+    QTest::addColumn<QStringList>("accepted");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("out");
     QTest::addColumn<QByteArray>("err");
     const QByteArray none;
+    const QStringList fortify{QStringLiteral("hardening-no-fortify-functions")};
     const QByteArray info = "I: huevane: hardening-no-fortify-functions [usr/bin/huevane]\n";
+    const QByteArray bindNow = "I: huevane: hardening-no-bindnow [usr/bin/huevane]\n";
     const QByteArray error = "E: huevane: no-copyright-file\n";
     const QByteArray warning =
         "W: huevane: initial-upload-closes-no-bugs [usr/share/doc/huevane/changelog.Debian.gz:1]\n";
-    QTest::newRow("nothing to report") << none << 0 << none << none;
-    QTest::newRow("information passes and is listed") << info << 0 << info << none;
-    QTest::newRow("pedantic, experimental and overridden notes pass")
-        << QByteArray("P: huevane: a\nX: huevane: b\nO: huevane: c\n") << 0
-        << QByteArray("P: huevane: a\nX: huevane: b\nO: huevane: c\n") << none;
-    QTest::newRow("an error fails") << error << 1 << none << error;
+    QTest::newRow("nothing to report") << none << QStringList() << 0 << none << none;
+    QTest::newRow("an accepted note passes and is listed") << info << fortify << 0 << info << none;
+    QTest::newRow("a note not accepted fails")
+        << (info + bindNow) << fortify << 1 << info << bindNow;
+    QTest::newRow("a pedantic note not accepted fails")
+        << QByteArray("P: huevane: no-homepage-field\n") << fortify << 1 << none
+        << QByteArray("P: huevane: no-homepage-field\n");
+    QTest::newRow("several tags accepted")
+        << (bindNow + info) << QStringList{QStringLiteral("hardening-no-bindnow"), fortify[0]} << 0
+        << (bindNow + info) << none;
+    QTest::newRow("overridden, masked and classification lines pass")
+        << QByteArray("O: huevane: a\nM: huevane: b\nC: huevane: c\n") << QStringList() << 0
+        << QByteArray("O: huevane: a\nM: huevane: b\nC: huevane: c\n") << none;
+    QTest::newRow("an error fails, accepted or not")
+        << error << QStringList{"no-copyright-file"} << 1 << none << error;
     QTest::newRow("a warning among notes fails")
-        << (info + warning + info) << 1 << (info + info) << warning;
-    QTest::newRow("a note naming E: in its pointer passes")
-        << QByteArray("I: huevane: some-tag [E: x]\n") << 0
+        << (info + warning + info) << fortify << 1 << (info + info) << warning;
+    QTest::newRow("a note naming E: in its pointer is a note")
+        << QByteArray("I: huevane: some-tag [E: x]\n") << QStringList{"some-tag"} << 0
         << QByteArray("I: huevane: some-tag [E: x]\n") << none;
     QTest::newRow("explanations are skipped")
-        << QByteArray("N:\nN:   An explanation.\n") + info << 0 << info << none;
+        << QByteArray("N:\nN:   An explanation.\n") + info << fortify << 0 << info << none;
     QTest::newRow("a line it cannot read fails")
-        << QByteArray("error: cannot open huevane.deb\n") << 1 << none
+        << QByteArray("error: cannot open huevane.deb\n") << QStringList() << 1 << none
         << QByteArray("lintian-verdict: not a lintian tag line: error: cannot open huevane.deb\n");
 }
 
 void PackageCheckTest::verdict()
 {
     QFETCH(QByteArray, report);
+    QFETCH(QStringList, accepted);
     QFETCH(int, status);
     QFETCH(QByteArray, out);
     QFETCH(QByteArray, err);
     QProcess verdict;
     verdict.start(QStringLiteral("bash"),
-                  {QStringLiteral(HUEVANE_SOURCE_DIR "/.ci/lintian-verdict")});
+                  QStringList{QStringLiteral(HUEVANE_SOURCE_DIR "/.ci/lintian-verdict")} +
+                      accepted);
     QVERIFY(verdict.waitForStarted());
     verdict.write(report);
     verdict.closeWriteChannel();

@@ -1,20 +1,39 @@
 #!/usr/bin/python3
-"""huevane-cli beside its peers, on the same files in RAM (/dev/shm):
+"""huevane-cli beside its peers and its floors, on the same files in RAM
+(/dev/shm). Every figure is a ratio of two programs run side by side, in
+turn, with the median of each taken:
 
-- demo-batch of the worked example (samples/scripts/example.script) on 200
-  generated sheets, against pillow_demo.py doing the same work, as BMP and as
-  PNG: first the outputs are checked pixel for pixel, then the two programs
-  run in turn three times and the medians are compared; then demo-batch on
-  two processors (0 and 1, or those PEER_CPUS names), with one job and with
-  its default, in turn fifteen times; this script itself is pinned to them,
-  so that no taskset is started (and timed) with each run;
+- demo-batch of the worked example (samples/scripts/example.script) on 2,000
+  sheets generated from the sample sheet, as BMP and as PNG: the outputs are
+  first checked pixel for pixel against pillow_demo.py's (the same work
+  written with Pillow), then
+  - on every processor, against Pillow (three rounds);
+  - on one processor, --jobs 1 against batch_floor.c with one thread (the
+    same system calls for the same files, nothing composed), and on two
+    processors the default against the floor's two threads (fifteen
+    alternations each; this script pins itself to the processors, so that
+    no taskset is started and timed with every run);
+  - PNG one job against BMP one job, and the PNG files' size against
+    Pillow's for the same pixels as an indexed image saved with
+    optimize=True;
+  - on every processor, --jobs 1, 2, 4, 8 and all of them, and the default:
+    a batch must never be slower with more jobs;
+- 30,000 sheets (hard links to the 2,000, under names long enough that
+  together they exceed what a command line may hold) given on standard input
+  with --files-from -, as PNG: the time a sheet against that of the 2,000,
+  and the peak memory;
 - one preview, against preview_floor.c (read the sheet, rewrite the nibbles,
   write the file): the outputs are checked byte for byte, then hyperfine
-  times both, three rounds in turn.
+  times both, three rounds in turn;
+- the window's launch to its first paint with a sheet named
+  (huevane_first_paint, built beside the window) against label_first_paint.cpp,
+  a Qt Widgets program showing one label, both ended at their first paint
+  (first_paint_probe.h), three rounds of hyperfine in turn.
 
     bench_peer.py HUEVANE_CLI SAMPLES_DIR
 """
 
+import io
 import json
 import os
 import random
@@ -28,16 +47,22 @@ import time
 from PIL import Image
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SHEETS = 200
+SHEETS = 2000
+LARGE_BATCH = 30000
 ROUNDS = 3
-GOALS = {"bmp": 10.0, "png": 5.0}  # times faster than the peer
+PILLOW_GOALS = {"bmp": 25.0, "png": 60.0}  # times faster than Pillow, every processor
+FLOOR_GOAL = 1.3  # BMP: at most this many times the floor, one and two processors
+PNG_TIME_GOAL = 1.6  # PNG one job: at most this many times BMP one job
+PNG_SIZE_GOAL = 1.1  # at most this many times Pillow's indexed optimize=True
+LARGE_TIME_GOAL = 1.1  # a sheet of 30,000: at most this many times one of 2,000
+LARGE_MEMORY_GOAL = 256  # MB of peak memory for the 30,000
 PREVIEW_GOAL = 4.0  # at most this many times the floor
-TWO_CORE_GOAL = 1.8  # speed-up of the default over one job on two cores
+FIRST_PAINT_GOAL = 1.25  # at most this many times the label program
 # The two processors, "0,1" unless PEER_CPUS names others (when another
-# program keeps those busy).
+# program keeps those busy); one processor: the first of them.
 TWO_CPUS = os.environ.get("PEER_CPUS", "0,1")
-# Two processors are easily disturbed by what else runs: more rounds.
-TWO_CPU_ROUNDS = 15
+# Few processors are easily disturbed by what else runs: more rounds.
+PINNED_ROUNDS = 15
 
 
 def processors(text):
@@ -68,7 +93,7 @@ def make_sheets(sample, folder):
                 else:
                     colour = tuple(8 * rng.randrange(32) for _ in range(3))
                 sheet[at:at + 3] = bytes(colour)
-        path = os.path.join(folder, "sheet%03d.bmp" % i)
+        path = os.path.join(folder, "sheet%04d.bmp" % i)
         with open(path, "wb") as f:
             f.write(sheet)
         paths.append(path)
@@ -80,11 +105,24 @@ def pixels(path):
         return picture.size, picture.convert("RGB").tobytes()
 
 
-def timed(command, **kwargs):
+def run(command, stdin=None, **kwargs):
+    """Wall time and peak memory (MB) of one run."""
     start = time.perf_counter()
-    subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                   **kwargs)
-    return time.perf_counter() - start
+    child = subprocess.Popen(command, stdin=subprocess.PIPE if stdin is not None else None,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
+    if stdin is not None:
+        child.stdin.write(stdin)
+        child.stdin.close()
+    _, status, usage = os.wait4(child.pid, 0)
+    seconds = time.perf_counter() - start
+    child.returncode = os.waitstatus_to_exitcode(status)
+    if child.returncode != 0:
+        raise subprocess.CalledProcessError(child.returncode, command)
+    return seconds, usage.ru_maxrss / 1024
+
+
+def timed(command, **kwargs):
+    return run(command, **kwargs)[0]
 
 
 def fresh(folder):
@@ -96,53 +134,190 @@ def verdict(ok):
     return "ok" if ok else "over"
 
 
-def batches(cli, script, sheets, work):
-    failures = 0
-    for fmt in ("bmp", "png"):
+def alternate(commands, rounds):
+    """The median time of each command, run in turn rounds times."""
+    times = [[] for _ in commands]
+    for _ in range(rounds):
+        for i, command in enumerate(commands):
+            times[i].append(timed(command))
+    return [statistics.median(t) for t in times]
+
+
+class Pinned:
+    """This process (and so what it starts) on the given processors."""
+
+    def __init__(self, cpus):
+        self.cpus = cpus
+
+    def __enter__(self):
+        self.everywhere = os.sched_getaffinity(0)
+        os.sched_setaffinity(0, self.cpus)
+
+    def __exit__(self, *exc):
+        os.sched_setaffinity(0, self.everywhere)
+
+
+def floor_list(ours, sheets, path):
+    """The floor's list: each sheet, its picture's name and size."""
+    with open(path, "w") as f:
+        for sheet in sheets:
+            name = os.path.splitext(os.path.basename(sheet))[0] + os.path.splitext(
+                os.listdir(ours)[0])[1]
+            f.write("%s\t%s\t%d\n" % (sheet, name, os.path.getsize(os.path.join(ours, name))))
+
+
+def pillow_indexed_size(path):
+    """The size of Pillow's PNG of the same pixels, indexed, optimize=True."""
+    with Image.open(path) as picture:
+        rgb = picture.convert("RGB")
+    indexed = rgb.convert("P", palette=Image.Palette.ADAPTIVE, colors=256)
+    if indexed.convert("RGB").tobytes() != rgb.tobytes():
+        raise RuntimeError("%s: more than 256 colours" % path)
+    out = io.BytesIO()
+    indexed.save(out, "PNG", optimize=True)
+    return len(out.getvalue())
+
+
+class Batches:
+    def __init__(self, cli, script, sheets, work):
+        self.cli, self.script, self.sheets, self.work = cli, script, sheets, work
+        self.floor = os.path.join(work, "batch_floor")
+        subprocess.run(["cc", "-O2", "-pthread", "-o", self.floor,
+                        os.path.join(HERE, "batch_floor.c")], check=True)
+        self.one_job = {}
+        self.failures = 0
+
+    def ours(self, fmt, extra=()):
         option = ["--png"] if fmt == "png" else []
-        ours = os.path.join(work, "huevane-" + fmt)
-        theirs = os.path.join(work, "pillow-" + fmt)
-        run_ours = [cli, "demo-batch", script, ours] + sheets + option
-        run_theirs = [sys.executable, os.path.join(HERE, "pillow_demo.py")] + option + \
-            [script, theirs] + sheets
+        return [self.cli, "demo-batch", self.script, os.path.join(self.work, "huevane-" + fmt)] \
+            + self.sheets + option + list(extra)
+
+    def checked(self, fmt):
+        """Runs both once; whether their pictures are the same."""
+        ours = os.path.join(self.work, "huevane-" + fmt)
+        theirs = os.path.join(self.work, "pillow-" + fmt)
+        option = ["--png"] if fmt == "png" else []
+        self.run_theirs = [sys.executable, os.path.join(HERE, "pillow_demo.py")] + option + \
+            [self.script, theirs] + self.sheets
         fresh(ours)
         fresh(theirs)
-        timed(run_ours, cwd=work)
-        timed(run_theirs, cwd=work)
+        timed(self.ours(fmt))
+        timed(self.run_theirs)
         names = sorted(os.listdir(ours))
         different = [n for n in names
                      if pixels(os.path.join(ours, n)) != pixels(os.path.join(theirs, n))]
         if len(names) != SHEETS or sorted(os.listdir(theirs)) != names or different:
             print("demo-batch %s: the outputs differ from Pillow's: %s" % (fmt, different[:5]))
-            failures += 1
-            continue
-        times = {"huevane-cli": [], "Pillow": []}
-        for _ in range(ROUNDS):
-            times["Pillow"].append(timed(run_theirs, cwd=work))
-            times["huevane-cli"].append(timed(run_ours, cwd=work))
-        ours_s = statistics.median(times["huevane-cli"])
-        theirs_s = statistics.median(times["Pillow"])
+            self.failures += 1
+            return False
+        return True
+
+    def against_pillow(self, fmt):
+        theirs_s, ours_s = alternate([self.run_theirs, self.ours(fmt)], ROUNDS)
         ratio = theirs_s / ours_s
-        print("demo-batch, %d sheets, %s: huevane-cli %.3f s, Pillow %.3f s (medians of %d): "
-              "%.1f x faster, goal %.0f x: %s" % (SHEETS, fmt.upper(), ours_s, theirs_s, ROUNDS,
-                                                 ratio, GOALS[fmt], verdict(ratio >= GOALS[fmt])))
-        # Two processors: one job against the default, which is then 2.
-        everywhere = os.sched_getaffinity(0)
-        os.sched_setaffinity(0, processors(TWO_CPUS))
-        one, two = [], []
-        try:
-            for _ in range(TWO_CPU_ROUNDS):
-                one.append(timed(run_ours + ["--jobs", "1"], cwd=work))
-                two.append(timed(run_ours, cwd=work))
-        finally:
-            os.sched_setaffinity(0, everywhere)
-        speedup = statistics.median(one) / statistics.median(two)
-        print("  on processors %s: 1 job %.3f s, the default %.3f s: %.2f x, goal %.1f x: %s"
-              " (the best runs: %.3f s and %.3f s, %.2f x)"
-              % (TWO_CPUS, statistics.median(one), statistics.median(two), speedup,
-                 TWO_CORE_GOAL, verdict(speedup >= TWO_CORE_GOAL), min(one), min(two),
-                 min(one) / min(two)))
-    return failures
+        print("demo-batch, %d sheets, %s, %d processors: huevane-cli %.3f s, Pillow %.2f s "
+              "(medians of %d): %.1f x faster, goal %.0f x: %s"
+              % (SHEETS, fmt.upper(), len(os.sched_getaffinity(0)), ours_s, theirs_s, ROUNDS,
+                 ratio, PILLOW_GOALS[fmt], verdict(ratio >= PILLOW_GOALS[fmt])))
+
+    def against_floor(self, fmt):
+        ours = os.path.join(self.work, "huevane-" + fmt)
+        listed = os.path.join(self.work, "floor-%s.list" % fmt)
+        floor_out = os.path.join(self.work, "floor-" + fmt)
+        floor_list(ours, self.sheets, listed)
+        fresh(floor_out)
+        two = processors(TWO_CPUS)
+        for cpus, jobs in (({min(two)}, 1), (two, 2)):
+            with Pinned(cpus):
+                timed([self.floor, str(jobs), floor_out, listed])  # its files there first
+                extra = ["--jobs", "1"] if jobs == 1 else []
+                ours_s, floor_s = alternate(
+                    [self.ours(fmt, extra), [self.floor, str(jobs), floor_out, listed]],
+                    PINNED_ROUNDS)
+            ratio = ours_s / floor_s
+            goal = " goal at most %.1f x: %s" % (FLOOR_GOAL, verdict(ratio <= FLOOR_GOAL)) \
+                if fmt == "bmp" else ""
+            what = "--jobs 1 on processor %d" % min(two) if jobs == 1 else \
+                "the default on processors %s" % TWO_CPUS
+            print("  %s: %s %.3f s, floor (%d thread%s) %.3f s: %.2f x the floor;%s"
+                  % (fmt.upper(), what, ours_s, jobs, "s" if jobs > 1 else "", floor_s, ratio,
+                     goal))
+            if jobs == 1:
+                self.one_job[fmt] = ours_s
+
+    def png_size(self):
+        ours = os.path.join(self.work, "huevane-png")
+        names = sorted(os.listdir(ours))
+        mine = sum(os.path.getsize(os.path.join(ours, n)) for n in names)
+        pillow = sum(pillow_indexed_size(os.path.join(ours, n)) for n in names)
+        ratio = mine / pillow
+        print("  PNG size: %.0f B a picture, Pillow indexed optimize=True %.0f B: %.2f x, goal "
+              "at most %.1f x: %s" % (mine / len(names), pillow / len(names), ratio,
+                                      PNG_SIZE_GOAL, verdict(ratio <= PNG_SIZE_GOAL)))
+        if "bmp" in self.one_job and "png" in self.one_job:
+            ratio = self.one_job["png"] / self.one_job["bmp"]
+            print("  PNG one job %.3f s against BMP one job %.3f s: %.2f x, goal at most %.1f x: "
+                  "%s" % (self.one_job["png"], self.one_job["bmp"], ratio, PNG_TIME_GOAL,
+                          verdict(ratio <= PNG_TIME_GOAL)))
+
+    def jobs_sweep(self, fmt):
+        counts = sorted({1, 2, 4, 8, len(os.sched_getaffinity(0))})
+        commands = [self.ours(fmt, ["--jobs", str(n)]) for n in counts] + [self.ours(fmt)]
+        medians = alternate(commands, 5)
+        slower = [counts[i + 1] for i in range(len(counts) - 1)
+                  if medians[i + 1] > medians[i] * 1.05]
+        print("  %s on every processor, --jobs %s and the default: %s s (medians of 5); "
+              "never slower with more jobs: %s"
+              % (fmt.upper(), ", ".join(map(str, counts)),
+                 ", ".join("%.3f" % m for m in medians),
+                 "ok" if not slower else "over (slower at %s)" % slower))
+
+    def large(self):
+        """30,000 sheets through --files-from -, as PNG, against the 2,000."""
+        folder = os.path.join(self.work, "n" * 200)
+        os.makedirs(folder)
+        names = []
+        for i in range(LARGE_BATCH):
+            name = os.path.join(folder, "%s-%05d.bmp" % ("sheet" * 8, i))
+            os.link(self.sheets[i % SHEETS], name)
+            names.append(name)
+        listed = ("\n".join(names) + "\n").encode()
+        out = os.path.join(self.work, "large")
+        fresh(out)
+        small = self.ours("png")
+        large = [self.cli, "demo-batch", self.script, out, "--png", "--files-from", "-"]
+        run(large, stdin=listed)  # the pictures there first
+        per_small, per_large, memory = [], [], []
+        for _ in range(ROUNDS):
+            per_small.append(timed(small) / SHEETS)
+            seconds, peak = run(large, stdin=listed)
+            per_large.append(seconds / LARGE_BATCH)
+            memory.append(peak)
+        written = len(os.listdir(out))
+        ratio = statistics.median(per_large) / statistics.median(per_small)
+        print("demo-batch, %d sheets on standard input (%d bytes of names), PNG: %d written, "
+              "%.1f us a sheet against %.1f us of %d: %.2f x, goal at most %.1f x: %s; peak "
+              "memory %.0f MB, goal at most %d MB: %s"
+              % (LARGE_BATCH, len(listed), written, 1e6 * statistics.median(per_large),
+                 1e6 * statistics.median(per_small), SHEETS, ratio, LARGE_TIME_GOAL,
+                 verdict(ratio <= LARGE_TIME_GOAL and written == LARGE_BATCH), max(memory),
+                 LARGE_MEMORY_GOAL, verdict(max(memory) <= LARGE_MEMORY_GOAL)))
+        shutil.rmtree(out, ignore_errors=True)
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def batches(cli, script, sheets, work):
+    b = Batches(cli, script, sheets, work)
+    for fmt in ("bmp", "png"):
+        if not b.checked(fmt):
+            continue
+        b.against_pillow(fmt)
+        b.against_floor(fmt)
+    b.png_size()
+    for fmt in ("bmp", "png"):
+        b.jobs_sweep(fmt)
+    b.large()
+    return b.failures
 
 
 def preview(cli, sheet, work):
@@ -177,6 +352,42 @@ def preview(cli, sheet, work):
     return 0
 
 
+def hyperfine_median(commands, work, rounds, runs, env=None):
+    """The median of each command's times over rounds of hyperfine in turn."""
+    times = [[] for _ in commands]
+    report = os.path.join(work, "hyperfine.json")
+    for _ in range(rounds):
+        for i, command in enumerate(commands):
+            subprocess.run(["hyperfine", "-N", "--warmup", "10", "--runs", str(runs), "--style",
+                            "none", "--export-json", report, " ".join(command)],
+                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                           env=env)
+            with open(report) as f:
+                times[i] += json.load(f)["results"][0]["times"]
+    return [statistics.median(t) for t in times], len(times[0])
+
+
+def first_paint(build, sheet, work):
+    """The window's launch to its first paint against a Qt Widgets program
+    with one label, both under the offscreen platform."""
+    ours = os.path.join(build, "bench", "huevane_first_paint")
+    label = os.path.join(build, "bench", "label_first_paint")
+    if not (os.path.exists(ours) and os.path.exists(label)):
+        print("launch to first paint: not measured (no window built)")
+        return
+    home = os.path.join(work, "home")
+    os.makedirs(home, exist_ok=True)
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_CONFIG_HOME=home,
+               XDG_STATE_HOME=home, XDG_CACHE_HOME=home, XDG_RUNTIME_DIR=home)
+    os.chmod(home, 0o700)
+    (ours_s, label_s), n = hyperfine_median([[ours, sheet], [label]], work, ROUNDS, 100, env)
+    ratio = ours_s / label_s
+    print("launch to first paint: the window with a sheet %.1f ms, a label program %.1f ms "
+          "(medians of %d runs): %.2f x, goal at most %.2f x: %s"
+          % (1000 * ours_s, 1000 * label_s, n, ratio, FIRST_PAINT_GOAL,
+             verdict(ratio <= FIRST_PAINT_GOAL)))
+
+
 def main(argv):
     cli, samples = os.path.abspath(argv[0]), os.path.abspath(argv[1])
     work = tempfile.mkdtemp(prefix="huevane-peer-", dir="/dev/shm")
@@ -186,6 +397,7 @@ def main(argv):
         print("in %s, %d processors" % (work, len(os.sched_getaffinity(0))))
         failures = batches(cli, script, sheets, work)
         failures += preview(cli, sheets[0], work)
+        first_paint(os.path.dirname(os.path.dirname(cli)), sheets[0], work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     return 1 if failures else 0

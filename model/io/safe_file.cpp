@@ -2,6 +2,7 @@
 
 #include "model/huevane_error.h"
 #include "model/io/file_name.h"
+#include "model/io/stale_temporaries.h"
 #include "model/sheet/sheet_format.h"
 
 #include <QDir>
@@ -45,7 +46,9 @@ constexpr qsizetype kGatherSize = 256 * 1024;
 // they come.
 constexpr qsizetype kDirectSize = 16 * 1024;
 
-// ".huevane-" and ten random letters or digits: 23 bytes, whatever the target.
+// ".huevane-", the process number, "-" and ten random letters or digits: at
+// most 31 bytes, whatever the target. The number tells a later run whose
+// temporary a leftover is (model/io/stale_temporaries.h).
 QString randomTemporaryName()
 {
     static constexpr char kSymbols[] = "0123456789abcdefghijklmnopqrstuvwxyz";
@@ -53,10 +56,10 @@ QString randomTemporaryName()
     // global generator would first seed itself with 2.5 KB of the system's
     // randomness, which costs more than the rest of a small save.
     quint64 bits = QRandomGenerator::system()->generate64();
-    QString name = QStringLiteral(".huevane-");
+    std::string random;
     for (int i = 0; i < 10; ++i, bits /= 36)
-        name += QLatin1Char(kSymbols[bits % 36]);
-    return name + QStringLiteral(".tmp");
+        random += kSymbols[bits % 36];
+    return QString::fromStdString(temporaryNameOf(::getpid(), random));
 }
 
 QString systemReason(int error)
@@ -133,6 +136,7 @@ struct SafeFileWriter::State
     [[noreturn]] void failWith(int error) const { fail(systemReason(error)); }
 
     void findTarget();
+    void inspectExisting();
     void holdReplaced(FileDescriptor& held) const;
     QByteArray nextTemporaryName() const;
     [[noreturn]] void failTemporaryTaken(const QByteArray& name) const;
@@ -185,11 +189,31 @@ void SafeFileWriter::State::findTarget()
                                                  : QStringLiteral(", not a regular file")));
         }
     }
-    exists = ::stat(target.constData(), &existing) == 0;
+    inspectExisting();
     if (exists && ::access(target.constData(), W_OK) != 0)
         fail(QStringLiteral("the file is read-only"));
     const qsizetype slash = target.lastIndexOf('/');
     folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+}
+
+// What the target is now, as its own descriptor tells: the file is looked up
+// without being opened for reading or writing (O_PATH, and never waiting,
+// O_NONBLOCK), so that a named pipe or a device put in its place since the
+// checks above neither blocks the save nor is touched; it is refused.
+void SafeFileWriter::State::inspectExisting()
+{
+    const FileDescriptor held(::open(target.constData(), O_PATH | O_NONBLOCK | O_CLOEXEC));
+    if (held.get() < 0) {
+        if (errno != ENOENT)
+            failWith(errno);
+        exists = false;
+        return;
+    }
+    if (::fstat(held.get(), &existing) != 0)
+        failWith(errno);
+    if (!S_ISREG(existing.st_mode))
+        fail(QStringLiteral("it is now %1, not a regular file").arg(kindOf(existing.st_mode)));
+    exists = true;
 }
 
 // Something other than a regular file put in the target's place while the

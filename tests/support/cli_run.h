@@ -23,6 +23,20 @@ inline CliRun runCli(const QStringList& arguments)
         return {};
     return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
 }
+
+// The same with input on its standard input.
+inline CliRun runCliWithInput(const QStringList& arguments, const QByteArray& input)
+{
+    QProcess cli;
+    cli.start(QStringLiteral(HUEVANE_CLI_PATH), arguments);
+    if (!cli.waitForStarted(60000))
+        return {};
+    cli.write(input);
+    cli.closeWriteChannel();
+    if (!cli.waitForFinished(60000) || cli.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
+}
 #endif
 
 } // namespace testsupport

@@ -5,8 +5,13 @@
 // cancelled.
 
 #include "app/dialogs.h"
+// A program that is given its folders (recovery_window) keeps them.
+#ifndef HUEVANE_KEEP_GIVEN_FOLDERS
+#include "support/private_folders.h"
+#endif
 
 #include <QColor>
+#include <QFileInfo>
 #include <QStringList>
 #include <deque>
 #include <functional>
@@ -16,6 +21,7 @@ struct DialogLog
 {
     std::deque<QString> openAnswers;
     std::deque<QString> saveAnswers;
+    std::deque<QString> folderAnswers;
     QStringList messages;
     QStringList abouts;
     // Answers to "Save changes to ...?", and the questions asked.
@@ -27,9 +33,14 @@ struct DialogLog
     QStringList recoveryQuestions;
     int openCalls = 0;
     int saveCalls = 0;
+    // The title of every file and folder dialog, in order.
+    QStringList titles;
     QString lastOpenDir;
     QStringList lastOpenFilters;
+    // The folder a save dialog showed, and the name it offered (empty when none).
     QString lastSaveDir;
+    QString lastSaveName;
+    QString lastFolderDir;
     QStringList lastSaveFilters;
     QString lastSaveSuffix;
     // The colour dialog's answers: a colour for OK, nullopt for Cancel.
@@ -56,24 +67,36 @@ class FakeDialogs : public Dialogs
 public:
     explicit FakeDialogs(DialogLog& log) : m_log(log) {}
 
-    std::optional<QString> openFile(QWidget*, const QString& initialDir,
+    std::optional<QString> openFile(QWidget*, const QString& title, const QString& initialDir,
                                     const QStringList& nameFilters) override
     {
+        m_log.titles << title;
         ++m_log.openCalls;
         m_log.lastOpenDir = initialDir;
         m_log.lastOpenFilters = nameFilters;
         return take(m_log.openAnswers);
     }
 
-    std::optional<QString> saveFile(QWidget*, const QString& initialDir,
+    std::optional<QString> saveFile(QWidget*, const QString& title, const QString& initial,
                                     const QStringList& nameFilters,
                                     const QString& defaultSuffix) override
     {
+        m_log.titles << title;
         ++m_log.saveCalls;
-        m_log.lastSaveDir = initialDir;
+        const QFileInfo offered(initial);
+        m_log.lastSaveDir = offered.isDir() ? initial : offered.absolutePath();
+        m_log.lastSaveName = offered.isDir() ? QString() : offered.fileName();
         m_log.lastSaveFilters = nameFilters;
         m_log.lastSaveSuffix = defaultSuffix;
         return take(m_log.saveAnswers);
+    }
+
+    std::optional<QString> chooseFolder(QWidget*, const QString& title,
+                                        const QString& initialDir) override
+    {
+        m_log.titles << title;
+        m_log.lastFolderDir = initialDir;
+        return take(m_log.folderAnswers);
     }
 
     std::optional<QColor> chooseColor(QWidget*, const QColor& initial) override

@@ -12,6 +12,7 @@
 //       OUT and prints the questions, the messages, the caption and the
 //       history's first row, then ends as a closed window does.
 
+#define HUEVANE_KEEP_GIVEN_FOLDERS
 #include "app/tform1.h"
 #include "editor/recovery_file.h"
 #include "editor/recovery_store.h"

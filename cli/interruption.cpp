@@ -1,0 +1,99 @@
+#include "cli/interruption.h"
+
+#include "cli/command.h"
+
+#include "model/io/file_name.h"
+#include "model/io/stale_temporaries.h"
+
+#include <QFileInfo>
+
+namespace huevane::cli {
+
+namespace {
+
+constexpr int kSignals[3] = {SIGINT, SIGTERM, SIGHUP};
+
+volatile std::sig_atomic_t g_signal = 0;
+
+extern "C" void noteSignal(int number)
+{
+    g_signal = number;
+}
+
+// The folder whose files a command replaces: demo-batch's OUTDIR, every other
+// writing command's last argument's folder. Empty for a command that writes
+// no file.
+QString folderWrittenBy(const Invocation& inv)
+{
+    if (inv.command == QStringLiteral("info") || inv.args.isEmpty())
+        return {};
+    if (inv.command == QStringLiteral("demo-batch"))
+        return inv.args.size() > 1 ? inv.args[1] : QString();
+    return QFileInfo(inv.args.last()).path();
+}
+
+} // namespace
+
+Interruption::Interruption()
+{
+    g_signal = 0;
+    struct sigaction action = {};
+    action.sa_handler = noteSignal;
+    sigemptyset(&action.sa_mask);
+    // Interrupted calls go on; the flag is read between pictures. The
+    // handler goes after one signal, so that a second ends the process.
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    for (int i = 0; i < 3; ++i)
+        sigaction(kSignals[i], &action, &m_previous[i]);
+}
+
+Interruption::~Interruption()
+{
+    for (int i = 0; i < 3; ++i)
+        sigaction(kSignals[i], &m_previous[i], nullptr);
+}
+
+int Interruption::signal()
+{
+    return g_signal;
+}
+
+int Interruption::exitStatus()
+{
+    return 128 + g_signal;
+}
+
+const char* Interruption::signalName()
+{
+    switch (g_signal) {
+    case SIGINT:
+        return "SIGINT";
+    case SIGTERM:
+        return "SIGTERM";
+    case SIGHUP:
+        return "SIGHUP";
+    default:
+        return "a signal";
+    }
+}
+
+int runInterruptible(const Invocation& inv)
+{
+    const QString folder = folderWrittenBy(inv);
+    if (folder.isEmpty())
+        return inv.entry->run(inv);
+    removeStaleTemporaries(nativeFileName(folder).toStdString());
+    const Interruption interruption;
+    const int status = inv.entry->run(inv);
+    if (Interruption::signal() == 0)
+        return status;
+    // demo-batch tells what it wrote itself.
+    if (inv.command != QStringLiteral("demo-batch")) {
+        inv.console->error(QStringLiteral("huevane-cli: interrupted by %1; the file it was making "
+                                          "was finished first.\n")
+                               .arg(QLatin1String(Interruption::signalName())));
+    }
+    return Interruption::exitStatus();
+}
+
+} // namespace huevane::cli
