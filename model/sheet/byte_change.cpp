@@ -158,6 +158,7 @@ ByteChange ByteChange::between(const SharedBytes& before, const SharedBytes& aft
     if (2 * change.m_byteCount >= std::ptrdiff_t(before.size())) {
         change.m_before = before;
         change.m_after = after;
+        change.m_keepsVersions = !change.m_runs.empty();
         return change;
     }
     // Few bytes changed: copies of them are smaller than the two versions.
@@ -237,6 +238,18 @@ void ByteChange::apply(std::span<std::uint8_t> bytes, Direction direction) const
         if (e.offset + e.length <= std::ptrdiff_t(bytes.size()))
             std::memcpy(bytes.data() + e.offset, side.data() + e.at, size_t(e.length));
     }
+}
+
+const SharedBytes* ByteChange::version(Direction direction) const
+{
+    if (!m_keepsVersions)
+        return nullptr;
+    return direction == Direction::Forward ? &m_after : &m_before;
+}
+
+std::ptrdiff_t ByteChange::keptBytes() const
+{
+    return m_keepsVersions ? std::ptrdiff_t(m_before.size()) : 2 * m_byteCount;
 }
 
 bool ByteChange::operator==(const ByteChange& other) const

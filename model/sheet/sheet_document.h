@@ -116,6 +116,8 @@ public:
     void redo(const ByteChange& change);
 
 private:
+    void applyChange(const ByteChange& change, ByteChange::Direction to,
+                     ByteChange::Direction from);
     void writeTo(const std::string& path) const;
     std::uint8_t* writableBytes();
     void requireColorTable() const;
