@@ -8,6 +8,8 @@
 #include "app/history_panel.h"
 #include "app/palette_panel.h"
 #include "app/recovery_prompt.h"
+#include "app/save_target.h"
+#include "app/save_target.h"
 #include "app/scripts_panel.h"
 #include "app/sheet_panel.h"
 #include "app/tform1.h"
@@ -180,8 +182,11 @@ void TForm1::SaveAs1Click()
 {
     m_session.requireOpen(QStringLiteral("Save As"));
     const QString folder = QFileInfo(m_session.document().path()).absolutePath();
-    const std::optional<QString> path = m_dialogs->saveFile(
-        this, folder, {QStringLiteral("Bitmaps (*.bmp)")}, QStringLiteral("bmp"));
+    const std::optional<QString> path = huevane::confirmedSaveTarget(
+        *m_dialogs, this,
+        m_dialogs->saveFile(this, folder, {QStringLiteral("Bitmaps (*.bmp)")},
+                            QStringLiteral("bmp")),
+        m_session.document().path(), huevane::OverOpenSheet::Allowed);
     if (path)
         m_session.saveAs(*path);
 }
@@ -237,9 +242,11 @@ void TForm1::Importpalette1Click()
 void TForm1::Exportpalette1Click()
 {
     m_session.requireOpen(QStringLiteral("Export palette"));
-    const std::optional<QString> path =
+    const std::optional<QString> path = huevane::confirmedSaveTarget(
+        *m_dialogs, this,
         m_dialogs->saveFile(this, dialogFolder(QStringLiteral("exportPalette")),
-                            paletteFilesToSave(), QStringLiteral("gpl"));
+                            paletteFilesToSave(), QStringLiteral("gpl")),
+        m_session.document().path(), huevane::OverOpenSheet::Refused);
     if (path) {
         keepDialogFolder(QStringLiteral("exportPalette"), *path);
         m_session.exportPalette(m_palette.selectedRow(), *path);
@@ -386,9 +393,11 @@ void TForm1::Image5DblClick()
             "There is no demo picture yet: choose a script in the Scripts panel first."));
     }
     huevane::requirePixels(*picture);
-    const std::optional<QString> path =
+    const std::optional<QString> path = huevane::confirmedSaveTarget(
+        *m_dialogs, this,
         m_dialogs->saveFile(this, dialogFolder(QStringLiteral("demo")),
-                            {QStringLiteral("BMP file (*.bmp)")}, QStringLiteral("bmp"));
+                            {QStringLiteral("BMP file (*.bmp)")}, QStringLiteral("bmp")),
+        m_session.document().path(), huevane::OverOpenSheet::Refused);
     if (!path)
         return;
     keepDialogFolder(QStringLiteral("demo"), *path);
