@@ -1,9 +1,9 @@
 // The window's save dialogs and a name that holds a file: File › Save As,
-// File › Export palette and the Demo panel's Save ask "FILE already exists.
-// Replace it?" first, and Cancel writes nothing and leaves the document as
-// it was; a new name asks nothing, nor does a save over the sheet's own file.
-// The Demo panel's Save and Export palette refuse the open sheet's file under
-// any name that leads to it, before any question.
+// Export palette, Export colour table and the Demo panel's Save ask "FILE
+// already exists. Replace it?" first, and Cancel writes nothing and leaves
+// the document as it was; a new name asks nothing, nor does a save over the
+// sheet's own file. All but Save As refuse the open sheet's file under any
+// name that leads to it, before any question.
 
 #include "app/tform1.h"
 #include "support/components.h"
@@ -64,8 +64,8 @@ void ReplaceQuestionWindowTest::init()
     QVERIFY(m_form->session().isModified());
 }
 
-// Saves through the dialog of command: "SaveAs1", "Exportpalette1" or the
-// Demo panel's "Button7".
+// Saves through the dialog of command: "SaveAs1", "Exportpalette1",
+// "Exportcolourtable1" or the Demo panel's "Button7".
 void ReplaceQuestionWindowTest::save(const QString& command)
 {
     if (command == QStringLiteral("Button7"))
@@ -87,6 +87,9 @@ void ReplaceQuestionWindowTest::askedBeforeReplacing_data()
         QTest::addRow("Export palette, %s", answer)
             << "Exportpalette1"
             << "row.gpl" << replace << QByteArray("GIMP Palette");
+        QTest::addRow("Export colour table, %s", answer)
+            << "Exportcolourtable1"
+            << "table.gpl" << replace << QByteArray("GIMP Palette");
         QTest::addRow("Demo Save, %s", answer) << "Button7"
                                                << "demo.bmp" << replace << QByteArray("BM");
     }
@@ -169,7 +172,7 @@ void ReplaceQuestionWindowTest::openSheetRefused_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("how"); // the name the dialog gives for the sheet
-    for (const char* command : {"Button7", "Exportpalette1"}) {
+    for (const char* command : {"Button7", "Exportpalette1", "Exportcolourtable1"}) {
         for (const char* how : {"its name", "a hard link", "a symbolic link"})
             QTest::addRow("%s, %s", command, how) << command << how;
     }
