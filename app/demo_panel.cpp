@@ -2,6 +2,7 @@
 
 #include "app/demo_panel_layout.h"
 #include "app/image_view.h"
+#include "app/overflow_wheel.h"
 #include "app/panel_parts.h"
 #include "editor/picture_image.h"
 
@@ -20,13 +21,14 @@ DemoPanel::DemoPanel(QWidget* parent)
     m_refresh->setToolTip(
         QStringLiteral("Compose the last script again, read anew, on the sheet as it is now"));
     m_save = makeButton(this, "Button7", QStringLiteral("Save"), QRect(131, 19, 127, 17));
-    m_save->setToolTip(QStringLiteral("Write the demo picture to a BMP file"));
+    m_save->setToolTip(QStringLiteral("Write the demo picture to a PNG or BMP file"));
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("ScrollBox1"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setGeometry(2, 37, 256, 488);
     m_image = makeImage(m_scroll, "Image7", QRect(0, 0, 256, 488));
     m_scroll->setWidget(m_image);
+    new OverflowWheel(m_scroll);
     m_image->setPicture(&m_shown);
 
     connect(m_refresh, &QPushButton::clicked, this, &DemoPanel::refreshClicked);

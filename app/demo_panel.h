@@ -12,8 +12,9 @@ class QScrollArea;
 
 // The Demo panel (Panel7): "Refresh" (Button6) and "Save" (Button7) above the
 // composed demo picture (Image7), which a view (ScrollBox1) scrolls where the
-// panel is cut short. The panel sizes itself to its picture in the room the
-// background panel leaves it.
+// panel is cut short; the wheel scrolls it the way the picture overflows.
+// The panel sizes itself to its picture in the room the background panel
+// leaves it.
 class DemoPanel : public PanelFrame
 {
     Q_OBJECT

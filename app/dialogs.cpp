@@ -1,17 +1,21 @@
 #include "app/dialogs.h"
 
+#include "app/adjust_colours_dialog.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
 
-std::optional<QString> QtDialogs::openFile(QWidget* parent, const QString& initialDir,
+std::optional<QString> QtDialogs::openFile(QWidget* parent, const QString& title,
+                                           const QString& initialDir,
                                            const QStringList& nameFilters)
 {
-    QFileDialog dialog(parent);
+    QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDirectory(initialDir);
@@ -22,15 +26,21 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const QString& initi
     return dialog.selectedFiles().constFirst();
 }
 
-std::optional<QString> QtDialogs::saveFile(QWidget* parent, const QString& initialDir,
-                                           const QStringList& nameFilters,
+std::optional<QString> QtDialogs::saveFile(QWidget* parent, const QString& title,
+                                           const QString& initial, const QStringList& nameFilters,
                                            const QString& defaultSuffix)
 {
-    QFileDialog dialog(parent);
+    QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setDirectory(initialDir);
+    const QFileInfo offered(initial);
+    if (offered.isDir()) {
+        dialog.setDirectory(initial);
+    } else {
+        dialog.setDirectory(offered.absolutePath());
+        dialog.selectFile(offered.fileName());
+    }
     dialog.setNameFilters(nameFilters);
     dialog.setDefaultSuffix(defaultSuffix);
     // A filter of one extension ("GIMP palette (*.gpl)") gives a name typed
@@ -46,6 +56,17 @@ std::optional<QString> QtDialogs::saveFile(QWidget* parent, const QString& initi
     return dialog.selectedFiles().constFirst();
 }
 
+std::optional<QString> QtDialogs::chooseFolder(QWidget* parent, const QString& title,
+                                               const QString& initialDir)
+{
+    QFileDialog dialog(parent, title, initialDir);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& initial)
 {
     // Qt's own dialog, which has the HTML field for a hexadecimal code.
@@ -54,6 +75,16 @@ std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& init
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedColor();
+}
+
+std::optional<huevane::ColourAdjustment> QtDialogs::adjustColours(QWidget* parent,
+                                                                  const AdjustmentPreview& preview)
+{
+    AdjustColoursDialog dialog(parent);
+    QObject::connect(&dialog, &AdjustColoursDialog::adjustmentChanged, &dialog, preview);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.adjustment();
 }
 
 void QtDialogs::message(QWidget* parent, const QString& text)

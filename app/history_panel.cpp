@@ -1,5 +1,8 @@
 #include "app/history_panel.h"
 
+#include "app/history_row_delegate.h"
+#include "app/list_end_keys.h"
+
 #include <QStyle>
 #include <QUndoView>
 
@@ -13,6 +16,8 @@ HistoryPanel::HistoryPanel(QWidget* parent, QUndoStack& steps)
     m_steps->setUniformItemSizes(true);
     m_steps->setIconSize(QSize(13, 13));
     m_steps->setCleanIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    m_steps->setItemDelegate(new HistoryRowDelegate(m_steps));
+    new ListEndKeys(m_steps);
     hide();
 }
 

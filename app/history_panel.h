@@ -6,7 +6,8 @@ class QUndoStack;
 class QUndoView;
 
 // The History panel (Panel8), hidden at start-up: the steps of the editing
-// history (ListBox3), the saved state's row marked with the save icon.
+// history (ListBox3), the saved state's row marked with the save icon; every
+// row is as high and as far in as the others, icon or not.
 class HistoryPanel : public PanelFrame
 {
     Q_OBJECT

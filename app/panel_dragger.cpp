@@ -10,6 +10,8 @@ void PanelDragger::attach(QWidget* title, QWidget* panel, std::function<void()> 
 {
     const Attached attached{title, panel, std::move(fitToRoom)};
     m_attached << attached;
+    m_homes.insert(panel, panel->pos());
+    m_put.insert(panel, panel->pos());
     auto* relay = new PointerRelay(title);
     connect(relay, &PointerRelay::down, this,
             [this, panel](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
@@ -40,8 +42,19 @@ void PanelDragger::move(const Attached& attached, QPoint at)
     if (!m_dragging || m_panel != panel)
         return;
     // Left first, then Top, as two separate moves.
-    panel->move(keptInside(attached, QPoint(panel->x() - m_start.x() + at.x(), panel->y())));
-    panel->move(keptInside(attached, QPoint(panel->x(), panel->y() - m_start.y() + at.y())));
+    // Each step is the panel's new home.
+    const auto step = [&](QPoint to) {
+        m_homes.insert(panel, to);
+        put(panel, to);
+    };
+    step(keptInside(attached, QPoint(panel->x() - m_start.x() + at.x(), panel->y())));
+    step(keptInside(attached, QPoint(panel->x(), panel->y() - m_start.y() + at.y())));
+}
+
+void PanelDragger::put(QWidget* panel, QPoint at)
+{
+    m_put.insert(panel, at);
+    panel->move(at);
 }
 
 void PanelDragger::release(const Attached& attached)
@@ -82,9 +95,13 @@ bool PanelDragger::eventFilter(QObject* watched, QEvent* event)
                                (watched == panel->parentWidget() && type == QEvent::Resize);
         if (!concerned)
             continue;
-        const QPoint kept = keptInside(attached, panel->pos());
+        // Somewhere else than the dragger put it: moved from outside (its
+        // Move event may come late, after the parent's Resize).
+        if (panel->pos() != m_put.value(panel))
+            m_homes.insert(panel, panel->pos());
+        const QPoint kept = keptInside(attached, m_homes.value(panel));
         if (kept != panel->pos())
-            panel->move(kept);
+            put(panel, kept);
     }
     return QObject::eventFilter(watched, event);
 }

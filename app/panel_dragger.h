@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -21,6 +22,11 @@ class QWidget;
 // title's left and top edges stay inside. A panel that sizes itself to the
 // room it has is given the chance first, when the parent changes size and when
 // the panel is dropped: cut to its room, it need not move.
+//
+// Each panel keeps its home: the place it was attached at, dragged to, or
+// moved to by anything else than the dragger itself. Pulled in by a smaller
+// parent, it goes back towards its home as the parent grows again, as far as
+// the room allows.
 class PanelDragger : public QObject
 {
     Q_OBJECT
@@ -49,8 +55,14 @@ private:
     void release(const Attached& attached);
     // Where panel may go nearest to wanted: its title inside the parent.
     static QPoint keptInside(const Attached& attached, QPoint wanted);
+    // Moves the panel to at, a place of the dragger's own choosing.
+    void put(QWidget* panel, QPoint at);
 
     QList<Attached> m_attached;
+    QHash<const QWidget*, QPoint> m_homes;
+    // Where the dragger last put each panel: a move elsewhere came from
+    // outside and makes a new home.
+    QHash<const QWidget*, QPoint> m_put;
     bool m_dragging = false;
     // The panel whose title was pressed last, and where.
     QWidget* m_panel = nullptr;

@@ -22,7 +22,7 @@ QLabel* makeTitle(QFrame* panel, const char* name, const QString& text, int widt
 
 PanelFrame::PanelFrame(QWidget* parent, const char* name, QRect geometry, const char* titleName,
                        const QString& text, int titleWidth)
-    : QFrame(parent)
+    : QFrame(parent), m_startPlace(geometry.topLeft())
 {
     setObjectName(QString::fromLatin1(name));
     setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -17,7 +17,10 @@ public:
                const QString& text, int titleWidth);
 
     QLabel* title() const { return m_title; }
+    // Where the window's layout puts the panel at start-up.
+    QPoint startPlace() const { return m_startPlace; }
 
 private:
     QLabel* m_title;
+    QPoint m_startPlace;
 };

@@ -32,15 +32,19 @@ QString listRecoveryCopies(const RecoveryStore& store, QString* problems)
     const RecoveryStore::Scan scan = store.scan();
     for (const QString& problem : scan.problems)
         *problems += problem + QLatin1Char('\n');
+    const QString running =
+        scan.held > 0
+            ? QStringLiteral("%1 more belong to a Huevane that is running.\n").arg(scan.held)
+            : QString();
     if (scan.copies.empty())
-        return QStringLiteral("No unsaved changes to recover.\n");
+        return QStringLiteral("No unsaved changes to recover.\n") + running;
     QString text;
     for (const RecoveryStore::Found& found : scan.copies) {
         text += QStringLiteral("%1\n  sheet: %2\n  copy:  %3\n")
                     .arg(found.copy.question(), huevane::fileNameFromNative(found.copy.path),
                          huevane::fileNameFromNative(found.entry.path()));
     }
-    return text + QStringLiteral("Start huevane to recover or discard them.\n");
+    return text + running + QStringLiteral("Start huevane to recover or discard them.\n");
 }
 
 bool recoverAtStart(Dialogs& dialogs, huevane::SheetSession& session,

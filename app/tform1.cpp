@@ -7,9 +7,11 @@
 #include "app/screen_fit.h"
 #include "app/scripts_panel.h"
 #include "app/sheet_panel.h"
+#include "app/status_line.h"
 #include "app/window_font.h"
 #include "app/window_layout.h"
 #include "app/zoom_panel.h"
+#include "editor/status_text.h"
 #include "model/huevane_error.h"
 
 #include <QAction>
@@ -20,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScrollArea>
 #include <QTimer>
 
 using huevane::Channel;
@@ -67,6 +70,8 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     wireDemo();
     wireHistory();
     wireZoom();
+    wireStatus();
+    wireColours();
     FormCreate();
     wireSettings();
 }
@@ -84,7 +89,14 @@ void TForm1::buildWindow()
     // Every control takes the window's font from the background panel; the
     // menus keep the desktop's.
     Panel4->setFont(windowFont());
-    setCentralWidget(Panel4);
+    // The layout's size: a smaller window scrolls it.
+    Panel4->setMinimumSize(1073, 593);
+    ScrollBox2 = new QScrollArea(this);
+    ScrollBox2->setObjectName(QStringLiteral("ScrollBox2"));
+    ScrollBox2->setFrameShape(QFrame::NoFrame);
+    ScrollBox2->setWidgetResizable(true);
+    ScrollBox2->setWidget(Panel4);
+    setCentralWidget(ScrollBox2);
 
     // Created bottom to top: the stacking order of the panels at start-up.
     // The History and Zoom panels are hidden at start-up; Zoom, created last,
@@ -95,12 +107,17 @@ void TForm1::buildWindow()
     m_demoPanel = new DemoPanel(Panel4);
     m_historyPanel = new HistoryPanel(Panel4, m_session.history().stack());
     m_zoomPanel = new ZoomPanel(Panel4, m_zoom);
+    m_status = new StatusLine(this);
+    setStatusBar(m_status);
 
-    // Initial position and size: the client area below the menu bar is Panel4's
-    // 1073 × 593. Where that does not fit the screen, the window moves, and
-    // only then shrinks, as it appears.
+    // Initial position and size: the client area between the menu bar and the
+    // status bar is Panel4's 1073 × 593. Where that does not fit the screen,
+    // the window moves, and only then shrinks, as it appears.
     move(227, 131);
-    resize(1073, 593 + menuBar()->sizeHint().height());
+    resize(1073, 593 + menuBar()->sizeHint().height() + m_status->sizeHint().height());
+    layout()->activate();
+    // Laid out, the bars have their real heights.
+    resize(width(), height() + 593 - ScrollBox2->height());
     layout()->activate();
     new ScreenFit(this);
 }
@@ -121,7 +138,12 @@ void TForm1::buildMenu()
     SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     Importpalette1 = makeItem(File1, "Importpalette1", QStringLiteral("Import palette..."));
     Exportpalette1 = makeItem(File1, "Exportpalette1", QStringLiteral("Export palette..."));
+    Importcolourtable1 =
+        makeItem(File1, "Importcolourtable1", QStringLiteral("Import colour table..."));
+    Exportcolourtable1 =
+        makeItem(File1, "Exportcolourtable1", QStringLiteral("Export colour table..."));
     Exit1 = makeItem(File1, "Exit1", QStringLiteral("Exit"));
+    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     Edit1 = makeMenu(MainMenu1, "Edit1", QStringLiteral("Edit"));
     Converttonewtarsel1 =
@@ -134,6 +156,22 @@ void TForm1::buildMenu()
     Redo1 = makeItem(Edit1, "Redo1", QStringLiteral("Redo"));
     Redo1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    Edit1->addSeparator();
+    Copy1 = makeItem(Edit1, "Copy1", QStringLiteral("Copy"));
+    Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    Paste1 = makeItem(Edit1, "Paste1", QStringLiteral("Paste"));
+    Paste1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+
+    Colours1 = makeMenu(MainMenu1, "Colours1", QStringLiteral("Colours"));
+    Adjust1 = makeItem(Colours1, "Adjust1", QStringLiteral("Adjust..."));
+    Adjust1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    Ramp1 = makeItem(Colours1, "Ramp1", QStringLiteral("Ramp"));
+    Swap1 = makeItem(Colours1, "Swap1", QStringLiteral("Swap"));
+    // Esc leaves the anchor of the selection alone selected.
+    Selectanchor1 = new QAction(this);
+    Selectanchor1->setObjectName(QStringLiteral("Selectanchor1"));
+    Selectanchor1->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(Selectanchor1);
 
     Settings1 = makeMenu(MainMenu1, "Settings1", QStringLiteral("Settings"));
     Oldtarselportraitmode1 =
@@ -142,6 +180,7 @@ void TForm1::buildMenu()
     Livedemo1 = makeItem(Settings1, "Livedemo1", QStringLiteral("Live demo"));
     Livedemo1->setCheckable(true);
     Settings1->addSeparator();
+    Scriptsfolder1 = makeItem(Settings1, "Scriptsfolder1", QStringLiteral("Scripts folder..."));
     Resetlayout1 = makeItem(Settings1, "Resetlayout1", QStringLiteral("Reset layout"));
 
     Windows1 = makeMenu(MainMenu1, "Windows1", QStringLiteral("Windows"));
@@ -150,7 +189,8 @@ void TForm1::buildMenu()
     History1 = makeItem(Windows1, "History1", QStringLiteral("History"));
     Zoom1 = makeItem(Windows1, "Zoom1", QStringLiteral("Zoom"));
     Scripts1 = makeItem(Windows1, "Scripts1", QStringLiteral("Scripts"));
-    for (QAction* item : {Spritesheet1, Palette9, History1, Zoom1, Scripts1})
+    Demo1 = makeItem(Windows1, "Demo1", QStringLiteral("Demo"));
+    for (QAction* item : {Spritesheet1, Palette9, History1, Zoom1, Scripts1, Demo1})
         item->setCheckable(true);
 
     About1 = MainMenu1->addAction(QStringLiteral("About"));
@@ -176,12 +216,14 @@ void TForm1::wireMenu()
     on(Redo1, &QAction::triggered, &TForm1::Redo1Click);
     on(Oldtarselportraitmode1, &QAction::triggered, &TForm1::Oldtarselportraitmode1Click);
     on(Livedemo1, &QAction::triggered, &TForm1::Livedemo1Click);
+    on(Scriptsfolder1, &QAction::triggered, &TForm1::Scriptsfolder1Click);
     on(Resetlayout1, &QAction::triggered, &TForm1::Resetlayout1Click);
     on(Spritesheet1, &QAction::triggered, &TForm1::Spritesheet1Click);
     on(Palette9, &QAction::triggered, &TForm1::Palette9Click);
     on(History1, &QAction::triggered, &TForm1::History1Click);
     on(Zoom1, &QAction::triggered, &TForm1::Zoom1Click);
     on(Scripts1, &QAction::triggered, &TForm1::Scripts1Click);
+    on(Demo1, &QAction::triggered, &TForm1::Demo1Click);
     on(About1, &QAction::triggered, &TForm1::About1Click);
 }
 
@@ -259,6 +301,24 @@ void TForm1::wireZoom()
     connect(&m_zoom, &huevane::ZoomView::changed, m_zoomPanel, &ZoomPanel::showZoom);
 }
 
+void TForm1::wireStatus()
+{
+    const QUndoStack& stack = m_session.history().stack();
+    connect(&stack, &QUndoStack::indexChanged, this, &TForm1::showStatus);
+    connect(&stack, &QUndoStack::cleanChanged, this, &TForm1::showStatus);
+    connect(&m_session, &huevane::SheetSession::opened, this, &TForm1::showStatus);
+    connect(&m_session, &huevane::SheetSession::documentChanged, this, &TForm1::showStatus);
+    connect(&m_session, &huevane::SheetSession::fileStateChanged, this, &TForm1::showStatus);
+    connect(&m_session, &huevane::SheetSession::portraitModeChanged, this, &TForm1::showStatus);
+    connect(&m_palette, &huevane::PaletteEditor::selectionChanged, this, &TForm1::showStatus);
+    // Another sheet may lie beside another scripts folder.
+    connect(&m_session, &huevane::SheetSession::opened, this, [this] {
+        if (scriptsFolder() != m_scriptsPanel->folder())
+            handle(&TForm1::RefreshDemoList);
+    });
+    showStatus();
+}
+
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
@@ -323,6 +383,14 @@ void TForm1::showUndoState()
     Undo1->setText(name(QStringLiteral("Undo"), stack.undoText()));
     Redo1->setEnabled(stack.canRedo());
     Redo1->setText(name(QStringLiteral("Redo"), stack.redoText()));
+}
+
+void TForm1::showStatus()
+{
+    const huevane::SheetDocument& document = m_session.document();
+    m_status->showTexts(huevane::entryText(document, m_palette.selectedIndex()),
+                        huevane::sheetText(document, m_session.oldPortraitLayout()),
+                        huevane::unsavedText(document, m_session.history().stack()));
 }
 
 void TForm1::showFileState()

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "app/panel_dragger.h"
+#include "editor/colour_tools.h"
 #include "editor/demo_runner.h"
 #include "editor/palette_editor.h"
 #include "editor/recovery_keeper.h"
 #include "editor/settings_file.h"
 #include "editor/sheet_session.h"
 #include "editor/zoom_view.h"
+#include "model/huevane_error.h"
 #include "model/version.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -23,10 +26,12 @@ class RecentMenu;
 class WindowLayout;
 class ScriptsPanel;
 class SheetPanel;
+class StatusLine;
 class ZoomPanel;
 class QAction;
 class QMenu;
 class QMenuBar;
+class QScrollArea;
 
 // The main window. It holds the menus and the background panel (Panel4), on
 // which it places the floating panels (one class each: SheetPanel,
@@ -42,7 +47,12 @@ class QMenuBar;
 //
 // The caption names the open sheet and marks unsaved changes; before they
 // would be lost (Exit, the close button, File › Open, a sheet dropped on the
-// window) the window asks whether to save them.
+// window) the window asks whether to save them. The status bar under the
+// panels shows the selected entry, the sheet and the unsaved steps.
+//
+// The background panel is never smaller than the layout the window opens
+// with: a smaller window scrolls it (ScrollBox2), so the panels keep their
+// places instead of piling up.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -88,16 +98,22 @@ private:
     void wireDemo();
     void wireHistory();
     void wireZoom();
+    void wireColours();
+    void wireStatus();
     // The kept settings taken up (layout, settings items, zoom, recent
     // sheets) and what changes them wired.
     void wireSettings();
     void reportError(const QString& text);
+    // A script's failure: the message as it came, and beneath it the script's
+    // name and, when withLine, the line it failed at.
+    void reportScriptError(const huevane::HuevaneError& error, const QString& path, bool withLine);
 
     // The caption: the window's name, the open sheet and "*" for unsaved
     // changes.
     void showFileState();
     // Undo and Redo enabled and named after their steps.
     void showUndoState();
+    void showStatus();
 
     // Shell.
     void FormCreate();
@@ -111,6 +127,7 @@ private:
     void About1Click();
     void History1Click();
     void Zoom1Click();
+    void Demo1Click();
     void FormCloseQuery(bool& canClose);
     // Shows or hides panel; item's check mark follows.
     void togglePanel(QAction* item, QWidget* panel);
@@ -134,6 +151,7 @@ private:
     void Exportpalette1Click();
     void Oldtarselportraitmode1Click();
     void Livedemo1Click();
+    void Scriptsfolder1Click();
 
     // What the window keeps between runs: the recent sheets, the layout, the
     // settings items, the zoom and each file dialog's last folder.
@@ -145,6 +163,10 @@ private:
     // between runs, else the working folder.
     QString dialogFolder(const QString& dialog) const;
     void keepDialogFolder(const QString& dialog, const QString& chosen);
+    // The folder chosen in Settings › "Scripts folder...", kept between runs;
+    // empty until one is chosen.
+    QString chosenScriptsFolder() const;
+    void keepScriptsFolder(const QString& folder);
 
     // Palette editing. The pointer handlers take the pointer in the
     // component's own coordinates; the slider handlers serve TrackBar1 (red),
@@ -172,6 +194,8 @@ private:
     void DemoSpriteDraw(const QString& path);
     void Image5DblClick();
     void Button6Click();
+    // The scripts folder: the one chosen, else the first found.
+    QString scriptsFolder() const;
     void composeLiveDemo();
     void showDemo(huevane::DemoResult result);
 
@@ -182,8 +206,22 @@ private:
     void Image9MouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void Panel9Zoom(int steps);
 
+    // The palette tools: the Colours menu, the clipboard, the whole colour
+    // table, and Esc on the selection (tform1_colours.cpp).
+    void Adjust1Click();
+    void Ramp1Click();
+    void Swap1Click();
+    void Copy1Click();
+    void Paste1Click();
+    void Importcolourtable1Click();
+    void Exportcolourtable1Click();
+    void Selectanchor1Click();
+    // Ramp and Swap enabled as the selection allows.
+    void showColoursState();
+
     // The background panel and the panels on it, under the design's names
     // in their object names.
+    QScrollArea* ScrollBox2 = nullptr;
     QWidget* Panel4 = nullptr;
     PalettePanel* m_palettePanel = nullptr; // Panel2
     SheetPanel* m_sheetPanel = nullptr;     // Panel1
@@ -191,6 +229,7 @@ private:
     DemoPanel* m_demoPanel = nullptr;       // Panel7
     HistoryPanel* m_historyPanel = nullptr; // Panel8
     ZoomPanel* m_zoomPanel = nullptr;       // Panel9
+    StatusLine* m_status = nullptr;         // StatusBar1
 
     QMenuBar* MainMenu1 = nullptr;
     QMenu* File1 = nullptr;
@@ -200,15 +239,25 @@ private:
     QAction* SaveAs1 = nullptr;
     QAction* Importpalette1 = nullptr;
     QAction* Exportpalette1 = nullptr;
+    QAction* Importcolourtable1 = nullptr;
+    QAction* Exportcolourtable1 = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* Converttonewtarsel1 = nullptr;
     QAction* Reverttooldtarsel1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
+    QAction* Copy1 = nullptr;
+    QAction* Paste1 = nullptr;
+    QMenu* Colours1 = nullptr;
+    QAction* Adjust1 = nullptr;
+    QAction* Ramp1 = nullptr;
+    QAction* Swap1 = nullptr;
+    QAction* Selectanchor1 = nullptr;
     QMenu* Settings1 = nullptr;
     QAction* Oldtarselportraitmode1 = nullptr;
     QAction* Livedemo1 = nullptr;
+    QAction* Scriptsfolder1 = nullptr;
     QAction* Resetlayout1 = nullptr;
     QMenu* Windows1 = nullptr;
     QAction* Spritesheet1 = nullptr;
@@ -216,6 +265,7 @@ private:
     QAction* History1 = nullptr;
     QAction* Zoom1 = nullptr;
     QAction* Scripts1 = nullptr;
+    QAction* Demo1 = nullptr;
     QAction* About1 = nullptr;
 
     std::unique_ptr<Dialogs> m_dialogs;
@@ -226,15 +276,16 @@ private:
     // The recovery copy of the sheet while it has unsaved changes.
     huevane::RecoveryKeeper m_recovery{m_session, huevane::RecoveryStore()};
     huevane::PaletteEditor m_palette{m_session};
+    huevane::ColourTools m_tools{m_session, m_palette};
     huevane::DemoRunner m_demo{m_session};
     huevane::ZoomView m_zoom{m_session};
     PanelDragger m_panelDragger;
     QString m_StartDir;
+    // The script whose picture the Demo panel shows; empty before the first.
+    QString m_shownScript;
     QString m_startupSheet;
     bool m_shownOnce = false;
 };
-
-#include "model/huevane_error.h"
 
 template <class... Params, class... Args>
 void TForm1::handle(void (TForm1::*handler)(Params...), Args&&... args)

@@ -3,6 +3,7 @@
 // panel, entered through the error boundary.
 
 #include "app/about.h"
+#include "app/colour_tool_parts.h"
 #include "app/demo_panel.h"
 #include "app/dialogs.h"
 #include "app/history_panel.h"
@@ -12,8 +13,6 @@
 #include "app/sheet_panel.h"
 #include "app/tform1.h"
 #include "app/zoom_panel.h"
-#include "model/demo/demo_export.h"
-#include "model/demo/script_catalogue.h"
 #include "model/io/safe_file.h"
 #include "model/palette/palette_file.h"
 
@@ -26,21 +25,6 @@ using huevane::Channel;
 using huevane::EditMode;
 
 namespace {
-
-const QStringList& paletteFilesToOpen()
-{
-    static const QStringList filters = {
-        QStringLiteral("Palette files (*.gpl *.pal *.act *.hex)"),
-        QStringLiteral("GIMP palette (*.gpl)"), QStringLiteral("JASC palette (*.pal)"),
-        QStringLiteral("Adobe color table (*.act)"), QStringLiteral("Hex colours (*.hex)")};
-    return filters;
-}
-
-// For a save, one format a filter.
-QStringList paletteFilesToSave()
-{
-    return paletteFilesToOpen().mid(1);
-}
 
 QColor toQColor(huevane::ColorValue c)
 {
@@ -56,6 +40,7 @@ void TForm1::FormCreate()
     Spritesheet1->setChecked(!m_sheetPanel->isHidden());
     Palette9->setChecked(!m_palettePanel->isHidden());
     Scripts1->setChecked(!m_scriptsPanel->isHidden());
+    Demo1->setChecked(!m_demoPanel->isHidden());
     History1->setChecked(!m_historyPanel->isHidden());
     Zoom1->setChecked(!m_zoomPanel->isHidden());
     m_StartDir = QDir::currentPath();
@@ -64,8 +49,8 @@ void TForm1::FormCreate()
 
 void TForm1::FormResize()
 {
-    if (Panel4 != nullptr && centralWidget() == Panel4)
-        Panel4->resize(Panel4->parentWidget()->size().width(), height() - MainMenu1->height());
+    // ScrollBox2 keeps Panel4 as large as the client area, and no smaller
+    // than the layout.
 }
 
 void TForm1::FormShow()
@@ -113,17 +98,21 @@ void TForm1::Zoom1Click()
     m_zoomPanel->showZoom();
 }
 
+void TForm1::Scripts1Click()
+{
+    togglePanel(Scripts1, m_scriptsPanel);
+}
+
+void TForm1::Demo1Click()
+{
+    togglePanel(Demo1, m_demoPanel);
+}
+
 void TForm1::togglePanel(QAction* item, QWidget* panel)
 {
     const bool visible = !panel->isHidden();
     item->setChecked(!visible);
     panel->setVisible(!visible);
-}
-
-void TForm1::Scripts1Click()
-{
-    // "Scripts" has no action: the check mark that Qt flipped goes back.
-    Scripts1->setChecked(!Scripts1->isChecked());
 }
 
 void TForm1::Exit1Click()
@@ -150,8 +139,8 @@ void TForm1::OpenRequest(bool startup)
     // Only BMP files can be sheets; "All files" for a sheet named otherwise.
     const QStringList filters = {QStringLiteral("Sprite sheets (*.bmp)"),
                                  QStringLiteral("All files (*)")};
-    const std::optional<QString> chosen =
-        m_dialogs->openFile(this, dialogFolder(QStringLiteral("open")), filters);
+    const std::optional<QString> chosen = m_dialogs->openFile(
+        this, QStringLiteral("Open Sheet"), dialogFolder(QStringLiteral("open")), filters);
     if (chosen) {
         keepDialogFolder(QStringLiteral("open"), *chosen);
         openSheet(*chosen);
@@ -180,8 +169,9 @@ void TForm1::SaveAs1Click()
 {
     m_session.requireOpen(QStringLiteral("Save As"));
     const QString folder = QFileInfo(m_session.document().path()).absolutePath();
-    const std::optional<QString> path = m_dialogs->saveFile(
-        this, folder, {QStringLiteral("Bitmaps (*.bmp)")}, QStringLiteral("bmp"));
+    const std::optional<QString> path =
+        m_dialogs->saveFile(this, QStringLiteral("Save Sheet As"), folder,
+                            {QStringLiteral("Bitmaps (*.bmp)")}, QStringLiteral("bmp"));
     if (path)
         m_session.saveAs(*path);
 }
@@ -226,8 +216,9 @@ void TForm1::Reverttooldtarsel1Click()
 void TForm1::Importpalette1Click()
 {
     m_session.requireOpen(QStringLiteral("Import palette"));
-    const std::optional<QString> path = m_dialogs->openFile(
-        this, dialogFolder(QStringLiteral("importPalette")), paletteFilesToOpen());
+    const std::optional<QString> path =
+        m_dialogs->openFile(this, QStringLiteral("Import Palette"),
+                            dialogFolder(QStringLiteral("importPalette")), paletteFilesToOpen());
     if (path) {
         keepDialogFolder(QStringLiteral("importPalette"), *path);
         m_palette.importPalette(huevane::readRowPalette(*path));
@@ -237,9 +228,9 @@ void TForm1::Importpalette1Click()
 void TForm1::Exportpalette1Click()
 {
     m_session.requireOpen(QStringLiteral("Export palette"));
-    const std::optional<QString> path =
-        m_dialogs->saveFile(this, dialogFolder(QStringLiteral("exportPalette")),
-                            paletteFilesToSave(), QStringLiteral("gpl"));
+    const std::optional<QString> path = m_dialogs->saveFile(
+        this, QStringLiteral("Export Palette"), dialogFolder(QStringLiteral("exportPalette")),
+        paletteFilesToSave(), QStringLiteral("gpl"));
     if (path) {
         keepDialogFolder(QStringLiteral("exportPalette"), *path);
         m_session.exportPalette(m_palette.selectedRow(), *path);
@@ -260,9 +251,9 @@ void TForm1::Livedemo1Click()
 
 // Palette editing.
 
-void TForm1::Image2MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
+void TForm1::Image2MouseDown(Qt::MouseButton, Qt::KeyboardModifiers shift, int x, int y)
 {
-    m_palette.pressGrid(x, y);
+    m_palette.pressGrid(x, y, selectionKeyOf(shift));
 }
 
 void TForm1::Image2MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
@@ -336,63 +327,6 @@ void TForm1::Button4Click()
 void TForm1::Button10Click()
 {
     m_session.nullPalette();
-}
-
-// Demo scripts.
-
-void TForm1::RefreshDemoList()
-{
-    m_scriptsPanel->showScripts(huevane::searchDemoScripts(m_StartDir));
-}
-
-void TForm1::Button5Click()
-{
-    RefreshDemoList();
-}
-
-void TForm1::ListBox2DblClick()
-{
-    if (const std::optional<QString> script = m_scriptsPanel->chosenScript())
-        DemoSpriteDraw(*script);
-}
-
-void TForm1::DemoSpriteDraw(const QString& path)
-{
-    showDemo(m_demo.runScript(path));
-}
-
-void TForm1::Button6Click()
-{
-    showDemo(m_demo.refresh());
-}
-
-void TForm1::composeLiveDemo()
-{
-    showDemo(m_demo.composeLive());
-}
-
-void TForm1::showDemo(huevane::DemoResult result)
-{
-    // Only a finished run changes the Demo panel; "Refresh" is there once a
-    // script has run.
-    m_demoPanel->showDemo(std::move(result), m_demo.hasScript());
-}
-
-void TForm1::Image5DblClick()
-{
-    const huevane::Picture* picture = m_demoPanel->composedPicture();
-    if (picture == nullptr) {
-        throw huevane::HuevaneError(QStringLiteral(
-            "There is no demo picture yet: choose a script in the Scripts panel first."));
-    }
-    huevane::requirePixels(*picture);
-    const std::optional<QString> path =
-        m_dialogs->saveFile(this, dialogFolder(QStringLiteral("demo")),
-                            {QStringLiteral("BMP file (*.bmp)")}, QStringLiteral("bmp"));
-    if (!path)
-        return;
-    keepDialogFolder(QStringLiteral("demo"), *path);
-    huevane::writePictureFile(*path, *picture, huevane::PictureFormat::Bmp);
 }
 
 // Picking from the sheet, and the Zoom panel.

@@ -24,6 +24,7 @@ namespace {
 const QString kPortraitMode = QStringLiteral("settings/oldTarselPortraitMode");
 const QString kLiveDemo = QStringLiteral("settings/liveDemo");
 const QString kZoom = QStringLiteral("zoom/factor");
+const QString kScriptsFolder = QStringLiteral("folders/scripts");
 
 QString folderKey(const QString& dialog)
 {
@@ -45,7 +46,7 @@ void TForm1::wireSettings()
         this, QList<WindowLayout::Panel>{{m_palettePanel, Palette9},
                                          {m_sheetPanel, Spritesheet1},
                                          {m_scriptsPanel, Scripts1},
-                                         {m_demoPanel, nullptr},
+                                         {m_demoPanel, Demo1},
                                          {m_historyPanel, History1},
                                          {m_zoomPanel, Zoom1}});
     m_layout->restore(m_settings);
@@ -82,6 +83,16 @@ void TForm1::OpenRecent1Click(const QString& path)
 void TForm1::Clearlist1Click()
 {
     m_recentMenu->clear();
+}
+
+QString TForm1::chosenScriptsFolder() const
+{
+    return m_settings.readString(kScriptsFolder);
+}
+
+void TForm1::keepScriptsFolder(const QString& folder)
+{
+    m_settings.write(kScriptsFolder, folder);
 }
 
 void TForm1::Resetlayout1Click()

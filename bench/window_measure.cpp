@@ -43,18 +43,28 @@ public:
     explicit MeasuringDialogs(QString sheet) : m_sheet(std::move(sheet)) {}
     qint64 firstOpenAtNs = -1;
 
-    std::optional<QString> openFile(QWidget*, const QString&, const QStringList&) override
+    std::optional<QString> openFile(QWidget*, const QString&, const QString&,
+                                    const QStringList&) override
     {
         if (firstOpenAtNs < 0)
             firstOpenAtNs = g_sinceStart.nsecsElapsed();
         return m_sheet;
     }
-    std::optional<QString> saveFile(QWidget*, const QString&, const QStringList&,
+    std::optional<QString> saveFile(QWidget*, const QString&, const QString&, const QStringList&,
                                     const QString&) override
     {
         return std::nullopt;
     }
+    std::optional<QString> chooseFolder(QWidget*, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
     std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
+    std::optional<huevane::ColourAdjustment> adjustColours(QWidget*,
+                                                           const AdjustmentPreview&) override
+    {
+        return std::nullopt;
+    }
     void message(QWidget*, const QString& text) override
     {
         std::fprintf(stderr, "message: %s\n", qPrintable(text));

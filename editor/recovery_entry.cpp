@@ -1,7 +1,7 @@
 #include "editor/recovery_entry.h"
 
-#include "model/io/file_name.h"
 #include "model/huevane_error.h"
+#include "model/io/file_name.h"
 #include "model/io/safe_file.h"
 
 #include <QRandomGenerator>
@@ -98,7 +98,8 @@ RecoveryEntry RecoveryEntry::create(const QByteArray& folder)
             continue;
         if (fd < 0)
             fail(lock, errno);
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && !isThere(path))
+        // A scan that found the lock before it was taken may have removed it.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && sameFile(fd, lock) && !isThere(path))
             return RecoveryEntry(path, fd);
         ::unlink(lock.constData());
         ::close(fd);
@@ -123,6 +124,17 @@ std::optional<RecoveryEntry> RecoveryEntry::claim(const QByteArray& path)
         return std::nullopt;
     }
     return RecoveryEntry(path, fd);
+}
+
+void RecoveryEntry::removeOrphanLock(const QByteArray& lockPath)
+{
+    const QByteArray path = lockPath.chopped(qsizetype(std::strlen(".lock")));
+    const int fd = ::open(lockPath.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && sameFile(fd, lockPath) && !isThere(path))
+        ::unlink(lockPath.constData());
+    ::close(fd);
 }
 
 void RecoveryEntry::write(const RecoveryCopy& copy)

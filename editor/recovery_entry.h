@@ -36,6 +36,11 @@ public:
     // it; nothing when one does, or when the file went in the meantime.
     static std::optional<RecoveryEntry> claim(const QByteArray& path);
 
+    // Removes the lock at lockPath when its recovery file is not there and
+    // no living process holds it: a process that ended before its first copy
+    // leaves one.
+    static void removeOrphanLock(const QByteArray& lockPath);
+
     // The recovery file, as the system's bytes.
     const QByteArray& path() const { return m_path; }
     // Writes copy through the safe writer, readable by its owner only.

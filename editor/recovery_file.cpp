@@ -1,8 +1,8 @@
 #include "editor/recovery_file.h"
 
+#include "model/huevane_error.h"
 #include "model/io/file_name.h"
 #include "model/sheet/geometry.h"
-#include "model/huevane_error.h"
 #include "model/sheet/sheet_format.h"
 
 #include <QCryptographicHash>

@@ -1,8 +1,8 @@
 #include "editor/recovery_keeper.h"
 
 #include "editor/sheet_session.h"
-#include "model/io/file_name.h"
 #include "model/huevane_error.h"
+#include "model/io/file_name.h"
 
 #include <QDateTime>
 #include <cstdio>

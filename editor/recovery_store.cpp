@@ -1,7 +1,7 @@
 #include "editor/recovery_store.h"
 
-#include "model/io/file_name.h"
 #include "model/huevane_error.h"
+#include "model/io/file_name.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -65,58 +65,66 @@ RecoveryEntry RecoveryStore::newEntry() const
     return RecoveryEntry::create(m_folder);
 }
 
-std::vector<QByteArray> RecoveryStore::candidates() const
+std::vector<QByteArray> RecoveryStore::entries(const char* ending) const
 {
-    std::vector<QByteArray> names;
+    std::vector<QByteArray> paths;
     DIR* dir = ::opendir(m_folder.constData());
     if (dir == nullptr)
-        return names;
+        return paths;
     while (const dirent* item = ::readdir(dir)) {
         const QByteArray name(item->d_name);
         struct stat info = {};
         const QByteArray path = m_folder + '/' + name;
-        if (isCandidate(name) && ::lstat(path.constData(), &info) == 0 && !S_ISDIR(info.st_mode))
-            names.push_back(path);
+        const bool wanted = ending != nullptr ? name.endsWith(ending) : isCandidate(name);
+        if (wanted && ::lstat(path.constData(), &info) == 0 && !S_ISDIR(info.st_mode))
+            paths.push_back(path);
     }
     ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    return names;
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 RecoveryStore::Scan RecoveryStore::scan() const
 {
     Scan scan;
-    for (const QByteArray& path : candidates()) {
-        std::optional<RecoveryEntry> entry = RecoveryEntry::claim(path);
-        if (!entry)
-            continue;
-        struct stat info = {};
-        // A process that ended before its first copy was written leaves an
-        // empty file, which holds nothing to recover.
-        if (path.endsWith(".recovery") && ::lstat(path.constData(), &info) == 0 &&
-            S_ISREG(info.st_mode) && info.st_size == 0) {
-            entry->remove();
-            continue;
-        }
-        try {
-            RecoveryCopy copy = entry->read();
-            scan.copies.push_back({std::move(*entry), std::move(copy)});
-        } catch (const HuevaneError& e) {
-            const QByteArray aside = entry->setAside();
-            scan.problems
-                << (aside.isEmpty()
-                        ? QStringLiteral("The recovery file \"%1\" cannot be used (%2); it "
-                                         "could not be set aside and stays as it is.")
-                              .arg(shown(path), e.text())
-                        : QStringLiteral("The recovery file \"%1\" cannot be used (%2); it "
-                                         "was set aside as \"%3\".")
-                              .arg(shown(path), e.text(), shown(aside)));
-        }
-    }
+    for (const QByteArray& path : entries())
+        consider(path, scan);
+    for (const QByteArray& lock : entries(".lock"))
+        RecoveryEntry::removeOrphanLock(lock);
     std::stable_sort(scan.copies.begin(), scan.copies.end(), [](const Found& a, const Found& b) {
         return a.copy.writtenAt < b.copy.writtenAt;
     });
     return scan;
+}
+
+void RecoveryStore::consider(const QByteArray& path, Scan& scan)
+{
+    std::optional<RecoveryEntry> entry = RecoveryEntry::claim(path);
+    struct stat info = {};
+    const bool there = ::lstat(path.constData(), &info) == 0;
+    if (!entry) {
+        scan.held += there ? 1 : 0;
+        return;
+    }
+    // A process that ended before its first copy was written leaves an
+    // empty file, which holds nothing to recover.
+    if (path.endsWith(".recovery") && there && S_ISREG(info.st_mode) && info.st_size == 0) {
+        entry->remove();
+        return;
+    }
+    try {
+        RecoveryCopy copy = entry->read();
+        scan.copies.push_back({std::move(*entry), std::move(copy)});
+    } catch (const HuevaneError& e) {
+        const QByteArray aside = entry->setAside();
+        scan.problems << (aside.isEmpty()
+                              ? QStringLiteral("The recovery file \"%1\" cannot be used (%2); it "
+                                               "could not be set aside and stays as it is.")
+                                    .arg(shown(path), e.text())
+                              : QStringLiteral("The recovery file \"%1\" cannot be used (%2); it "
+                                               "was set aside as \"%3\".")
+                                    .arg(shown(path), e.text(), shown(aside)));
+    }
 }
 
 } // namespace huevane

@@ -32,6 +32,8 @@ public:
         std::vector<Found> copies;
         // One line for each damaged or foreign file set aside.
         QStringList problems;
+        // The copies that living processes hold.
+        int held = 0;
     };
 
     // The folder as the environment gives it.
@@ -49,8 +51,11 @@ public:
 
 private:
     void makeFolder() const;
-    // The names of the recovery files in the folder.
-    std::vector<QByteArray> candidates() const;
+    // The paths of the entries in the folder whose names end in ending, or
+    // of the recovery files when ending is null.
+    std::vector<QByteArray> entries(const char* ending = nullptr) const;
+    // Claims, reads or sets aside the recovery file at path.
+    static void consider(const QByteArray& path, Scan& scan);
 
     QByteArray m_folder;
 };

@@ -123,7 +123,6 @@ void BadScriptTest::choose(const QString& name)
     list->scrollToItem(found[0]);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(found[0]).center());
-    QVERIFY(found[0]->isSelected());
 }
 
 std::pair<int, QString> BadScriptTest::runDemo(const QString& script, const QString& out) const
@@ -219,11 +218,24 @@ void BadScriptTest::badScripts()
         QVERIFY(QFile::setPermissions(m_scriptPath, QFile::WriteOwner));
     choose(QStringLiteral("case"));
     QCOMPARE(m_log.messages.size(), 1);
-    const QString shown = m_log.messages[0];
+    // The message as the run gave it, and beneath it the script (and its
+    // line, where one is to blame).
+    const QString context = QStringLiteral("\n\nScript: case");
+    const QString shown = m_log.messages[0].section(context, 0, 0);
+    QVERIFY2(m_log.messages[0].startsWith(shown + context), qPrintable(m_log.messages[0]));
     if (message.startsWith(QChar(0x2026)))
         QVERIFY2(shown.contains(message.mid(1)), qPrintable(shown));
     else
         QCOMPARE(shown, message);
+    // The list shows the script whose picture the panel still shows.
+    const auto selected = [this] {
+        QStringList names;
+        for (const QListWidgetItem* item :
+             component<QListWidget>(*m_form, "ListBox2")->selectedItems())
+            names << item->text();
+        return names;
+    };
+    QTRY_COMPARE(selected(), QStringList{QStringLiteral("good")});
     QCOMPARE(demoPicture(), picture);
     QCOMPARE(component<ImageView>(*m_form, "Image7")->size(), demoPicture().size());
     QCOMPARE(component<QFrame>(*m_form, "Panel7")->geometry(), panel);

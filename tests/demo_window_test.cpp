@@ -37,6 +37,13 @@ QByteArray exampleScript()
 
 const QString kInvalid = QStringLiteral("'%1' is not a valid integer value");
 
+// The message box of a script whose first line has the value that is not a number.
+QString invalidIn(const char* value, const char* script)
+{
+    return kInvalid.arg(QLatin1String(value)) +
+           QStringLiteral("\n\nScript: %1, line 1").arg(QLatin1String(script));
+}
+
 } // namespace
 
 class DemoWindowTest : public WindowTest
@@ -190,8 +197,8 @@ QStringList DemoWindowTest::listed() const
 
 void DemoWindowTest::listAtStartup()
 {
-    QCOMPARE(listed(),
-             (QStringList{"bad_a", "Bad_b", "bad_c", "example", "small", "small", "zero", "deep"}));
+    QCOMPARE(listed(), (QStringList{"bad_a", "Bad_b", "bad_c", "example", "small.script",
+                                    "small.script.script", "zero", "deep"}));
     QCOMPARE(component<QListWidget>(*m_form, "ListBox2")
                  ->visualItemRect(component<QListWidget>(*m_form, "ListBox2")->item(1))
                  .height(),
@@ -213,7 +220,8 @@ void DemoWindowTest::pointerSelectionComposes()
     QCOMPARE(demoPicture(), huevane::pictureImage(expected.picture));
     QCOMPARE(component<ImageView>(*m_form, "Image7")->size(), demoPicture().size());
 
-    // The two entries named "small" run their own files, and so does the subfolder's.
+    // The two scripts named "small", shown as their files, run their own
+    // files, and so does the subfolder's.
     component<QListWidget>(*m_form, "ListBox2")->setCurrentRow(4);
     QCOMPARE(demoPicture().size(), QSize(32, 5 * 42 + 40));
     component<QListWidget>(*m_form, "ListBox2")->setCurrentRow(5);
@@ -252,15 +260,15 @@ void DemoWindowTest::arrowKeysRunEachScriptOnce()
     component<QListWidget>(*m_form, "ListBox2")->setFocus();
     QTest::keyClick(component<QListWidget>(*m_form, "ListBox2"), Qt::Key_Down);
     QTest::keyClick(component<QListWidget>(*m_form, "ListBox2"), Qt::Key_Down);
-    QCOMPARE(m_log.messages,
-             (QStringList{kInvalid.arg("a"), kInvalid.arg("b"), kInvalid.arg("c")}));
+    QCOMPARE(m_log.messages, (QStringList{invalidIn("a", "bad_a"), invalidIn("b", "Bad_b"),
+                                          invalidIn("c", "bad_c")}));
     QTest::keyClick(component<QListWidget>(*m_form, "ListBox2"), Qt::Key_Down);
     QCOMPARE(component<QListWidget>(*m_form, "ListBox2")->currentItem()->text(),
              QStringLiteral("example"));
     QCOMPARE(demoPicture().size(), QSize(664, 162));
     QTest::keyClick(component<QListWidget>(*m_form, "ListBox2"), Qt::Key_Up);
     QCOMPARE(m_log.messages.size(), 4);
-    QCOMPARE(m_log.messages.last(), kInvalid.arg("c"));
+    QCOMPARE(m_log.messages.last(), invalidIn("c", "bad_c"));
     // A press that changes no selection runs nothing.
     clickItem(QStringLiteral("bad_c"));
     QCOMPARE(m_log.messages.size(), 4);
@@ -277,8 +285,8 @@ void DemoWindowTest::refreshListKeepsPicture()
     writeFixture(m_dir->filePath(QStringLiteral("scripts/added.script")), "Col(x)\n");
     QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("scripts/zero.script"))));
     QTest::mouseClick(component<QPushButton>(*m_form, "Button5"), Qt::LeftButton);
-    QCOMPARE(listed(), (QStringList{"added", "bad_a", "Bad_b", "bad_c", "example", "small", "small",
-                                    "deep"}));
+    QCOMPARE(listed(), (QStringList{"added", "bad_a", "Bad_b", "bad_c", "example", "small.script",
+                                    "small.script.script", "deep"}));
     QVERIFY(component<QListWidget>(*m_form, "ListBox2")->selectedItems().isEmpty());
     QCOMPARE(demoPicture(), before);
     QCOMPARE(component<ImageView>(*m_form, "Image7")->size(), QSize(664, 162));
@@ -298,7 +306,7 @@ void DemoWindowTest::panelTakesPictureSize_data()
     // One palette, a 32 × 40 picture: the panel and the label at their
     // minimum widths.
     QTest::newRow("32 x 40 at the start-up place")
-        << true << "small" << QPoint(682, 2) << QRect(682, 2, 128, 80) << 60 << 124
+        << true << "small.script" << QPoint(682, 2) << QRect(682, 2, 128, 80) << 60 << 124
         << QSize(32, 40);
     // The worked example, four columns, 664 × 162, where the room takes it whole.
     QTest::newRow("664 x 162 at the left edge")
@@ -391,14 +399,17 @@ void DemoWindowTest::panelFollowsItsRoom()
     openSheet(characterSheet());
     clickItem(QStringLiteral("example"));
     QCOMPARE(demoScrollBars(), Bars(true, false));
-    // Dropped where the picture fits, the panel takes its whole size.
-    dragDemoPanelTo(QPoint(300, 100));
-    QCOMPARE(component<QFrame>(*m_form, "Panel7")->geometry(), QRect(300, 100, 669, 202));
+    // Dropped where the picture fits in a larger window, the panel takes its
+    // whole size.
+    resizeWindowBy(QSize(200, 100));
+    dragDemoPanelTo(QPoint(500, 450));
+    QCOMPARE(component<QFrame>(*m_form, "Panel7")->geometry(), QRect(500, 450, 669, 202));
     QCOMPARE(demoView()->geometry(), QRect(2, 37, 664, 162));
     QCOMPARE(demoScrollBars(), Bars(false, false));
 
-    // A smaller window cuts it short again, at the background panel's edge.
-    resizeWindowBy(QSize(-300, -350));
+    // The window back at the layout's size cuts it short again, at the
+    // background panel's edge.
+    resizeWindowBy(QSize(-200, -100));
     QCOMPARE(demoPanelOutside(), QString());
     const QWidget* area = component<QWidget>(*m_form, "Panel4");
     QCOMPARE(component<QFrame>(*m_form, "Panel7")->geometry().bottomRight(),
@@ -410,8 +421,8 @@ void DemoWindowTest::panelFollowsItsRoom()
              component<QFrame>(*m_form, "Panel7")->width() - 5);
 
     // As large as before, the window gives it back its whole size.
-    resizeWindowBy(QSize(300, 350));
-    QCOMPARE(component<QFrame>(*m_form, "Panel7")->geometry(), QRect(300, 100, 669, 202));
+    resizeWindowBy(QSize(200, 100));
+    QCOMPARE(component<QFrame>(*m_form, "Panel7")->geometry(), QRect(500, 450, 669, 202));
     QCOMPARE(demoScrollBars(), Bars(false, false));
 }
 
@@ -427,7 +438,7 @@ void DemoWindowTest::noUsedPaletteShowsCanvasKeepsPanel()
     for (int e = 0; e < 256; ++e)
         setEntry(black, e, 0, 0, 0);
     openSheet(black);
-    clickItem(QStringLiteral("small"));
+    clickItem(QStringLiteral("small.script"));
     QCOMPARE(demoPicture().size(), QSize(2048, 4096));
     QCOMPARE(demoPicture().pixel(1000, 3000), qRgb(0, 0, 0));
     QCOMPARE(component<ImageView>(*m_form, "Image7")->size(), QSize(2048, 4096));
@@ -456,9 +467,10 @@ void DemoWindowTest::failuresKeepPreviousPicture()
     QCOMPARE(m_log.messages.size(), 2);
     const QString small = m_dir->filePath(QStringLiteral("scripts/small.script"));
     QVERIFY(QFile::remove(small));
-    clickItem(QStringLiteral("small"));
+    clickItem(QStringLiteral("small.script"));
     QCOMPARE(m_log.messages.value(2),
-             QStringLiteral("File not found: \"%1\"").arg(QDir::toNativeSeparators(small)));
+             QStringLiteral("File not found: \"%1\"\n\nScript: small.script")
+                 .arg(QDir::toNativeSeparators(small)));
 
     QCOMPARE(demoPicture(), before);
     QCOMPARE(component<QFrame>(*m_form, "Panel7")->geometry(), panel);
@@ -474,7 +486,7 @@ void DemoWindowTest::runNeverChangesDocumentOrViews()
     const QImage grid = m_form->session().view().gridPicture().copy();
     const QImage view = m_form->session().view().sheetPicture().copy();
     clickItem(QStringLiteral("example"));
-    clickItem(QStringLiteral("small"));
+    clickItem(QStringLiteral("small.script"));
     QCOMPARE(m_form->session().document().bytes(), sheet);
     QCOMPARE(m_form->session().view().gridPicture(), grid);
     QCOMPARE(m_form->session().view().sheetPicture(), view);
@@ -501,9 +513,11 @@ void DemoWindowTest::saveCancelWritesNothing()
     m_log.saveAnswers.push_back(QString());
     QTest::mouseClick(component<QPushButton>(*m_form, "Button7"), Qt::LeftButton);
     QCOMPARE(m_log.saveCalls, 1);
-    QCOMPARE(m_log.lastSaveFilters, QStringList{QStringLiteral("BMP file (*.bmp)")});
-    QCOMPARE(m_log.lastSaveSuffix, QStringLiteral("bmp"));
+    QCOMPARE(m_log.lastSaveFilters, (QStringList{QStringLiteral("PNG picture (*.png)"),
+                                                 QStringLiteral("BMP file (*.bmp)")}));
+    QCOMPARE(m_log.lastSaveSuffix, QStringLiteral("png"));
     QCOMPARE(m_log.lastSaveDir, QDir::currentPath());
+    QCOMPARE(m_log.lastSaveName, QStringLiteral("sheet1-example.png"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
     QVERIFY(m_log.messages.isEmpty());
 }

@@ -20,6 +20,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,8 +41,8 @@ private Q_SLOTS:
     void menuItems_data();
     void menuItems();
     void stackingOrder();
+    void windowsMenuTogglesPanels_data();
     void windowsMenuTogglesPanels();
-    void scriptsItemChangesNothing();
     void resizeMovesNoPanel();
     void aboutNamesProgramAndCredit();
     void exitCloses();
@@ -139,11 +142,15 @@ void MainWindowTest::components()
 
 void MainWindowTest::titleLabelsAndSliders()
 {
-    // Panel4 covers the client area, which starts below the menu bar.
-    QCOMPARE(component<QWidget>(*m_form, "Panel4")->parentWidget(), m_form.get());
-    QCOMPARE(
-        component<QWidget>(*m_form, "Panel4")->geometry(),
-        QRect(0, component<QMenuBar>(*m_form, "MainMenu1")->geometry().bottom() + 1, 1073, 593));
+    // Panel4 covers the client area between the menu bar and the status bar,
+    // in the view that scrolls it where the window is smaller.
+    auto* background = component<QScrollArea>(*m_form, "ScrollBox2");
+    QCOMPARE(m_form->centralWidget(), background);
+    QCOMPARE(background->widget(), component<QWidget>(*m_form, "Panel4"));
+    QCOMPARE(component<QWidget>(*m_form, "Panel4")->geometry(), QRect(0, 0, 1073, 593));
+    const int top = component<QMenuBar>(*m_form, "MainMenu1")->geometry().bottom() + 1;
+    QCOMPARE(background->geometry(), QRect(0, top, 1073, 593));
+    QCOMPARE(component<QStatusBar>(*m_form, "StatusBar1")->geometry().top(), top + 593);
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION));
     QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
     QCOMPARE(m_form->pos(), QPoint(227, 131));
@@ -213,20 +220,30 @@ void MainWindowTest::menuItems_data()
         true);
     row("Importpalette1", "File1", "Import palette...", none, false, true);
     row("Exportpalette1", "File1", "Export palette...", none, false, true);
-    row("Exit1", "File1", "Exit", none, false, true);
+    row("Importcolourtable1", "File1", "Import colour table...", none, false, true);
+    row("Exportcolourtable1", "File1", "Export colour table...", none, false, true);
+    row("Exit1", "File1", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q), false, true);
     row("Converttonewtarsel1", "Edit1", "Convert to new tarsel", none, false, true);
     row("Reverttooldtarsel1", "Edit1", "Revert to old tarsel", none, false, true);
     // Nothing to undo or redo before a sheet is open.
     row("Undo1", "Edit1", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), false, false);
     row("Redo1", "Edit1", "Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), false, false);
+    row("Copy1", "Edit1", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C), false, true);
+    row("Paste1", "Edit1", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V), false, true);
+    row("Adjust1", "Colours1", "Adjust...", QKeySequence(Qt::CTRL | Qt::Key_U), false, true);
+    // Ramp wants three selected entries, Swap two; no sheet, none.
+    row("Ramp1", "Colours1", "Ramp", none, false, false);
+    row("Swap1", "Colours1", "Swap", none, false, false);
     row("Oldtarselportraitmode1", "Settings1", "Old tarsel portrait mode", none, false, true);
     row("Livedemo1", "Settings1", "Live demo", none, false, true);
+    row("Scriptsfolder1", "Settings1", "Scripts folder...", none, false, true);
     row("Resetlayout1", "Settings1", "Reset layout", none, false, true);
     row("Spritesheet1", "Windows1", "Spritesheet", none, true, true);
     row("Palette9", "Windows1", "Palette", none, true, true);
     row("History1", "Windows1", "History", none, false, true);
     row("Zoom1", "Windows1", "Zoom", none, false, true);
     row("Scripts1", "Windows1", "Scripts", none, true, true);
+    row("Demo1", "Windows1", "Demo", none, true, true);
     row("About1", "MainMenu1", "About", none, false, true);
 }
 
@@ -260,9 +277,9 @@ void MainWindowTest::stackingOrder()
     QCOMPARE(order, (QStringList{QStringLiteral("Panel2"), QStringLiteral("Panel1"),
                                  QStringLiteral("Panel6"), QStringLiteral("Panel7"),
                                  QStringLiteral("Panel8"), QStringLiteral("Panel9")}));
-    const QStringList menus = {QStringLiteral("File"), QStringLiteral("Edit"),
-                               QStringLiteral("Settings"), QStringLiteral("Windows"),
-                               QStringLiteral("About")};
+    const QStringList menus = {QStringLiteral("File"),    QStringLiteral("Edit"),
+                               QStringLiteral("Colours"), QStringLiteral("Settings"),
+                               QStringLiteral("Windows"), QStringLiteral("About")};
     QStringList shown;
     for (QAction* a : component<QMenuBar>(*m_form, "MainMenu1")->actions())
         shown << a->text();
@@ -275,42 +292,66 @@ void MainWindowTest::stackingOrder()
             items << a->text();
         return items;
     };
-    QCOMPARE(captions("File1"), (QStringList{"Open", "Open Recent", "Save", "Save As...",
-                                             "Import palette...", "Export palette...", "Exit"}));
-    // "Reset layout" apart from the two settings, after a separator.
-    QCOMPARE(captions("Settings1"),
-             (QStringList{"Old tarsel portrait mode", "Live demo", "", "Reset layout"}));
+    QCOMPARE(captions("File1"),
+             (QStringList{"Open", "Open Recent", "Save", "Save As...", "Import palette...",
+                          "Export palette...", "Import colour table...", "Export colour table...",
+                          "Exit"}));
+    QCOMPARE(captions("Colours1"), (QStringList{"Adjust...", "Ramp", "Swap"}));
+    // The scripts folder and "Reset layout" apart from the two settings,
+    // after a separator.
+    QCOMPARE(captions("Settings1"), (QStringList{"Old tarsel portrait mode", "Live demo", "",
+                                                 "Scripts folder...", "Reset layout"}));
     QCOMPARE(captions("OpenRecent1").last(), QStringLiteral("Clear list"));
+    QCOMPARE(captions("Windows1"),
+             (QStringList{"Spritesheet", "Palette", "History", "Zoom", "Scripts", "Demo"}));
+}
+
+void MainWindowTest::windowsMenuTogglesPanels_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<bool>("shown"); // at start-up
+    QTest::newRow("Spritesheet") << "Spritesheet1"
+                                 << "Panel1" << true;
+    QTest::newRow("Palette") << "Palette9"
+                             << "Panel2" << true;
+    QTest::newRow("History") << "History1"
+                             << "Panel8" << false;
+    QTest::newRow("Zoom") << "Zoom1"
+                          << "Panel9" << false;
+    QTest::newRow("Scripts") << "Scripts1"
+                             << "Panel6" << true;
+    QTest::newRow("Demo") << "Demo1"
+                          << "Panel7" << true;
 }
 
 void MainWindowTest::windowsMenuTogglesPanels()
 {
+    QFETCH(QString, item);
+    QFETCH(QString, panel);
+    QFETCH(bool, shown);
     m_form->show();
-    const QPoint where = component<QFrame>(*m_form, "Panel1")->pos();
-    component<QAction>(*m_form, "Spritesheet1")->trigger();
-    QVERIFY(component<QFrame>(*m_form, "Panel1")->isHidden());
-    QVERIFY(!component<QAction>(*m_form, "Spritesheet1")->isChecked());
-    component<QAction>(*m_form, "Spritesheet1")->trigger();
-    QVERIFY(!component<QFrame>(*m_form, "Panel1")->isHidden());
-    QVERIFY(component<QAction>(*m_form, "Spritesheet1")->isChecked());
-    QCOMPARE(component<QFrame>(*m_form, "Panel1")->pos(), where);
-
-    component<QAction>(*m_form, "Palette9")->trigger();
-    QVERIFY(component<QFrame>(*m_form, "Panel2")->isHidden());
-    QVERIFY(!component<QAction>(*m_form, "Palette9")->isChecked());
-    QVERIFY(!component<QFrame>(*m_form, "Panel1")->isHidden());
-    component<QAction>(*m_form, "Palette9")->trigger();
-    QVERIFY(!component<QFrame>(*m_form, "Panel2")->isHidden());
-    QVERIFY(component<QAction>(*m_form, "Palette9")->isChecked());
-}
-
-void MainWindowTest::scriptsItemChangesNothing()
-{
-    component<QAction>(*m_form, "Scripts1")->trigger();
-    QVERIFY(component<QAction>(*m_form, "Scripts1")->isChecked());
-    QVERIFY(!component<QFrame>(*m_form, "Panel6")->isHidden());
-    component<QAction>(*m_form, "Scripts1")->trigger();
-    QVERIFY(component<QAction>(*m_form, "Scripts1")->isChecked());
+    auto* action = component<QAction>(*m_form, item);
+    auto* frame = component<QFrame>(*m_form, panel);
+    const QPoint where = frame->pos();
+    const auto othersShown = [&] {
+        QStringList names;
+        for (QFrame* f : component<QWidget>(*m_form, "Panel4")
+                             ->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (f != frame && !f->isHidden())
+                names << f->objectName();
+        }
+        return names;
+    };
+    const QStringList others = othersShown();
+    QCOMPARE(frame->isHidden(), !shown);
+    for (const bool expected : {!shown, shown}) {
+        action->trigger();
+        QCOMPARE(frame->isHidden(), !expected);
+        QCOMPARE(action->isChecked(), expected);
+        QCOMPARE(frame->pos(), where);
+        QCOMPARE(othersShown(), others);
+    }
     QVERIFY(m_log.messages.isEmpty());
 }
 
@@ -320,10 +361,14 @@ void MainWindowTest::resizeMovesNoPanel()
     const QSize before = component<QWidget>(*m_form, "Panel4")->size();
     m_form->resize(m_form->width() + 200, m_form->height() + 100);
     QTRY_COMPARE(component<QWidget>(*m_form, "Panel4")->size(), before + QSize(200, 100));
-    // Down to the smallest window that still holds the Demo panel whole: no
-    // title crosses an edge, and the Demo picture fits.
+    // Smaller than the layout: the background keeps its size and scrolls,
+    // and every panel keeps its place.
     m_form->resize(m_form->width() - 330, m_form->height() - 163);
-    QTRY_COMPARE(component<QWidget>(*m_form, "Panel4")->size(), before + QSize(-130, -63));
+    auto* background = component<QScrollArea>(*m_form, "ScrollBox2");
+    QTRY_COMPARE(background->viewport()->width(), before.width() - 130);
+    QCOMPARE(component<QWidget>(*m_form, "Panel4")->size(), before);
+    QCOMPARE(background->horizontalScrollBar()->maximum(), 130);
+    QVERIFY(background->verticalScrollBar()->maximum() > 0);
     QCOMPARE(component<QFrame>(*m_form, "Panel1")->geometry(), QRect(2, 2, 261, 510));
     QCOMPARE(component<QFrame>(*m_form, "Panel2")->geometry(), QRect(264, 2, 198, 503));
     QCOMPARE(component<QFrame>(*m_form, "Panel6")->geometry(), QRect(464, 2, 217, 350));

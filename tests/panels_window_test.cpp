@@ -14,6 +14,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
@@ -400,10 +402,14 @@ void PanelsWindowTest::droppedPanelStaysWhenHiddenOrResized()
     QVERIFY(!component<QFrame>(*m_form, "Panel1")->isHidden());
     QCOMPARE(component<QFrame>(*m_form, "Panel1")->pos(), QPoint(42, 32));
 
-    // A window just large enough for every title keeps every panel in place.
+    // A window smaller than the layout keeps every panel in place: the
+    // background keeps its size and scrolls.
     const QSize area = component<QWidget>(*m_form, "Panel4")->size();
     m_form->resize(m_form->width() - 133, m_form->height() - 200);
-    QTRY_COMPARE(component<QWidget>(*m_form, "Panel4")->size(), area - QSize(133, 200));
+    auto* background = component<QScrollArea>(*m_form, "ScrollBox2");
+    QTRY_VERIFY(background->viewport()->height() < area.height() - 150);
+    QCOMPARE(component<QWidget>(*m_form, "Panel4")->size(), area);
+    QVERIFY(background->horizontalScrollBar()->maximum() >= 133);
     QCOMPARE(component<QFrame>(*m_form, "Panel1")->pos(), QPoint(42, 32));
     QCOMPARE(component<QFrame>(*m_form, "Panel6")->pos(), QPoint(464, 2));
     QCOMPARE(component<QFrame>(*m_form, "Panel7")->pos(), QPoint(682, 2));
@@ -414,36 +420,39 @@ void PanelsWindowTest::shrinkMovesPanelsBack()
 {
     showWithSheet();
     QWidget* area = component<QWidget>(*m_form, "Panel4");
-    drag(label(QStringLiteral("Label1")), QPoint(50, 8), QPoint(300, 400));
-    QCOMPARE(panel(QStringLiteral("Panel1"))->pos(), QPoint(302, 402));
-    // A hidden panel is kept inside as well.
+    const QSize layout = area->size();
+    // In a larger window the Spritesheet panel goes far to the bottom right.
+    m_form->resize(m_form->width() + 400, m_form->height() + 200);
+    QTRY_COMPARE(area->size(), layout + QSize(400, 200));
+    drag(label(QStringLiteral("Label1")), QPoint(50, 8), QPoint(700, 600));
+    QCOMPARE(panel(QStringLiteral("Panel1"))->pos(), QPoint(702, 602));
+    // The Palette panel to the right edge, then hidden: a hidden panel is
+    // kept inside as well.
+    drag(label(QStringLiteral("Label2")), QPoint(50, 8), QPoint(800, 0));
     component<QAction>(*m_form, "Palette9")->trigger();
     QVERIFY(panel(QStringLiteral("Panel2"))->isHidden());
+    const QList<QPoint> places = {QPoint(702, 602), QPoint(1064, 2), QPoint(464, 2),
+                                  QPoint(682, 2)};
+    QCOMPARE(panelPositions(), places);
 
-    const QSize before = area->size();
-    m_form->resize(m_form->width() - 400, m_form->height() - 200);
-    QTRY_COMPARE(area->size(), before - QSize(400, 200));
-    // Panel4 is 673 x 393 now: the titles that crossed its edges came back
+    // Back at the layout's size: the titles that crossed its edges came back
     // just far enough, the others stayed.
-    QCOMPARE(panel(QStringLiteral("Panel1"))->pos(), QPoint(302, 393 - 18));
-    QCOMPARE(panel(QStringLiteral("Panel2"))->pos(), QPoint(264, 2));
-    QCOMPARE(panel(QStringLiteral("Panel6"))->pos(), QPoint(673 - 215, 2));
-    // The Demo panel is first cut to the room it has, down to its least width
-    // with a title of 124.
-    QCOMPARE(panel(QStringLiteral("Panel7"))->pos(), QPoint(673 - 126, 2));
-    QCOMPARE(label(QStringLiteral("Label9"))->width(), 124);
-
-    // Narrower than a title: its left edge stays inside.
+    m_form->resize(m_form->width() - 400, m_form->height() - 200);
+    QTRY_COMPARE(area->size(), layout);
+    const QList<QPoint> pulledIn = {QPoint(702, 593 - 18), QPoint(1073 - 195, 2),
+                                    QPoint(464, 2), QPoint(682, 2)};
+    QCOMPARE(panelPositions(), pulledIn);
+    // Smaller still, the background scrolls and nothing moves.
     m_form->resize(m_form->width() - 573, m_form->height() - 293);
-    QTRY_COMPARE(area->size(), QSize(100, 100));
-    const QList<QPoint> narrow = {QPoint(-2, 100 - 18), QPoint(-2, 2), QPoint(-2, 2),
-                                  QPoint(-2, 2)};
-    QCOMPARE(panelPositions(), narrow);
-    // Growing again moves nothing.
+    QTRY_VERIFY(component<QScrollArea>(*m_form, "ScrollBox2")->viewport()->width() < 600);
+    QCOMPARE(area->size(), layout);
+    QCOMPARE(panelPositions(), pulledIn);
+
+    // Growing again brings every panel back to the place it had.
     component<QAction>(*m_form, "Palette9")->trigger();
     m_form->resize(m_form->width() + 973, m_form->height() + 493);
-    QTRY_COMPARE(area->size(), before);
-    QCOMPARE(panelPositions(), narrow);
+    QTRY_COMPARE(area->size(), layout + QSize(400, 200));
+    QCOMPARE(panelPositions(), places);
     QVERIFY(m_log.messages.isEmpty());
 }
 

@@ -115,7 +115,8 @@ private Q_SLOTS:
         const Finished second = start("recover");
         QCOMPARE(second.lines.filter("question: "), QStringList());
         QCOMPARE(readFixture(m_dir->filePath("out.bmp")), QByteArray());
-        QCOMPARE(recoverListing(), QByteArray("No unsaved changes to recover.\n"));
+        QCOMPARE(recoverListing(), QByteArray("No unsaved changes to recover.\n"
+                                              "1 more belong to a Huevane that is running.\n"));
         QCOMPARE(recoveryFiles(), files);
 
         ::kill(first->processId(), SIGKILL);

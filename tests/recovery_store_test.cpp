@@ -7,8 +7,8 @@
 #include "editor/recovery_keeper.h"
 #include "editor/recovery_store.h"
 #include "editor/sheet_session.h"
-#include "model/io/file_name.h"
 #include "model/huevane_error.h"
+#include "model/io/file_name.h"
 #include "support/fixture_files.h"
 #include "support/noise_sheet.h"
 #include "support/scoped_environment.h"
@@ -178,7 +178,9 @@ private Q_SLOTS:
         std::optional<RecoveryEntry> entry = store.newEntry();
         entry->write(sampleCopy());
         const QByteArray path = entry->path();
-        QVERIFY(store.scan().copies.empty());
+        const RecoveryStore::Scan living = store.scan();
+        QVERIFY(living.copies.empty());
+        QCOMPARE(living.held, 1);
         QVERIFY(!RecoveryEntry::claim(path));
 
         entry.reset();
@@ -267,6 +269,25 @@ private Q_SLOTS:
         QVERIFY(scan.copies.empty());
         QVERIFY(scan.problems.isEmpty());
         QCOMPARE(entriesOf(QString::fromUtf8(m_folder)), QStringList());
+    }
+
+    // A process that ended before its first write leaves a lock alone; a
+    // living one's lock without a copy yet stays.
+    void orphanLockGoes()
+    {
+        RecoveryStore store(m_folder);
+        QByteArray orphan;
+        {
+            RecoveryEntry ended = store.newEntry();
+            orphan = ended.path() + ".lock";
+        }
+        const RecoveryEntry living = store.newEntry();
+        QVERIFY(QFile::exists(QString::fromUtf8(orphan)));
+        const RecoveryStore::Scan scan = store.scan();
+        QVERIFY(scan.copies.empty() && scan.problems.isEmpty());
+        QCOMPARE(scan.held, 0);
+        QCOMPARE(entriesOf(QString::fromUtf8(m_folder)),
+                 QStringList(QFileInfo(QString::fromUtf8(living.path())).fileName() + ".lock"));
     }
 
     void changedOnDisk()

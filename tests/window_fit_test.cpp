@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -196,6 +198,8 @@ void WindowFitTest::windowFitsItsScreen_data()
         << QRect(0, 0, 1280, 1024) << QRect(1280 - w, 131, w, h);
     QTest::newRow("1280 x 720 below a 32-pixel bar: back from the right and the bottom")
         << QRect(0, 32, 1280, 688) << QRect(1280 - w, 720 - h, w, h);
+    QTest::newRow("1280 x 800: whole, status bar and all")
+        << QRect(0, 0, 1280, 800) << QRect(1280 - w, std::min(131, 800 - h), w, h);
     QTest::newRow("1024 x 600: to the corner, and shrunk")
         << QRect(0, 0, 1024, 600) << QRect(0, 0, 1024, 600);
     QTest::newRow("800 x 1280, turned: shrunk only across")
@@ -211,11 +215,12 @@ void WindowFitTest::windowFitsItsScreen()
     showIn(room);
     QCOMPARE(m_form->frameGeometry(), frame);
     QVERIFY(room.contains(m_form->frameGeometry()));
-    QWidget* area = component<QWidget>(*m_form, "Panel4");
-    if (frame.size() == m_frame)
-        QCOMPARE(area->size(), QSize(1073, 593));
-    else
-        QCOMPARE(area->width(), m_form->width());
+    // The background keeps the layout's size; a window shrunk to its screen
+    // scrolls it.
+    QCOMPARE(component<QWidget>(*m_form, "Panel4")->size(), QSize(1073, 593));
+    auto* background = component<QScrollArea>(*m_form, "ScrollBox2");
+    QCOMPARE(background->width(), m_form->width());
+    QCOMPARE(background->horizontalScrollBar()->maximum() > 0, frame.width() < m_frame.width());
 
     // The user's own moves are left alone, past the edge too.
     const QPoint away = frame.topLeft() + QPoint(300, 200);

@@ -136,6 +136,7 @@ struct SafeFileWriter::State
     [[noreturn]] void failWith(int error) const { fail(systemReason(error)); }
 
     void findTarget();
+    void inspectExisting();
     void holdReplaced(FileDescriptor& held) const;
     QByteArray nextTemporaryName() const;
     [[noreturn]] void failTemporaryTaken(const QByteArray& name) const;
@@ -188,11 +189,31 @@ void SafeFileWriter::State::findTarget()
                                                  : QStringLiteral(", not a regular file")));
         }
     }
-    exists = ::stat(target.constData(), &existing) == 0;
+    inspectExisting();
     if (exists && ::access(target.constData(), W_OK) != 0)
         fail(QStringLiteral("the file is read-only"));
     const qsizetype slash = target.lastIndexOf('/');
     folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+}
+
+// What the target is now, as its own descriptor tells: the file is looked up
+// without being opened for reading or writing (O_PATH, and never waiting,
+// O_NONBLOCK), so that a named pipe or a device put in its place since the
+// checks above neither blocks the save nor is touched; it is refused.
+void SafeFileWriter::State::inspectExisting()
+{
+    const FileDescriptor held(::open(target.constData(), O_PATH | O_NONBLOCK | O_CLOEXEC));
+    if (held.get() < 0) {
+        if (errno != ENOENT)
+            failWith(errno);
+        exists = false;
+        return;
+    }
+    if (::fstat(held.get(), &existing) != 0)
+        failWith(errno);
+    if (!S_ISREG(existing.st_mode))
+        fail(QStringLiteral("it is now %1, not a regular file").arg(kindOf(existing.st_mode)));
+    exists = true;
 }
 
 // Something other than a regular file put in the target's place while the
