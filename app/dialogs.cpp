@@ -1,5 +1,7 @@
 #include "app/dialogs.h"
 
+#include "app/adjust_colours_dialog.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -73,6 +75,16 @@ std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& init
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedColor();
+}
+
+std::optional<huevane::ColourAdjustment> QtDialogs::adjustColours(QWidget* parent,
+                                                                  const AdjustmentPreview& preview)
+{
+    AdjustColoursDialog dialog(parent);
+    QObject::connect(&dialog, &AdjustColoursDialog::adjustmentChanged, &dialog, preview);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.adjustment();
 }
 
 void QtDialogs::message(QWidget* parent, const QString& text)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "model/palette/colour_adjust.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -11,6 +14,9 @@ class QWidget;
 enum class SaveChangesAnswer { Save, Discard, Cancel };
 // The answers to the question asked at start about a recovery copy.
 enum class RecoveryAnswer { Recover, Discard, Later };
+
+// What the Adjust Colours dialog reports of each change while it is open.
+using AdjustmentPreview = std::function<void(const huevane::ColourAdjustment&)>;
 
 // Every modal window the main window opens goes through this interface, so
 // tests can answer the dialogs and read the messages without any window
@@ -37,6 +43,10 @@ public:
     // A colour dialog on initial, with a field for the colour's hexadecimal
     // (HTML) code; nullopt on cancel.
     virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) = 0;
+    // The Adjust Colours dialog, all three values 0 at first: preview gets
+    // every change at once; the values on OK, nullopt on Cancel.
+    virtual std::optional<huevane::ColourAdjustment>
+    adjustColours(QWidget* parent, const AdjustmentPreview& preview) = 0;
     // A modal message box with an OK button, for errors.
     virtual void message(QWidget* parent, const QString& text) = 0;
     // The About box.
@@ -49,7 +59,7 @@ public:
     virtual RecoveryAnswer askRecover(QWidget* parent, const QString& question) = 0;
 };
 
-// The real dialogs: QFileDialog, QColorDialog and QMessageBox.
+// The real dialogs: QFileDialog, QColorDialog, AdjustColoursDialog and QMessageBox.
 class QtDialogs : public Dialogs
 {
 public:
@@ -62,6 +72,8 @@ public:
     std::optional<QString> chooseFolder(QWidget* parent, const QString& title,
                                         const QString& initialDir) override;
     std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial) override;
+    std::optional<huevane::ColourAdjustment>
+    adjustColours(QWidget* parent, const AdjustmentPreview& preview) override;
     void message(QWidget* parent, const QString& text) override;
     void about(QWidget* parent, const QString& title, const QString& text) override;
     SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& question) override;

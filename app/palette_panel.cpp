@@ -6,8 +6,11 @@
 #include "app/track_bar_widget.h"
 #include "app/value_label.h"
 #include "editor/sheet_view.h"
+#include "model/sheet/sheet_format.h"
 
+#include <QHelpEvent>
 #include <QPushButton>
+#include <QToolTip>
 
 using huevane::Channel;
 using huevane::EditMode;
@@ -24,6 +27,7 @@ PalettePanel::PalettePanel(QWidget* parent, const huevane::SheetView& view,
     m_grid->setToolTip(QStringLiteral(
         "Press to select a colour; the release acts by the mode (Color Edit, Copy Single, "
         "Copy Row)"));
+    m_grid->installEventFilter(this);
     auto* grid = new PointerRelay(m_grid);
     connect(grid, &PointerRelay::down, this, &PalettePanel::gridPressed);
     connect(grid, &PointerRelay::up, this, &PalettePanel::gridReleased);
@@ -31,6 +35,30 @@ PalettePanel::PalettePanel(QWidget* parent, const huevane::SheetView& view,
     buildSliders();
     buildPictures();
     showSliderTips();
+}
+
+QString PalettePanel::gridTip(QPoint point) const
+{
+    constexpr int kCell = huevane::SheetView::kCellSize;
+    constexpr int kExtent = kCell * 16;
+    if (point.x() < 0 || point.y() < 0 || point.x() >= kExtent || point.y() >= kExtent)
+        return m_grid->toolTip();
+    const int entry = (point.y() / kCell) * 16 + point.x() / kCell;
+    const qint64 pixels = m_view.entryPixels(entry);
+    return QStringLiteral("entry %1: %2 %3")
+        .arg(entry)
+        .arg(huevane::groupedNumber(pixels),
+             pixels == 1 ? QStringLiteral("pixel") : QStringLiteral("pixels"));
+}
+
+bool PalettePanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), gridTip(help->pos()), m_grid);
+        return true;
+    }
+    return PanelFrame::eventFilter(watched, event);
 }
 
 void PalettePanel::buildButtons()

@@ -3,6 +3,7 @@
 #include "app/panel_frame.h"
 #include "editor/palette_editor.h"
 
+#include <QPoint>
 #include <QRect>
 #include <Qt>
 #include <array>
@@ -39,6 +40,14 @@ public:
     void showColor();
     // The button of mode in bold, the others not.
     void showMode(huevane::EditMode mode);
+
+    // The tooltip of the grid at point (its own coordinates): over a cell the
+    // entry and how many pixels hold it ("entry 35: 1,204 pixels"), else the
+    // grid's own.
+    QString gridTip(QPoint point) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 Q_SIGNALS:
     void gridPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);

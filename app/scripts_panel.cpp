@@ -15,20 +15,18 @@
 
 namespace {
 
-// The script list's rows are 13 pixels high and as wide as the list, so
-// that a line longer than that ends in an ellipsis.
+// The script list's rows are 13 pixels high and ask for no width: the list
+// makes them as wide as itself, and a line longer than that ends in an
+// ellipsis.
 class ScriptItemDelegate : public QStyledItemDelegate
 {
 public:
-    explicit ScriptItemDelegate(QListWidget* list) : QStyledItemDelegate(list), m_list(list) {}
+    using QStyledItemDelegate::QStyledItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
     {
-        return {m_list->viewport()->width(), 13};
+        return {0, 13};
     }
-
-private:
-    QListWidget* m_list;
 };
 
 // Each list item keeps the file it was found as.

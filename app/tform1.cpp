@@ -71,6 +71,7 @@ TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     wireHistory();
     wireZoom();
     wireStatus();
+    wireColours();
     FormCreate();
     wireSettings();
 }
@@ -137,6 +138,10 @@ void TForm1::buildMenu()
     SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     Importpalette1 = makeItem(File1, "Importpalette1", QStringLiteral("Import palette..."));
     Exportpalette1 = makeItem(File1, "Exportpalette1", QStringLiteral("Export palette..."));
+    Importcolourtable1 =
+        makeItem(File1, "Importcolourtable1", QStringLiteral("Import colour table..."));
+    Exportcolourtable1 =
+        makeItem(File1, "Exportcolourtable1", QStringLiteral("Export colour table..."));
     Exit1 = makeItem(File1, "Exit1", QStringLiteral("Exit"));
     Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
@@ -151,6 +156,22 @@ void TForm1::buildMenu()
     Redo1 = makeItem(Edit1, "Redo1", QStringLiteral("Redo"));
     Redo1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    Edit1->addSeparator();
+    Copy1 = makeItem(Edit1, "Copy1", QStringLiteral("Copy"));
+    Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    Paste1 = makeItem(Edit1, "Paste1", QStringLiteral("Paste"));
+    Paste1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+
+    Colours1 = makeMenu(MainMenu1, "Colours1", QStringLiteral("Colours"));
+    Adjust1 = makeItem(Colours1, "Adjust1", QStringLiteral("Adjust..."));
+    Adjust1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    Ramp1 = makeItem(Colours1, "Ramp1", QStringLiteral("Ramp"));
+    Swap1 = makeItem(Colours1, "Swap1", QStringLiteral("Swap"));
+    // Esc leaves the anchor of the selection alone selected.
+    Selectanchor1 = new QAction(this);
+    Selectanchor1->setObjectName(QStringLiteral("Selectanchor1"));
+    Selectanchor1->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(Selectanchor1);
 
     Settings1 = makeMenu(MainMenu1, "Settings1", QStringLiteral("Settings"));
     Oldtarselportraitmode1 =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/panel_dragger.h"
+#include "editor/colour_tools.h"
 #include "editor/demo_runner.h"
 #include "editor/palette_editor.h"
 #include "editor/recovery_keeper.h"
@@ -97,6 +98,7 @@ private:
     void wireDemo();
     void wireHistory();
     void wireZoom();
+    void wireColours();
     void wireStatus();
     // The kept settings taken up (layout, settings items, zoom, recent
     // sheets) and what changes them wired.
@@ -204,6 +206,19 @@ private:
     void Image9MouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void Panel9Zoom(int steps);
 
+    // The palette tools: the Colours menu, the clipboard, the whole colour
+    // table, and Esc on the selection (tform1_colours.cpp).
+    void Adjust1Click();
+    void Ramp1Click();
+    void Swap1Click();
+    void Copy1Click();
+    void Paste1Click();
+    void Importcolourtable1Click();
+    void Exportcolourtable1Click();
+    void Selectanchor1Click();
+    // Ramp and Swap enabled as the selection allows.
+    void showColoursState();
+
     // The background panel and the panels on it, under the design's names
     // in their object names.
     QScrollArea* ScrollBox2 = nullptr;
@@ -224,12 +239,21 @@ private:
     QAction* SaveAs1 = nullptr;
     QAction* Importpalette1 = nullptr;
     QAction* Exportpalette1 = nullptr;
+    QAction* Importcolourtable1 = nullptr;
+    QAction* Exportcolourtable1 = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* Converttonewtarsel1 = nullptr;
     QAction* Reverttooldtarsel1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
+    QAction* Copy1 = nullptr;
+    QAction* Paste1 = nullptr;
+    QMenu* Colours1 = nullptr;
+    QAction* Adjust1 = nullptr;
+    QAction* Ramp1 = nullptr;
+    QAction* Swap1 = nullptr;
+    QAction* Selectanchor1 = nullptr;
     QMenu* Settings1 = nullptr;
     QAction* Oldtarselportraitmode1 = nullptr;
     QAction* Livedemo1 = nullptr;
@@ -252,6 +276,7 @@ private:
     // The recovery copy of the sheet while it has unsaved changes.
     huevane::RecoveryKeeper m_recovery{m_session, huevane::RecoveryStore()};
     huevane::PaletteEditor m_palette{m_session};
+    huevane::ColourTools m_tools{m_session, m_palette};
     huevane::DemoRunner m_demo{m_session};
     huevane::ZoomView m_zoom{m_session};
     PanelDragger m_panelDragger;

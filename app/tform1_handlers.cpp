@@ -3,6 +3,7 @@
 // panel, entered through the error boundary.
 
 #include "app/about.h"
+#include "app/colour_tool_parts.h"
 #include "app/demo_panel.h"
 #include "app/dialogs.h"
 #include "app/history_panel.h"
@@ -24,21 +25,6 @@ using huevane::Channel;
 using huevane::EditMode;
 
 namespace {
-
-const QStringList& paletteFilesToOpen()
-{
-    static const QStringList filters = {
-        QStringLiteral("Palette files (*.gpl *.pal *.act *.hex)"),
-        QStringLiteral("GIMP palette (*.gpl)"), QStringLiteral("JASC palette (*.pal)"),
-        QStringLiteral("Adobe color table (*.act)"), QStringLiteral("Hex colours (*.hex)")};
-    return filters;
-}
-
-// For a save, one format a filter.
-QStringList paletteFilesToSave()
-{
-    return paletteFilesToOpen().mid(1);
-}
 
 QColor toQColor(huevane::ColorValue c)
 {
@@ -265,9 +251,9 @@ void TForm1::Livedemo1Click()
 
 // Palette editing.
 
-void TForm1::Image2MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
+void TForm1::Image2MouseDown(Qt::MouseButton, Qt::KeyboardModifiers shift, int x, int y)
 {
-    m_palette.pressGrid(x, y);
+    m_palette.pressGrid(x, y, selectionKeyOf(shift));
 }
 
 void TForm1::Image2MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)

@@ -60,6 +60,11 @@ public:
         return std::nullopt;
     }
     std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return std::nullopt; }
+    std::optional<huevane::ColourAdjustment> adjustColours(QWidget*,
+                                                           const AdjustmentPreview&) override
+    {
+        return std::nullopt;
+    }
     void message(QWidget*, const QString& text) override
     {
         std::fprintf(stderr, "message: %s\n", qPrintable(text));

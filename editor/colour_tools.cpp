@@ -49,9 +49,11 @@ void ColourTools::previewAdjustment(const ColourAdjustment& adjustment)
     m_session.previewAdjustment(m_editor.selectedEntries(), adjustment);
 }
 
-void ColourTools::finishAdjustment(bool keep)
+void ColourTools::finishAdjustment(const std::optional<ColourAdjustment>& chosen)
 {
-    m_session.finishAdjustment(keep);
+    m_session.endAdjustmentPreview();
+    if (chosen)
+        m_session.adjustColours(m_editor.selectedEntries(), *chosen);
 }
 
 QString ColourTools::copyText() const

@@ -3,6 +3,7 @@
 #include "model/palette/colour_adjust.h"
 
 #include <QString>
+#include <optional>
 
 namespace huevane {
 
@@ -28,10 +29,10 @@ public:
     void swap();
 
     // The Adjust Colours dialog on the selected entries: every change shows at
-    // once; finish keeps the last as one step or leaves the bytes as they
-    // were.
+    // once; finish with the dialog's values (OK) makes one step of them, and
+    // without (Cancel) leaves the bytes as they were.
     void previewAdjustment(const ColourAdjustment& adjustment);
-    void finishAdjustment(bool keep);
+    void finishAdjustment(const std::optional<ColourAdjustment>& chosen);
 
     // The selected entries' colours, one "#RRGGBB" line each in table order.
     QString copyText() const;

@@ -10,7 +10,6 @@
 #include <QObject>
 #include <functional>
 #include <span>
-#include <vector>
 
 namespace huevane {
 
@@ -147,10 +146,10 @@ public:
 
     // The Adjust Colours dialog: each preview shows entries adjusted from
     // their colours before the first preview, at once and without a step;
-    // finishAdjustment keeps the last preview as the step "Adjust Colours"
-    // or takes it back, leaving the bytes as they were.
+    // endAdjustmentPreview takes the last back, leaving the bytes as they
+    // were (the dialog's OK then makes its step with adjustColours).
     void previewAdjustment(std::span<const int> entries, const ColourAdjustment& adjustment);
-    void finishAdjustment(bool keep);
+    void endAdjustmentPreview();
 
     // Moves the selection frames on the grid from the entries of from to
     // those of to.
@@ -196,10 +195,8 @@ private:
     // Off while an open selects entry 0: that write belongs to the open.
     bool m_recording = true;
     bool m_oldPortraitLayout = false;
-    // What the Adjust Colours dialog's preview changed, and with what.
+    // What the Adjust Colours dialog's preview changed.
     ByteChange m_adjustPreview;
-    std::vector<int> m_adjustEntries;
-    ColourAdjustment m_adjustment;
 };
 
 } // namespace huevane

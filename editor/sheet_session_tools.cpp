@@ -6,6 +6,8 @@
 #include "model/palette/palette_file.h"
 #include "model/sheet/colour_table.h"
 
+#include <utility>
+
 namespace huevane {
 
 void SheetSession::adjustColours(std::span<const int> entries, const ColourAdjustment& adjustment)
@@ -56,8 +58,6 @@ void SheetSession::previewAdjustment(std::span<const int> entries,
     requireOpen(QStringLiteral("Adjust..."));
     if (!m_adjustPreview.isEmpty())
         m_document.undo(m_adjustPreview);
-    m_adjustEntries.assign(entries.begin(), entries.end());
-    m_adjustment = adjustment;
     m_adjustPreview = m_document.adjustColours(entries, adjustment);
     refreshAfter(m_adjustPreview);
     if (m_keeper != nullptr)
@@ -65,23 +65,15 @@ void SheetSession::previewAdjustment(std::span<const int> entries,
     Q_EMIT documentChanged();
 }
 
-void SheetSession::finishAdjustment(bool keep)
+void SheetSession::endAdjustmentPreview()
 {
-    const bool previewed = !m_adjustPreview.isEmpty();
-    if (previewed)
-        m_document.undo(m_adjustPreview);
-    m_adjustPreview = ByteChange();
-    if (previewed) {
-        refreshAfter(ByteChange());
-        if (m_keeper != nullptr)
-            m_keeper->followEdit();
-    }
-    if (keep && previewed) {
-        adjustColours(m_adjustEntries, m_adjustment);
-    } else if (previewed) {
-        Q_EMIT documentChanged();
-    }
-    m_adjustEntries.clear();
+    if (m_adjustPreview.isEmpty())
+        return;
+    m_document.undo(std::exchange(m_adjustPreview, ByteChange()));
+    refreshAfter(ByteChange());
+    if (m_keeper != nullptr)
+        m_keeper->followEdit();
+    Q_EMIT documentChanged();
 }
 
 } // namespace huevane

@@ -32,10 +32,7 @@ QPoint cellOf(int e)
 QByteArray toolSheet()
 {
     QByteArray b = patternedSheetWithReserved();
-    for (qsizetype i = 0; i < 1024; ++i) {
-        if (i % 4 != 3)
-            b[54 + i] = char(b[54 + i] & 0xF8);
-    }
+    quantiseTable(b);
     setEntry(b, 0, 0x80, 0x40, 0x20, 0x11);
     setEntry(b, 3, 0xFF, 0x07, 0x07, 0x33);
     setEntry(b, 4, 0x00, 0x00, 0x00, 0x44);
@@ -232,7 +229,7 @@ void ColourToolsTest::steps()
     switch (Tool(tool)) {
     case Adjust:
         e.tools.previewAdjustment({0, 0, -50});
-        e.tools.finishAdjustment(true);
+        e.tools.finishAdjustment(ColourAdjustment{0, 0, -50});
         putColour(expected, 8, 120, 120, 120); // 248 at half its lightness: 124, rounded down
         break;
     case Ramp:
@@ -297,7 +294,7 @@ void ColourToolsTest::adjustPreviewAndCancel()
     QCOMPARE(quint8(e.bytes()[54 + 12 + 2]), quint8(0));
     QVERIFY(changed.count() >= 2);
     QCOMPARE(e.stack().count(), 0);
-    e.tools.finishAdjustment(false);
+    e.tools.finishAdjustment(std::nullopt);
     QCOMPARE(e.bytes(), e.opened);
     QCOMPARE(e.stack().count(), 0);
     QCOMPARE(e.editor.position(Channel::Red), 0x80 / 8);
@@ -308,7 +305,7 @@ void ColourToolsTest::adjustWithNoChangeMakesNoStep()
     Editing e;
     e.click(40, SelectionKey::Toggle);
     e.tools.previewAdjustment({0, 0, 0});
-    e.tools.finishAdjustment(true);
+    e.tools.finishAdjustment(ColourAdjustment{});
     QCOMPARE(e.bytes(), e.opened); // entry 40's low bits too
     QCOMPARE(e.stack().count(), 0);
 }

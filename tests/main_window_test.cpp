@@ -220,12 +220,20 @@ void MainWindowTest::menuItems_data()
         true);
     row("Importpalette1", "File1", "Import palette...", none, false, true);
     row("Exportpalette1", "File1", "Export palette...", none, false, true);
+    row("Importcolourtable1", "File1", "Import colour table...", none, false, true);
+    row("Exportcolourtable1", "File1", "Export colour table...", none, false, true);
     row("Exit1", "File1", "Exit", QKeySequence(Qt::CTRL | Qt::Key_Q), false, true);
     row("Converttonewtarsel1", "Edit1", "Convert to new tarsel", none, false, true);
     row("Reverttooldtarsel1", "Edit1", "Revert to old tarsel", none, false, true);
     // Nothing to undo or redo before a sheet is open.
     row("Undo1", "Edit1", "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), false, false);
     row("Redo1", "Edit1", "Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), false, false);
+    row("Copy1", "Edit1", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C), false, true);
+    row("Paste1", "Edit1", "Paste", QKeySequence(Qt::CTRL | Qt::Key_V), false, true);
+    row("Adjust1", "Colours1", "Adjust...", QKeySequence(Qt::CTRL | Qt::Key_U), false, true);
+    // Ramp wants three selected entries, Swap two; no sheet, none.
+    row("Ramp1", "Colours1", "Ramp", none, false, false);
+    row("Swap1", "Colours1", "Swap", none, false, false);
     row("Oldtarselportraitmode1", "Settings1", "Old tarsel portrait mode", none, false, true);
     row("Livedemo1", "Settings1", "Live demo", none, false, true);
     row("Scriptsfolder1", "Settings1", "Scripts folder...", none, false, true);
@@ -269,9 +277,9 @@ void MainWindowTest::stackingOrder()
     QCOMPARE(order, (QStringList{QStringLiteral("Panel2"), QStringLiteral("Panel1"),
                                  QStringLiteral("Panel6"), QStringLiteral("Panel7"),
                                  QStringLiteral("Panel8"), QStringLiteral("Panel9")}));
-    const QStringList menus = {QStringLiteral("File"), QStringLiteral("Edit"),
-                               QStringLiteral("Settings"), QStringLiteral("Windows"),
-                               QStringLiteral("About")};
+    const QStringList menus = {QStringLiteral("File"),    QStringLiteral("Edit"),
+                               QStringLiteral("Colours"), QStringLiteral("Settings"),
+                               QStringLiteral("Windows"), QStringLiteral("About")};
     QStringList shown;
     for (QAction* a : component<QMenuBar>(*m_form, "MainMenu1")->actions())
         shown << a->text();
@@ -284,8 +292,11 @@ void MainWindowTest::stackingOrder()
             items << a->text();
         return items;
     };
-    QCOMPARE(captions("File1"), (QStringList{"Open", "Open Recent", "Save", "Save As...",
-                                             "Import palette...", "Export palette...", "Exit"}));
+    QCOMPARE(captions("File1"),
+             (QStringList{"Open", "Open Recent", "Save", "Save As...", "Import palette...",
+                          "Export palette...", "Import colour table...", "Export colour table...",
+                          "Exit"}));
+    QCOMPARE(captions("Colours1"), (QStringList{"Adjust...", "Ramp", "Swap"}));
     // The scripts folder and "Reset layout" apart from the two settings,
     // after a separator.
     QCOMPARE(captions("Settings1"), (QStringList{"Old tarsel portrait mode", "Live demo", "",

@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <deque>
+#include <functional>
+#include <vector>
 
 struct DialogLog
 {
@@ -45,6 +47,19 @@ struct DialogLog
     std::deque<std::optional<QColor>> colorAnswers;
     int colorCalls = 0;
     QColor lastColorInitial;
+    // The Adjust Colours dialog: the changes a user makes in it, in order,
+    // each reported as the dialog reports it, then OK (the last change's
+    // values, all 0 with none) or Cancel.
+    struct AdjustAnswer
+    {
+        std::vector<huevane::ColourAdjustment> changes;
+        bool ok = true;
+    };
+    std::deque<AdjustAnswer> adjustAnswers;
+    int adjustCalls = 0;
+    // Run inside the dialog, after its changes: what a test looks at while it
+    // is open.
+    std::function<void()> whileAdjusting;
 };
 
 class FakeDialogs : public Dialogs
@@ -93,6 +108,23 @@ public:
         const std::optional<QColor> a = m_log.colorAnswers.front();
         m_log.colorAnswers.pop_front();
         return a;
+    }
+
+    std::optional<huevane::ColourAdjustment>
+    adjustColours(QWidget*, const AdjustmentPreview& preview) override
+    {
+        ++m_log.adjustCalls;
+        if (m_log.adjustAnswers.empty())
+            return std::nullopt;
+        const DialogLog::AdjustAnswer a = m_log.adjustAnswers.front();
+        m_log.adjustAnswers.pop_front();
+        for (const huevane::ColourAdjustment& change : a.changes)
+            preview(change);
+        if (m_log.whileAdjusting)
+            m_log.whileAdjusting();
+        if (!a.ok)
+            return std::nullopt;
+        return a.changes.empty() ? huevane::ColourAdjustment{} : a.changes.back();
     }
 
     void message(QWidget*, const QString& text) override { m_log.messages << text; }

@@ -92,6 +92,18 @@ inline QByteArray patternedSheetWithReserved()
     return b;
 }
 
+// Every entry's blue, green and red rounded down to the 5-bit grid; the
+// reserved bytes stay.
+inline void quantiseTable(QByteArray& b)
+{
+    for (int e = 0; e < 256; ++e) {
+        for (int c = 0; c < 3; ++c) {
+            const qsizetype at = huevane::geo::colorEntryOffset(e) + c;
+            b[at] = char(b[at] & 0xF8);
+        }
+    }
+}
+
 // Sets the blue, green and red bytes of entry e; the reserved byte is kept.
 inline void putEntry(QByteArray& b, int e, int red, int green, int blue)
 {
