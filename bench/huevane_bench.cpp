@@ -9,6 +9,7 @@
 #include "model/demo/demo_export.h"
 #include "model/demo/demo_painter.h"
 #include "model/demo/script_parser.h"
+#include "model/sheet/geometry.h"
 #include "model/sheet/sheet_document.h"
 #include "tests/support/worked_example.h"
 
@@ -73,6 +74,89 @@ void BM_BandConvert(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BandConvert);
+
+// The floors of the pixel operations: the same work done the plainest way,
+// into a second array as the operations write, with the loop vectorised as
+// the compiler does it at -O3 (at -O2 GCC 12 leaves it a byte at a time).
+// Each pixel byte from from gets the high nibble nibble in to.
+__attribute__((optimize("tree-vectorize"))) void
+rewriteNibblesPlainly(const quint8* from, quint8* to, qsizetype n, quint8 nibble)
+{
+    for (qsizetype i = 0; i < n; ++i)
+        to[i] = quint8((from[i] & 0x0F) | nibble);
+}
+
+// The palette rewrite's: the nibble loop over the pixel area.
+void BM_NibbleLoopFloor(benchmark::State& state)
+{
+    const QByteArray& source = standardSheet();
+    QByteArray target(source.size(), '\0');
+    const auto* from = reinterpret_cast<const quint8*>(source.constData());
+    auto* to = reinterpret_cast<quint8*>(target.data());
+    quint8 nibble = 0x10;
+    for (auto _ : state) {
+        rewriteNibblesPlainly(from + geo::kPixelOffset, to + geo::kPixelOffset,
+                              source.size() - geo::kPixelOffset, nibble);
+        nibble = quint8(nibble + 0x10);
+        benchmark::DoNotOptimize(to);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_NibbleLoopFloor);
+
+// The band move's: the same 232 rows moved with memmove, one band over, then
+// the nibble loop over the pixel area.
+void BM_BandRowsFloor(benchmark::State& state)
+{
+    const QByteArray& source = standardSheet();
+    QByteArray target(source.size(), '\0');
+    const auto* from = reinterpret_cast<const quint8*>(source.constData());
+    auto* to = reinterpret_cast<quint8*>(target.data());
+    constexpr int rows = int(geo::kBandRegionSize / geo::kRowStride);
+    for (auto _ : state) {
+        for (int row = 0; row < rows; ++row) {
+            std::memmove(to + geo::kPixelOffset + geo::kRowStride * row,
+                         from + geo::kPixelOffset +
+                             geo::kRowStride * ((row + geo::kBandRows) % rows),
+                         size_t(geo::kRowStride));
+        }
+        rewriteNibblesPlainly(to + geo::kPixelOffset, to + geo::kPixelOffset,
+                              source.size() - geo::kPixelOffset, 0x10);
+        benchmark::DoNotOptimize(to);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BandRowsFloor);
+
+// A memcpy of the pixel area: the floor of undoing and redoing a step that
+// changed every pixel.
+void BM_CopyPixelArea(benchmark::State& state)
+{
+    const QByteArray& source = standardSheet();
+    QByteArray target(source.size(), '\0');
+    for (auto _ : state) {
+        std::memcpy(target.data() + geo::kPixelOffset, source.constData() + geo::kPixelOffset,
+                    size_t(source.size() - geo::kPixelOffset));
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CopyPixelArea);
+
+// Undo and redo of the preview of a row (every pixel byte changed), as the
+// history does them on the document.
+void BM_UndoRedoPreview(benchmark::State& state)
+{
+    SheetDocument document = benchDocument(standardSheet());
+    const ByteChange change = document.previewRow(3, false);
+    for (auto _ : state) {
+        document.undo(change);
+        benchmark::DoNotOptimize(document.bytes().constData());
+        document.redo(change);
+        benchmark::DoNotOptimize(document.bytes().constData());
+    }
+}
+BENCHMARK(BM_UndoRedoPreview);
 
 // The worked example with its palette limit lifted (the default limit of 10
 // limits nothing), so that all 8 palettes in use get a cell.
@@ -277,8 +361,9 @@ int main(int argc, char** argv)
         atMost("BM_Refresh", "BM_CopyDocument", 10),
         atMost("BM_PickerReport", "BM_CopyDocument", 30),
 #endif
-        atMost("BM_PaletteRewrite", "BM_CopyDocument", 4),
-        atMost("BM_BandConvert", "BM_CopyDocument", 6),
+        atMost("BM_PaletteRewrite", "BM_NibbleLoopFloor", 4),
+        atMost("BM_BandConvert", "BM_BandRowsFloor", 4),
+        atMost("BM_UndoRedoPreview", "BM_CopyPixelArea", 2),
         // Eight cells against a copy of the document: both stay in the
         // cache, so the ratio holds on a loaded machine (27 to 33 on the
         // reference one), where a fill of the whole canvas, bound by memory,

@@ -104,7 +104,7 @@ EditHistory::~EditHistory()
 
 qint64 EditHistory::footprint(const ByteChange& change)
 {
-    return 2 * qint64(change.byteCount()) + kRunCost * qint64(change.runCount()) + kStepCost;
+    return qint64(change.keptBytes()) + kRunCost * qint64(change.runCount()) + kStepCost;
 }
 
 void EditHistory::reset(const QString& label)

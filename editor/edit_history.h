@@ -48,7 +48,8 @@ public:
     // label, or label with a note once older steps were dropped.
     QString baseLabel() const;
 
-    // The steps' bytes on both sides plus what each step's record costs.
+    // The bytes the steps keep (each whole version once) plus what each
+    // step's record costs.
     qint64 keptBytes() const { return m_kept; }
     qint64 byteBudget() const { return m_budget; }
     void setByteBudget(qint64 bytes);

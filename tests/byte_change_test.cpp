@@ -6,7 +6,10 @@
 // versions whole.
 
 #include "model/sheet/byte_change.h"
+#include "model/sheet/sheet_document.h"
 #include "support/byte_runs.h"
+#include "support/noise_sheet.h"
+#include "support/sheet_builder.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -98,6 +101,8 @@ private Q_SLOTS:
     void recordsInTurnJoinAcrossTheirBoundary();
     void wholeVersionsStayAsTheyWere();
     void sameRunsCompareEqualHoweverKept();
+    void keptBytesCountEachVersionOnce();
+    void wholeVersionsUndoWithoutCopies();
 };
 
 namespace {
@@ -251,6 +256,52 @@ void ByteChangeTest::sameRunsCompareEqualHoweverKept()
         further[499] = char(after[499] ^ 0x40);
         QVERIFY(!(ByteChange::between(before, further) == found));
     }
+}
+
+void ByteChangeTest::keptBytesCountEachVersionOnce()
+{
+    // Copies of the changed bytes: both sides. Two whole versions: the one
+    // before, since the one after is the document's or the next change's.
+    const auto [few, fewAfter] = versions(RandomRare, 3000, 5);
+    const ByteChange copies = ByteChange::between(few, fewAfter);
+    QVERIFY(copies.version(ByteChange::Direction::Forward) == nullptr);
+    QCOMPARE(copies.keptBytes(), 2 * copies.byteCount());
+    const auto [many, manyAfter] = versions(AllButOne, 3000, 5);
+    const ByteChange whole = ByteChange::between(many, manyAfter);
+    QVERIFY(whole.version(ByteChange::Direction::Forward) != nullptr);
+    QCOMPARE(whole.keptBytes(), qsizetype(3000));
+    QCOMPARE(ByteChange().keptBytes(), qsizetype(0));
+}
+
+void ByteChangeTest::wholeVersionsUndoWithoutCopies()
+{
+    // A preview changes every pixel byte: undo and redo hand the document
+    // the versions the change keeps, exactly, and share them.
+    SheetDocument document = documentOf(paletteZero(noiseSheet()), QStringLiteral("s.bmp"));
+    const QByteArray before = document.bytes();
+    const ByteChange change = document.previewRow(3, false);
+    const QByteArray after = document.bytes();
+    QVERIFY(after != before);
+    const QByteArray* kept = change.version(ByteChange::Direction::Backward);
+    QVERIFY(kept != nullptr);
+    for (int round = 0; round < 2; ++round) {
+        document.undo(change);
+        QCOMPARE(document.bytes(), before);
+        QVERIFY(document.bytes().isSharedWith(*kept));
+        document.redo(change);
+        QCOMPARE(document.bytes(), after);
+        QVERIFY(document.bytes().isSharedWith(*change.version(ByteChange::Direction::Forward)));
+    }
+    // An edit after an undo writes into a copy of its own: the kept version
+    // stays as it was.
+    document.undo(change);
+    const ByteChange edit = document.setColor(17, makeColor(8, 16, 24));
+    QVERIFY(!edit.isEmpty());
+    QCOMPARE(*kept, before);
+    document.undo(edit);
+    QCOMPARE(document.bytes(), before);
+    document.redo(change);
+    QCOMPARE(document.bytes(), after);
 }
 
 QTEST_GUILESS_MAIN(ByteChangeTest)

@@ -550,6 +550,10 @@ void HistoryTest::budgetDropsOldestSteps()
     e.session.previewRow(1);
     after << e.bytes();
     const qint64 stepCost = history.keptBytes();
+    // Such a step keeps two whole versions of the document, but the one
+    // after it is the document itself: it counts once.
+    QVERIFY2(stepCost > e.bytes().size() && stepCost < e.bytes().size() + 64 * 1024,
+             qPrintable(QString::number(stepCost)));
     history.setByteBudget(4 * stepCost + stepCost / 2);
     QSignalSpy label(&history, &EditHistory::baseLabelChanged);
     for (int n = 2; n <= 12; ++n) {

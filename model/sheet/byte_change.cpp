@@ -153,6 +153,7 @@ ByteChange ByteChange::between(const QByteArray& before, const QByteArray& after
     if (2 * change.m_byteCount >= before.size()) {
         change.m_before = before;
         change.m_after = after;
+        change.m_keepsVersions = !change.m_runs.empty();
         return change;
     }
     // Few bytes changed: copies of them are smaller than the two versions.
@@ -234,6 +235,18 @@ void ByteChange::apply(std::span<quint8> bytes, Direction direction) const
         if (e.offset + e.length <= qsizetype(bytes.size()))
             std::memcpy(bytes.data() + e.offset, side.constData() + e.at, size_t(e.length));
     }
+}
+
+const QByteArray* ByteChange::version(Direction direction) const
+{
+    if (!m_keepsVersions)
+        return nullptr;
+    return direction == Direction::Forward ? &m_after : &m_before;
+}
+
+qsizetype ByteChange::keptBytes() const
+{
+    return m_keepsVersions ? m_before.size() : 2 * m_byteCount;
 }
 
 bool ByteChange::operator==(const ByteChange& other) const

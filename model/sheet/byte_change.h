@@ -54,6 +54,16 @@ public:
     // before side going backward, the after side going forward.
     void apply(std::span<quint8> bytes, Direction direction) const;
 
+    // The whole version of the document on the side that direction leads to,
+    // where the change keeps the two versions themselves; else null. A
+    // document that holds the other version may take this one as it is.
+    const QByteArray* version(Direction direction) const;
+
+    // The bytes that this change alone keeps: both sides of its runs, or of
+    // two whole versions the one before it (the one after it is the
+    // document's, or the next change's version before).
+    qsizetype keptBytes() const;
+
     bool operator==(const ByteChange& other) const;
 
 private:
@@ -71,6 +81,7 @@ private:
     QByteArray m_before;
     QByteArray m_after;
     qsizetype m_byteCount = 0;
+    bool m_keepsVersions = false;
 };
 
 } // namespace huevane

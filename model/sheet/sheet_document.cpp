@@ -244,14 +244,28 @@ ByteChange SheetDocument::revertToOldLayout()
 
 void SheetDocument::undo(const ByteChange& change)
 {
-    change.apply(std::span<quint8>(writableBytes(), size_t(size())),
-                 ByteChange::Direction::Backward);
+    applyChange(change, ByteChange::Direction::Backward, ByteChange::Direction::Forward);
 }
 
 void SheetDocument::redo(const ByteChange& change)
 {
-    change.apply(std::span<quint8>(writableBytes(), size_t(size())),
-                 ByteChange::Direction::Forward);
+    applyChange(change, ByteChange::Direction::Forward, ByteChange::Direction::Backward);
+}
+
+// A change that keeps two whole versions, one of which the document holds,
+// gives it the other as it is: no bytes are copied, and none are written
+// into the shared version (which would copy it whole first).
+void SheetDocument::applyChange(const ByteChange& change, ByteChange::Direction to,
+                                ByteChange::Direction from)
+{
+    const QByteArray* target = change.version(to);
+    const QByteArray* source = change.version(from);
+    if (target != nullptr && source->constData() == m_bytes.constData() &&
+        source->size() == m_bytes.size()) {
+        m_bytes = *target;
+        return;
+    }
+    change.apply(std::span<quint8>(writableBytes(), size_t(size())), to);
 }
 
 } // namespace huevane

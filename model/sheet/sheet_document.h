@@ -109,6 +109,8 @@ public:
     void redo(const ByteChange& change);
 
 private:
+    void applyChange(const ByteChange& change, ByteChange::Direction to,
+                     ByteChange::Direction from);
     void writeTo(const QString& path) const;
     quint8* writableBytes();
     void requireColorTable() const;
