@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <algorithm>
 
 namespace huevane {
 
@@ -34,10 +35,17 @@ void SheetSession::openDocument(SheetDocument document)
 
 void SheetSession::openRecovered(QByteArray bytes, const QString& fileName)
 {
-    Bytes sheet = toBytes(bytes);
-    const SheetHeader header = checkSheet(sheet);
-    m_document.replace(std::move(sheet), header, toUtf8(fileName));
+    const Bytes kept = toBytes(bytes);
+    const SheetHeader header = checkSheet(kept);
+    m_document.replace(kept, header, toUtf8(fileName));
     begin(QStringLiteral("%1 (recovered)").arg(QFileInfo(fileName).fileName()));
+    // The selection of entry 0 that an open makes rounds its colour; the
+    // recovered bytes are the sheet as it was, whatever entry 0 holds (a
+    // colour copied onto it need not be on the 5-bit grid).
+    if (!std::ranges::equal(m_document.bytes(), kept)) {
+        m_document.replace(kept, header, toUtf8(fileName));
+        refresh();
+    }
     m_history.stack().resetClean();
 }
 

@@ -137,6 +137,12 @@ void CommandLineTest::programAnswers_data()
     QTest::newRow("an unknown option that is not UTF-8")
         << Words{"-\xFE"} << 2 << none
         << QByteArray("huevane: Unknown option \"-\\xFE\". Try 'huevane --help'.\n");
+    const QByteArray noDisplay("huevane: No display to open the window on: neither DISPLAY nor "
+                               "WAYLAND_DISPLAY is set.\n");
+    QTest::newRow("a sheet without a display") << Words{"s.bmp"} << 1 << none << noDisplay;
+    QTest::newRow("nothing without a display") << Words{} << 1 << none << noDisplay;
+    QTest::newRow("Qt's options chose no platform")
+        << Words{"-reverse", "-qwindowtitle", "T", "s.bmp"} << 1 << none << noDisplay;
     QTest::newRow("a Qt option without its value")
         << Words{"-platform"} << 2 << none
         << QByteArray("huevane: Option \"-platform\" needs a value. Try 'huevane --help'.\n");
@@ -150,9 +156,9 @@ void CommandLineTest::programAnswers()
     QFETCH(int, status);
     QFETCH(QByteArray, out);
     QFETCH(QByteArray, err);
-    const testsupport::CliRun run =
-        testsupport::runProgramBytes(QByteArray(HUEVANE_WINDOW_PATH), arguments, {},
-                                     {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+    const testsupport::CliRun run = testsupport::runProgramBytes(
+        QByteArray(HUEVANE_WINDOW_PATH), arguments, {},
+        {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"});
     QCOMPARE(run.status, status);
     QCOMPARE(run.out, out);
     QCOMPARE(run.err, err);

@@ -26,13 +26,7 @@ class KeptSettingsWindowTest : public WindowTest
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        newFolder();
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath("config")));
-        qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir->filePath("state")));
-        newWindow();
-    }
+    void init() { openWindow(true); }
     void cleanup() { closeWindow(); }
 
     void recentOrderAndTooltips()
