@@ -86,7 +86,13 @@ private:
     void on(Sender* sender, Signal signal, void (TForm1::*handler)(Params...));
 
     void buildWindow();
+    // The menu bar, one menu after the other, in the bar's order.
     void buildMenu();
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildColoursMenu();
+    void buildSettingsMenu();
+    void buildWindowsMenu();
     // Lets panel be dragged by its title; fitToRoom, if given, sizes it to
     // the room it has on the background panel.
     void makeDraggable(PanelFrame* panel, std::function<void()> fitToRoom = {});

@@ -4,6 +4,7 @@
 
 #include "app/colour_tool_parts.h"
 #include "app/dialogs.h"
+#include "app/save_target.h"
 #include "app/tform1.h"
 
 #include <QAction>
@@ -86,9 +87,12 @@ void TForm1::Importcolourtable1Click()
 void TForm1::Exportcolourtable1Click()
 {
     m_session.requireOpen(QStringLiteral("Export colour table"));
-    const std::optional<QString> path = m_dialogs->saveFile(
-        this, QStringLiteral("Export Colour Table"), dialogFolder(QStringLiteral("exportPalette")),
-        paletteFilesToSave(), QStringLiteral("act"));
+    const std::optional<QString> path = huevane::confirmedSaveTarget(
+        *m_dialogs, this,
+        m_dialogs->saveFile(this, QStringLiteral("Export Colour Table"),
+                            dialogFolder(QStringLiteral("exportPalette")), paletteFilesToSave(),
+                            QStringLiteral("act")),
+        m_session.document().path(), huevane::OverOpenSheet::Refused);
     if (path) {
         keepDialogFolder(QStringLiteral("exportPalette"), *path);
         m_session.exportColourTable(*path);

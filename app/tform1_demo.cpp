@@ -3,6 +3,7 @@
 
 #include "app/demo_panel.h"
 #include "app/dialogs.h"
+#include "app/save_target.h"
 #include "app/scripts_panel.h"
 #include "app/tform1.h"
 #include "editor/script_failure.h"
@@ -116,10 +117,13 @@ void TForm1::Image5DblClick()
     const QString sheet = m_session.isOpen() ? m_session.document().path() : QString();
     const QString offered = QDir(dialogFolder(QStringLiteral("demo")))
                                 .filePath(huevane::demoPictureName(sheet, m_demo.scriptPath()));
-    const std::optional<QString> path = m_dialogs->saveFile(
-        this, QStringLiteral("Save Demo Picture"), offered,
-        {QStringLiteral("PNG picture (*.png)"), QStringLiteral("BMP file (*.bmp)")},
-        QStringLiteral("png"));
+    const std::optional<QString> path = huevane::confirmedSaveTarget(
+        *m_dialogs, this,
+        m_dialogs->saveFile(
+            this, QStringLiteral("Save Demo Picture"), offered,
+            {QStringLiteral("PNG picture (*.png)"), QStringLiteral("BMP file (*.bmp)")},
+            QStringLiteral("png")),
+        sheet, huevane::OverOpenSheet::Refused);
     if (!path)
         return;
     keepDialogFolder(QStringLiteral("demo"), *path);

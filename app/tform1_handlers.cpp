@@ -9,6 +9,7 @@
 #include "app/history_panel.h"
 #include "app/palette_panel.h"
 #include "app/recovery_prompt.h"
+#include "app/save_target.h"
 #include "app/scripts_panel.h"
 #include "app/sheet_panel.h"
 #include "app/tform1.h"
@@ -169,9 +170,11 @@ void TForm1::SaveAs1Click()
 {
     m_session.requireOpen(QStringLiteral("Save As"));
     const QString folder = QFileInfo(m_session.document().path()).absolutePath();
-    const std::optional<QString> path =
+    const std::optional<QString> path = huevane::confirmedSaveTarget(
+        *m_dialogs, this,
         m_dialogs->saveFile(this, QStringLiteral("Save Sheet As"), folder,
-                            {QStringLiteral("Bitmaps (*.bmp)")}, QStringLiteral("bmp"));
+                            {QStringLiteral("Bitmaps (*.bmp)")}, QStringLiteral("bmp")),
+        m_session.document().path(), huevane::OverOpenSheet::Allowed);
     if (path)
         m_session.saveAs(*path);
 }
@@ -228,9 +231,12 @@ void TForm1::Importpalette1Click()
 void TForm1::Exportpalette1Click()
 {
     m_session.requireOpen(QStringLiteral("Export palette"));
-    const std::optional<QString> path = m_dialogs->saveFile(
-        this, QStringLiteral("Export Palette"), dialogFolder(QStringLiteral("exportPalette")),
-        paletteFilesToSave(), QStringLiteral("gpl"));
+    const std::optional<QString> path = huevane::confirmedSaveTarget(
+        *m_dialogs, this,
+        m_dialogs->saveFile(this, QStringLiteral("Export Palette"),
+                            dialogFolder(QStringLiteral("exportPalette")), paletteFilesToSave(),
+                            QStringLiteral("gpl")),
+        m_session.document().path(), huevane::OverOpenSheet::Refused);
     if (path) {
         keepDialogFolder(QStringLiteral("exportPalette"), *path);
         m_session.exportPalette(m_palette.selectedRow(), *path);

@@ -33,8 +33,16 @@ void SheetSession::openDocument(SheetDocument document)
 void SheetSession::openRecovered(QByteArray bytes, const QString& fileName)
 {
     const SheetHeader header = checkSheet(bytes);
+    const QByteArray kept = bytes;
     m_document.replace(std::move(bytes), header, fileName);
     begin(QStringLiteral("%1 (recovered)").arg(QFileInfo(fileName).fileName()));
+    // The selection of entry 0 that an open makes rounds its colour; the
+    // recovered bytes are the sheet as it was, whatever entry 0 holds (a
+    // colour copied onto it need not be on the 5-bit grid).
+    if (m_document.bytes() != kept) {
+        m_document.replace(kept, header, fileName);
+        refresh();
+    }
     m_history.stack().resetClean();
 }
 

@@ -529,13 +529,16 @@ void DemoWindowTest::saveReplacesFileWithPicture()
     const QString path = m_dir->filePath(QStringLiteral("demo.bmp"));
     writeFixture(path, "an older file");
     m_log.saveAnswers.push_back(path);
+    m_log.replaceAnswers.push_back(true);
     QTest::mouseClick(component<QPushButton>(*m_form, "Button7"), Qt::LeftButton);
     QVERIFY(m_log.messages.isEmpty());
+    QCOMPARE(m_log.replaceQuestions, QStringList{"demo.bmp already exists. Replace it?"});
     const QByteArray written = readFixture(path);
     QVERIFY(written.startsWith("BM"));
     QCOMPARE(QImage::fromData(written, "BMP").convertToFormat(QImage::Format_RGB32), demoPicture());
     // Saving again without another run writes the same picture.
     m_log.saveAnswers.push_back(path);
+    m_log.replaceAnswers.push_back(true);
     QTest::mouseClick(component<QPushButton>(*m_form, "Button7"), Qt::LeftButton);
     QCOMPARE(readFixture(path), written);
     huevane::DemoComposer composer;

@@ -27,10 +27,7 @@ class KeptSettingsWindowTest : public WindowTest
 private Q_SLOTS:
     void init()
     {
-        newFolder();
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath("config")));
-        qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir->filePath("state")));
-        newWindow();
+        openWindow(true);
     }
     void cleanup() { closeWindow(); }
 

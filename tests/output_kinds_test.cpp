@@ -220,6 +220,7 @@ void OutputKindsTest::demoSave()
     const QMap<QString, QString> before = describeFolder(m_folder);
 
     log.saveAnswers.push_back(m_out);
+    log.replaceAnswers.push_back(true); // where a file stands there
     component<QPushButton>(form, "Button7")->click();
     QCOMPARE(log.saveCalls, 1);
     QVERIFY(log.messages.size() <= 1);
