@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -61,8 +62,7 @@ const ToolkitOption* toolkitOption(std::string_view word, bool& hasValue)
 // A word as a message shows it.
 std::string shown(const std::string& word)
 {
-    const QString name = huevane::fileNameFromNative(QByteArray::fromStdString(word));
-    return huevane::HuevaneError::escapeControls(name).toStdString();
+    return huevane::HuevaneError::escapeControls(word);
 }
 
 CommandLine wrong(std::string error)
@@ -118,6 +118,25 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
     if (!sheets.empty())
         line.sheet = sheets.front();
     return line;
+}
+
+std::string missingDisplay(const CommandLine& line)
+{
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    // -platform chooses a window system, -display the X server to reach.
+    const auto choosesDisplay = [](const std::string& option) {
+        return option == "-platform" || option == "--platform" || option == "-display" ||
+               option == "--display";
+    };
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    if (std::any_of(line.toolkitOptions.begin(), line.toolkitOptions.end(), choosesDisplay) ||
+        set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY") ||
+        set("WAYLAND_SOCKET") || (session != nullptr && std::string_view(session) == "wayland"))
+        return {};
+    return "No display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.";
 }
 
 std::string commandLineHelp()

@@ -27,6 +27,12 @@ struct CommandLine
 // arguments without the program's name.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
+// Why the window could reach no window system, or empty: no platform is
+// chosen (-platform, QT_QPA_PLATFORM), no X server named (-display, DISPLAY),
+// no Wayland display given (WAYLAND_DISPLAY, WAYLAND_SOCKET) and the session
+// is not a Wayland one. Qt would abort there.
+std::string missingDisplay(const CommandLine& line);
+
 // What --help and --version print, and the one line a wrong command line
 // prints.
 std::string commandLineHelp();

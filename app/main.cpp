@@ -39,6 +39,10 @@ int main(int argc, char* argv[])
     case CommandLine::Action::Run:
         break;
     }
+    if (const std::string missing = missingDisplay(line); !missing.empty()) {
+        std::fputs(("huevane: " + missing + "\n").c_str(), stderr);
+        return 1;
+    }
 
     // Qt is given its own options only: the sheet's name never passes
     // through its text conversions.

@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/tform1.h"
+#include "editor/model_text.h"
 #include "model/io/file_name.h"
 #include "model/version.h"
 #include "support/fake_dialogs.h"
@@ -136,6 +137,12 @@ void CommandLineTest::programAnswers_data()
     QTest::newRow("an unknown option that is not UTF-8")
         << Words{"-\xFE"} << 2 << none
         << QByteArray("huevane: Unknown option \"-\\xFE\". Try 'huevane --help'.\n");
+    const QByteArray noDisplay("huevane: No display to open the window on: neither DISPLAY nor "
+                               "WAYLAND_DISPLAY is set.\n");
+    QTest::newRow("a sheet without a display") << Words{"s.bmp"} << 1 << none << noDisplay;
+    QTest::newRow("nothing without a display") << Words{} << 1 << none << noDisplay;
+    QTest::newRow("Qt's options chose no platform")
+        << Words{"-reverse", "-qwindowtitle", "T", "s.bmp"} << 1 << none << noDisplay;
     QTest::newRow("a Qt option without its value")
         << Words{"-platform"} << 2 << none
         << QByteArray("huevane: Option \"-platform\" needs a value. Try 'huevane --help'.\n");
@@ -149,9 +156,9 @@ void CommandLineTest::programAnswers()
     QFETCH(int, status);
     QFETCH(QByteArray, out);
     QFETCH(QByteArray, err);
-    const testsupport::CliRun run =
-        testsupport::runProgramBytes(QByteArray(HUEVANE_WINDOW_PATH), arguments, {},
-                                     {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+    const testsupport::CliRun run = testsupport::runProgramBytes(
+        QByteArray(HUEVANE_WINDOW_PATH), arguments, {},
+        {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"});
     QCOMPARE(run.status, status);
     QCOMPARE(run.out, out);
     QCOMPARE(run.err, err);
@@ -177,7 +184,7 @@ void CommandLineTest::sheetNotUtf8Opens()
     form.setStartupSheet(huevane::fileNameFromNative(QByteArray::fromStdString(line.sheet)));
     form.show();
     QTRY_VERIFY(form.session().isOpen());
-    QCOMPARE(huevane::nativeFileName(form.session().document().path()), name);
+    QCOMPARE(QByteArray::fromStdString(form.session().document().path()), name);
     QCOMPARE(form.windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION " - s\\xFE\\x80.bmp"));
     QCOMPARE(log.openCalls, 0);
     QCOMPARE(log.messages, QStringList());

@@ -34,7 +34,10 @@ struct RawRunOptions
 inline std::vector<QByteArray> changedEnvironment(const QList<QByteArray>& changes)
 {
     std::vector<QByteArray> entries;
-    const auto nameOf = [](const QByteArray& entry) { return entry.left(entry.indexOf('=')); };
+    const auto nameOf = [](const QByteArray& entry) {
+        const qsizetype equals = entry.indexOf('=');
+        return equals < 0 ? entry : entry.left(equals);
+    };
     for (char** e = environ; *e != nullptr; ++e) {
         const QByteArray entry(*e);
         const bool changed =
@@ -98,8 +101,11 @@ inline CliRun runProgramBytes(const QByteArray& program, const QList<QByteArray>
     QByteArray* into[2] = {&run.out, &run.err};
     int open = 2;
     while (child > 0 && open > 0) {
-        if (::poll(fds, 2, 60000) <= 0)
+        if (::poll(fds, 2, 60000) <= 0) {
+            // A program that hangs is a failed run, not a hung test.
+            ::kill(child, SIGKILL);
             break;
+        }
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || fds[i].revents == 0)
                 continue;
