@@ -133,3 +133,15 @@ RecoveryAnswer QtDialogs::askRecover(QWidget* parent, const QString& question)
         return RecoveryAnswer::Discard;
     return RecoveryAnswer::Later;
 }
+
+bool QtDialogs::askReplace(QWidget* parent, const QString& question)
+{
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), question,
+                    QMessageBox::Cancel, parent);
+    QPushButton* replace = box.addButton(QObject::tr("Replace"), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    QTimer::singleShot(0, &box, [&box] { box.activateWindow(); });
+    box.exec();
+    return box.clickedButton() == replace;
+}

@@ -57,6 +57,10 @@ public:
     // Asks question ("Recover unsaved changes to sample.bmp from 14:32?")
     // with the buttons Recover, Discard and Later; closing the box is Later.
     virtual RecoveryAnswer askRecover(QWidget* parent, const QString& question) = 0;
+    // Asks question ("demo.bmp already exists. Replace it?") with the buttons
+    // Replace and Cancel, Cancel the default; true for Replace. Closing the
+    // box is Cancel.
+    virtual bool askReplace(QWidget* parent, const QString& question) = 0;
 };
 
 // The real dialogs: QFileDialog, QColorDialog, AdjustColoursDialog and QMessageBox.
@@ -78,4 +82,5 @@ public:
     void about(QWidget* parent, const QString& title, const QString& text) override;
     SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& question) override;
     RecoveryAnswer askRecover(QWidget* parent, const QString& question) override;
+    bool askReplace(QWidget* parent, const QString& question) override;
 };

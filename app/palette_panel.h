@@ -56,7 +56,9 @@ Q_SIGNALS:
     void pickerMoved(Qt::KeyboardModifiers modifiers, int x, int y);
     void pickerReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void swatchDoubleClicked();
-    // A slider's position changed, by the user or by showColor.
+    // The user's work on a slider (see TrackBarWidget); position() tells
+    // where it left the slider. Positions that showColor sets are not
+    // reported.
     void sliderChanged(huevane::Channel channel);
     void sliderPressed(huevane::Channel channel);
     void sliderReleased(huevane::Channel channel);

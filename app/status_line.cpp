@@ -13,6 +13,8 @@ QLabel* makePart(QWidget* parent, const char* name)
     // As high empty as with a text: the bar keeps its height when the
     // texts come.
     label->setMinimumHeight(label->fontMetrics().height());
+    // Room between the parts, which the bar draws without lines.
+    label->setContentsMargins(4, 0, 4, 0);
     return label;
 }
 

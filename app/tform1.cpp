@@ -11,6 +11,7 @@
 #include "app/window_font.h"
 #include "app/window_layout.h"
 #include "app/zoom_panel.h"
+#include "editor/model_text.h"
 #include "editor/status_text.h"
 #include "model/huevane_error.h"
 
@@ -126,7 +127,17 @@ void TForm1::buildMenu()
 {
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    buildFileMenu();
+    buildEditMenu();
+    buildColoursMenu();
+    buildSettingsMenu();
+    buildWindowsMenu();
+    About1 = MainMenu1->addAction(QStringLiteral("About"));
+    About1->setObjectName(QStringLiteral("About1"));
+}
 
+void TForm1::buildFileMenu()
+{
     File1 = makeMenu(MainMenu1, "File1", QStringLiteral("File"));
     Open1 = makeItem(File1, "Open1", QStringLiteral("Open"));
     Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -144,7 +155,10 @@ void TForm1::buildMenu()
         makeItem(File1, "Exportcolourtable1", QStringLiteral("Export colour table..."));
     Exit1 = makeItem(File1, "Exit1", QStringLiteral("Exit"));
     Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
 
+void TForm1::buildEditMenu()
+{
     Edit1 = makeMenu(MainMenu1, "Edit1", QStringLiteral("Edit"));
     Converttonewtarsel1 =
         makeItem(Edit1, "Converttonewtarsel1", QStringLiteral("Convert to new tarsel"));
@@ -161,7 +175,10 @@ void TForm1::buildMenu()
     Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     Paste1 = makeItem(Edit1, "Paste1", QStringLiteral("Paste"));
     Paste1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+}
 
+void TForm1::buildColoursMenu()
+{
     Colours1 = makeMenu(MainMenu1, "Colours1", QStringLiteral("Colours"));
     Adjust1 = makeItem(Colours1, "Adjust1", QStringLiteral("Adjust..."));
     Adjust1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
@@ -172,7 +189,10 @@ void TForm1::buildMenu()
     Selectanchor1->setObjectName(QStringLiteral("Selectanchor1"));
     Selectanchor1->setShortcut(QKeySequence(Qt::Key_Escape));
     addAction(Selectanchor1);
+}
 
+void TForm1::buildSettingsMenu()
+{
     Settings1 = makeMenu(MainMenu1, "Settings1", QStringLiteral("Settings"));
     Oldtarselportraitmode1 =
         makeItem(Settings1, "Oldtarselportraitmode1", QStringLiteral("Old tarsel portrait mode"));
@@ -182,7 +202,10 @@ void TForm1::buildMenu()
     Settings1->addSeparator();
     Scriptsfolder1 = makeItem(Settings1, "Scriptsfolder1", QStringLiteral("Scripts folder..."));
     Resetlayout1 = makeItem(Settings1, "Resetlayout1", QStringLiteral("Reset layout"));
+}
 
+void TForm1::buildWindowsMenu()
+{
     Windows1 = makeMenu(MainMenu1, "Windows1", QStringLiteral("Windows"));
     Spritesheet1 = makeItem(Windows1, "Spritesheet1", QStringLiteral("Spritesheet"));
     Palette9 = makeItem(Windows1, "Palette9", QStringLiteral("Palette"));
@@ -192,9 +215,6 @@ void TForm1::buildMenu()
     Demo1 = makeItem(Windows1, "Demo1", QStringLiteral("Demo"));
     for (QAction* item : {Spritesheet1, Palette9, History1, Zoom1, Scripts1, Demo1})
         item->setCheckable(true);
-
-    About1 = MainMenu1->addAction(QStringLiteral("About"));
-    About1->setObjectName(QStringLiteral("About1"));
 }
 
 void TForm1::makeDraggable(PanelFrame* panel, std::function<void()> fitToRoom)
@@ -398,8 +418,8 @@ void TForm1::showFileState()
     QString caption = QString::fromLatin1(kCaption);
     if (m_session.isOpen()) {
         // A name's odd bytes and control characters shown as messages show them.
-        const QString name = QFileInfo(m_session.document().path()).fileName();
-        caption += QStringLiteral(" - ") + huevane::HuevaneError::escapeControls(name) +
+        const QString name = QFileInfo(huevane::toQString(m_session.document().path())).fileName();
+        caption += QStringLiteral(" - ") + huevane::escapedText(name) +
                    (m_session.isModified() ? QStringLiteral("*") : QString());
     }
     setWindowTitle(caption);

@@ -3,6 +3,7 @@
 #include "app/panel_dragger.h"
 #include "editor/colour_tools.h"
 #include "editor/demo_runner.h"
+#include "editor/model_text.h"
 #include "editor/palette_editor.h"
 #include "editor/recovery_keeper.h"
 #include "editor/settings_file.h"
@@ -86,7 +87,13 @@ private:
     void on(Sender* sender, Signal signal, void (TForm1::*handler)(Params...));
 
     void buildWindow();
+    // The menu bar, one menu after the other, in the bar's order.
     void buildMenu();
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildColoursMenu();
+    void buildSettingsMenu();
+    void buildWindowsMenu();
     // Lets panel be dragged by its title; fitToRoom, if given, sizes it to
     // the room it has on the background panel.
     void makeDraggable(PanelFrame* panel, std::function<void()> fitToRoom = {});
@@ -293,7 +300,7 @@ void TForm1::handle(void (TForm1::*handler)(Params...), Args&&... args)
     try {
         (this->*handler)(std::forward<Args>(args)...);
     } catch (const huevane::HuevaneError& e) {
-        reportError(e.text());
+        reportError(huevane::toQString(e.text()));
     } catch (const std::bad_alloc&) {
         reportError(QStringLiteral("Out of memory."));
     } catch (const std::exception& e) {

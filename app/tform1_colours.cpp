@@ -4,7 +4,9 @@
 
 #include "app/colour_tool_parts.h"
 #include "app/dialogs.h"
+#include "app/save_target.h"
 #include "app/tform1.h"
+#include "editor/model_text.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -42,12 +44,12 @@ void TForm1::Adjust1Click()
             try {
                 m_tools.previewAdjustment(adjustment);
             } catch (const huevane::HuevaneError& e) {
-                failure = e.text();
+                failure = huevane::toQString(e.text());
             }
         });
     m_tools.finishAdjustment(failure.isEmpty() ? chosen : std::nullopt);
     if (!failure.isEmpty())
-        throw huevane::HuevaneError(failure);
+        throw huevane::HuevaneError(huevane::toUtf8(failure));
 }
 
 void TForm1::Ramp1Click()
@@ -86,9 +88,12 @@ void TForm1::Importcolourtable1Click()
 void TForm1::Exportcolourtable1Click()
 {
     m_session.requireOpen(QStringLiteral("Export colour table"));
-    const std::optional<QString> path = m_dialogs->saveFile(
-        this, QStringLiteral("Export Colour Table"), dialogFolder(QStringLiteral("exportPalette")),
-        paletteFilesToSave(), QStringLiteral("act"));
+    const std::optional<QString> path = huevane::confirmedSaveTarget(
+        *m_dialogs, this,
+        m_dialogs->saveFile(this, QStringLiteral("Export Colour Table"),
+                            dialogFolder(QStringLiteral("exportPalette")), paletteFilesToSave(),
+                            QStringLiteral("act")),
+        huevane::toQString(m_session.document().path()), huevane::OverOpenSheet::Refused);
     if (path) {
         keepDialogFolder(QStringLiteral("exportPalette"), *path);
         m_session.exportColourTable(*path);

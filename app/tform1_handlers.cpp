@@ -9,10 +9,12 @@
 #include "app/history_panel.h"
 #include "app/palette_panel.h"
 #include "app/recovery_prompt.h"
+#include "app/save_target.h"
 #include "app/scripts_panel.h"
 #include "app/sheet_panel.h"
 #include "app/tform1.h"
 #include "app/zoom_panel.h"
+#include "editor/model_text.h"
 #include "model/io/safe_file.h"
 #include "model/palette/palette_file.h"
 
@@ -168,10 +170,13 @@ void TForm1::SaveClick()
 void TForm1::SaveAs1Click()
 {
     m_session.requireOpen(QStringLiteral("Save As"));
-    const QString folder = QFileInfo(m_session.document().path()).absolutePath();
-    const std::optional<QString> path =
+    const QString folder =
+        QFileInfo(huevane::toQString(m_session.document().path())).absolutePath();
+    const std::optional<QString> path = huevane::confirmedSaveTarget(
+        *m_dialogs, this,
         m_dialogs->saveFile(this, QStringLiteral("Save Sheet As"), folder,
-                            {QStringLiteral("Bitmaps (*.bmp)")}, QStringLiteral("bmp"));
+                            {QStringLiteral("Bitmaps (*.bmp)")}, QStringLiteral("bmp")),
+        huevane::toQString(m_session.document().path()), huevane::OverOpenSheet::Allowed);
     if (path)
         m_session.saveAs(*path);
 }
@@ -180,7 +185,7 @@ bool TForm1::mayDropDocument()
 {
     if (!m_session.isModified())
         return true;
-    const QString name = QFileInfo(m_session.document().path()).fileName();
+    const QString name = QFileInfo(huevane::toQString(m_session.document().path())).fileName();
     switch (m_dialogs->askSaveChanges(this, QStringLiteral("Save changes to %1?").arg(name))) {
     case SaveChangesAnswer::Save:
         handle(&TForm1::SaveClick);
@@ -221,16 +226,19 @@ void TForm1::Importpalette1Click()
                             dialogFolder(QStringLiteral("importPalette")), paletteFilesToOpen());
     if (path) {
         keepDialogFolder(QStringLiteral("importPalette"), *path);
-        m_palette.importPalette(huevane::readRowPalette(*path));
+        m_palette.importPalette(huevane::toQList(huevane::readRowPalette(huevane::toUtf8(*path))));
     }
 }
 
 void TForm1::Exportpalette1Click()
 {
     m_session.requireOpen(QStringLiteral("Export palette"));
-    const std::optional<QString> path = m_dialogs->saveFile(
-        this, QStringLiteral("Export Palette"), dialogFolder(QStringLiteral("exportPalette")),
-        paletteFilesToSave(), QStringLiteral("gpl"));
+    const std::optional<QString> path = huevane::confirmedSaveTarget(
+        *m_dialogs, this,
+        m_dialogs->saveFile(this, QStringLiteral("Export Palette"),
+                            dialogFolder(QStringLiteral("exportPalette")), paletteFilesToSave(),
+                            QStringLiteral("gpl")),
+        huevane::toQString(m_session.document().path()), huevane::OverOpenSheet::Refused);
     if (path) {
         keepDialogFolder(QStringLiteral("exportPalette"), *path);
         m_session.exportPalette(m_palette.selectedRow(), *path);

@@ -75,6 +75,7 @@ public:
         return SaveChangesAnswer::Discard;
     }
     RecoveryAnswer askRecover(QWidget*, const QString&) override { return RecoveryAnswer::Later; }
+    bool askReplace(QWidget*, const QString&) override { return true; }
 
 private:
     QString m_sheet;

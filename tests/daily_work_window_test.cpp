@@ -7,6 +7,7 @@
 
 #include "app/history_row_delegate.h"
 #include "app/image_view.h"
+#include "editor/model_text.h"
 #include "editor/picture_image.h"
 #include "model/demo/demo_composer.h"
 #include "model/demo/demo_export.h"
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void scriptsFolderSearch();
     void chosenScriptsFolder();
     void sharedNamesShowTheirFolder();
+    void refreshNamesTheScriptAndLine();
     void wheelOnTheDemo_data();
     void wheelOnTheDemo();
     void demoSavedByExtension_data();
@@ -109,7 +111,7 @@ void DailyWorkWindowTest::start(const QString& sheet)
 {
     newWindow();
     showOpening(sheet);
-    QCOMPARE(m_form->session().document().path(), sheet);
+    QCOMPARE(huevane::toQString(m_form->session().document().path()), sheet);
 }
 
 QStringList DailyWorkWindowTest::listed() const
@@ -207,6 +209,21 @@ void DailyWorkWindowTest::sharedNamesShowTheirFolder()
     QVERIFY(m_log.messages.isEmpty());
 }
 
+void DailyWorkWindowTest::refreshNamesTheScriptAndLine()
+{
+    const QString file =
+        writeFixture(folder("start/scripts/poses") + "s.script", "Copy(0,0,32,40,0,0,1)\n");
+    writeFixture(folder("start/scripts") + "s.script", "Col(1)\n");
+    start(writeFixture(folder("start") + "s.bmp", characterSheet()));
+    choose(QStringLiteral("poses/s"));
+    const QImage shown = *component<ImageView>(*m_form, "Image7")->picture();
+    writeFixture(file, "// changed\nCopy(0,0,32,40,0,0,1)\nXPadding(x)\n");
+    component<QPushButton>(*m_form, "Button6")->click();
+    QCOMPARE(m_log.messages, QStringList{QStringLiteral("'x' is not a valid integer value\n\n"
+                                                        "Script: poses/s, line 3")});
+    QCOMPARE(*component<ImageView>(*m_form, "Image7")->picture(), shown);
+}
+
 void DailyWorkWindowTest::wheelOnTheDemo_data()
 {
     // The sample's example picture is wider than the Demo panel's room, the
@@ -274,9 +291,10 @@ void DailyWorkWindowTest::demoSavedByExtension()
                                                  QStringLiteral("BMP file (*.bmp)")}));
 
     huevane::DemoComposer composer;
-    const huevane::DemoResult expected =
-        composer.compose(documentOf(sheet), huevane::parseScriptText(script), false);
-    QCOMPARE(readFixture(folder("out") + name), huevane::encodePicture(expected.picture, format));
+    const huevane::DemoResult expected = composer.compose(
+        documentOf(sheet), huevane::parseScriptText(huevane::toBytes(script)), false);
+    QCOMPARE(readFixture(folder("out") + name),
+             huevane::toQByteArray(huevane::encodePicture(expected.picture, format)));
 }
 
 void DailyWorkWindowTest::historyRowsAfterASave()

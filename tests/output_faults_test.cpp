@@ -159,6 +159,7 @@ QString OutputFaultsTest::saveThroughWindow(const QString& out, bool fullDisk)
     if (!log.messages.isEmpty() || component<ImageView>(form, "Image7")->picture()->isNull())
         return QStringLiteral("no picture: ") + log.messages.join(u'|');
     log.saveAnswers.push_back(out);
+    log.replaceAnswers.push_back(true); // where out holds a file
     {
         std::optional<FileSizeLimit> limit;
         if (fullDisk)

@@ -31,6 +31,10 @@ struct DialogLog
     // the questions asked.
     std::deque<RecoveryAnswer> recoveryAnswers;
     QStringList recoveryQuestions;
+    // Answers to "FILE already exists. Replace it?" (true: Replace; none
+    // left: Cancel), and the questions asked.
+    std::deque<bool> replaceAnswers;
+    QStringList replaceQuestions;
     int openCalls = 0;
     int saveCalls = 0;
     // The title of every file and folder dialog, in order.
@@ -147,6 +151,16 @@ public:
             return RecoveryAnswer::Later;
         const RecoveryAnswer a = m_log.recoveryAnswers.front();
         m_log.recoveryAnswers.pop_front();
+        return a;
+    }
+
+    bool askReplace(QWidget*, const QString& question) override
+    {
+        m_log.replaceQuestions << question;
+        if (m_log.replaceAnswers.empty())
+            return false;
+        const bool a = m_log.replaceAnswers.front();
+        m_log.replaceAnswers.pop_front();
         return a;
     }
 

@@ -10,6 +10,7 @@
 #include "support/fake_dialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QObject>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -37,6 +38,15 @@ protected:
         QVERIFY(QDir::setCurrent(m_dir->path()));
     }
 
+    // Settings and recovery copies in the folder, for the windows made from
+    // now on: each function starts with none and sees what its own windows
+    // keep.
+    void keepInFolder()
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("config"))));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("state"))));
+    }
+
     // A new window, not shown yet, whose dialogs have been asked nothing.
     void newWindow()
     {
@@ -44,10 +54,13 @@ protected:
         m_form = std::make_unique<TForm1>(std::make_unique<FakeDialogs>(m_log));
     }
 
-    // A new folder and a new window in it.
-    void openWindow()
+    // A new folder and a new window in it; with keep, the window keeps its
+    // settings and recovery copies in the folder too (keepInFolder).
+    void openWindow(bool keep = false)
     {
         newFolder();
+        if (keep)
+            keepInFolder();
         newWindow();
     }
 
