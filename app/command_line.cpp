@@ -62,8 +62,7 @@ const ToolkitOption* toolkitOption(std::string_view word, bool& hasValue)
 // A word as a message shows it.
 std::string shown(const std::string& word)
 {
-    const QString name = huevane::fileNameFromNative(QByteArray::fromStdString(word));
-    return huevane::HuevaneError::escapeControls(name).toStdString();
+    return huevane::HuevaneError::escapeControls(word);
 }
 
 CommandLine wrong(std::string error)

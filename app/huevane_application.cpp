@@ -1,5 +1,6 @@
 #include "app/huevane_application.h"
 
+#include "editor/model_text.h"
 #include "model/huevane_error.h"
 #include "model/version.h"
 
@@ -25,7 +26,7 @@ bool HuevaneApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const huevane::HuevaneError& e) {
-        text = e.text();
+        text = huevane::toQString(e.text());
     } catch (const std::exception& e) {
         text = QString::fromLocal8Bit(e.what());
     } catch (...) {

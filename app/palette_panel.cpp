@@ -5,6 +5,7 @@
 #include "app/pointer_relay.h"
 #include "app/track_bar_widget.h"
 #include "app/value_label.h"
+#include "editor/model_text.h"
 #include "editor/sheet_view.h"
 #include "model/sheet/sheet_format.h"
 
@@ -47,7 +48,7 @@ QString PalettePanel::gridTip(QPoint point) const
     const qint64 pixels = m_view.entryPixels(entry);
     return QStringLiteral("entry %1: %2 %3")
         .arg(entry)
-        .arg(huevane::groupedNumber(pixels),
+        .arg(huevane::toQString(huevane::groupedNumber(pixels)),
              pixels == 1 ? QStringLiteral("pixel") : QStringLiteral("pixels"));
 }
 

@@ -1,6 +1,7 @@
 #include "app/recovery_prompt.h"
 
 #include "app/dialogs.h"
+#include "editor/model_text.h"
 #include "editor/recovery_keeper.h"
 #include "editor/sheet_session.h"
 #include "model/io/file_name.h"

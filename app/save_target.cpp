@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "editor/file_identity.h"
+#include "editor/model_text.h"
 #include "model/huevane_error.h"
 #include "model/io/file_name.h"
 
@@ -38,9 +39,8 @@ std::optional<QString> confirmedSaveTarget(Dialogs& dialogs, QWidget* parent,
         !sheetPath.isEmpty() &&
         sameFile(FileIdentity::of(target), FileIdentity::of(nativeFileName(sheetPath)));
     if (isSheet && over == OverOpenSheet::Refused) {
-        throw HuevaneError(
-            QStringLiteral("Cannot save \"%1\": it is the open sheet; choose another name.")
-                .arg(QDir::toNativeSeparators(*chosen)));
+        throw HuevaneError("Cannot save \"" + toUtf8(*chosen) +
+                           "\": it is the open sheet; choose another name.");
     }
     if (isSheet || !isRegularFile(target))
         return chosen;

@@ -11,6 +11,7 @@
 #include "app/window_font.h"
 #include "app/window_layout.h"
 #include "app/zoom_panel.h"
+#include "editor/model_text.h"
 #include "editor/status_text.h"
 #include "model/huevane_error.h"
 
@@ -417,8 +418,8 @@ void TForm1::showFileState()
     QString caption = QString::fromLatin1(kCaption);
     if (m_session.isOpen()) {
         // A name's odd bytes and control characters shown as messages show them.
-        const QString name = QFileInfo(m_session.document().path()).fileName();
-        caption += QStringLiteral(" - ") + huevane::HuevaneError::escapeControls(name) +
+        const QString name = QFileInfo(huevane::toQString(m_session.document().path())).fileName();
+        caption += QStringLiteral(" - ") + huevane::escapedText(name) +
                    (m_session.isModified() ? QStringLiteral("*") : QString());
     }
     setWindowTitle(caption);

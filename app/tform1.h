@@ -3,6 +3,7 @@
 #include "app/panel_dragger.h"
 #include "editor/colour_tools.h"
 #include "editor/demo_runner.h"
+#include "editor/model_text.h"
 #include "editor/palette_editor.h"
 #include "editor/recovery_keeper.h"
 #include "editor/settings_file.h"
@@ -299,7 +300,7 @@ void TForm1::handle(void (TForm1::*handler)(Params...), Args&&... args)
     try {
         (this->*handler)(std::forward<Args>(args)...);
     } catch (const huevane::HuevaneError& e) {
-        reportError(e.text());
+        reportError(huevane::toQString(e.text()));
     } catch (const std::bad_alloc&) {
         reportError(QStringLiteral("Out of memory."));
     } catch (const std::exception& e) {

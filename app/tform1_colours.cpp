@@ -6,6 +6,7 @@
 #include "app/dialogs.h"
 #include "app/save_target.h"
 #include "app/tform1.h"
+#include "editor/model_text.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -43,12 +44,12 @@ void TForm1::Adjust1Click()
             try {
                 m_tools.previewAdjustment(adjustment);
             } catch (const huevane::HuevaneError& e) {
-                failure = e.text();
+                failure = huevane::toQString(e.text());
             }
         });
     m_tools.finishAdjustment(failure.isEmpty() ? chosen : std::nullopt);
     if (!failure.isEmpty())
-        throw huevane::HuevaneError(failure);
+        throw huevane::HuevaneError(huevane::toUtf8(failure));
 }
 
 void TForm1::Ramp1Click()
@@ -92,7 +93,7 @@ void TForm1::Exportcolourtable1Click()
         m_dialogs->saveFile(this, QStringLiteral("Export Colour Table"),
                             dialogFolder(QStringLiteral("exportPalette")), paletteFilesToSave(),
                             QStringLiteral("act")),
-        m_session.document().path(), huevane::OverOpenSheet::Refused);
+        huevane::toQString(m_session.document().path()), huevane::OverOpenSheet::Refused);
     if (path) {
         keepDialogFolder(QStringLiteral("exportPalette"), *path);
         m_session.exportColourTable(*path);

@@ -6,6 +6,7 @@
 #include "app/save_target.h"
 #include "app/scripts_panel.h"
 #include "app/tform1.h"
+#include "editor/model_text.h"
 #include "editor/script_failure.h"
 #include "editor/script_folder.h"
 #include "model/demo/demo_export.h"
@@ -16,7 +17,8 @@
 
 QString TForm1::scriptsFolder() const
 {
-    const QString sheet = m_session.isOpen() ? m_session.document().path() : QString();
+    const QString sheet =
+        m_session.isOpen() ? huevane::toQString(m_session.document().path()) : QString();
     return huevane::findScriptFolder(
         huevane::ScriptFolderPlaces::fromEnvironment(chosenScriptsFolder(), m_StartDir, sheet));
 }
@@ -94,7 +96,8 @@ void TForm1::reportScriptError(const huevane::HuevaneError& error, const QString
 {
     const std::optional<int> line =
         withLine ? huevane::scriptFileFailureLine(path) : std::optional<int>();
-    reportError(huevane::scriptFailureText(error.text(), m_scriptsPanel->scriptName(path), line));
+    reportError(huevane::scriptFailureText(huevane::toQString(error.text()),
+                                           m_scriptsPanel->scriptName(path), line));
 }
 
 void TForm1::showDemo(huevane::DemoResult result)
@@ -108,13 +111,14 @@ void TForm1::Image5DblClick()
 {
     const huevane::Picture* picture = m_demoPanel->composedPicture();
     if (picture == nullptr) {
-        throw huevane::HuevaneError(QStringLiteral(
-            "There is no demo picture yet: choose a script in the Scripts panel first."));
+        throw huevane::HuevaneError(
+            "There is no demo picture yet: choose a script in the Scripts panel first.");
     }
     huevane::requirePixels(*picture);
     // Offered in the folder the last picture went to, under the sheet's and
     // the script's names.
-    const QString sheet = m_session.isOpen() ? m_session.document().path() : QString();
+    const QString sheet =
+        m_session.isOpen() ? huevane::toQString(m_session.document().path()) : QString();
     const QString offered = QDir(dialogFolder(QStringLiteral("demo")))
                                 .filePath(huevane::demoPictureName(sheet, m_demo.scriptPath()));
     const std::optional<QString> path = huevane::confirmedSaveTarget(
@@ -127,5 +131,6 @@ void TForm1::Image5DblClick()
     if (!path)
         return;
     keepDialogFolder(QStringLiteral("demo"), *path);
-    huevane::writePictureFile(*path, *picture, huevane::pictureFormatFor(path->toStdString()));
+    const std::string file = huevane::toUtf8(*path);
+    huevane::writePictureFile(file, *picture, huevane::pictureFormatFor(file));
 }

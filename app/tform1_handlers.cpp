@@ -14,6 +14,7 @@
 #include "app/sheet_panel.h"
 #include "app/tform1.h"
 #include "app/zoom_panel.h"
+#include "editor/model_text.h"
 #include "model/io/safe_file.h"
 #include "model/palette/palette_file.h"
 
@@ -169,12 +170,13 @@ void TForm1::SaveClick()
 void TForm1::SaveAs1Click()
 {
     m_session.requireOpen(QStringLiteral("Save As"));
-    const QString folder = QFileInfo(m_session.document().path()).absolutePath();
+    const QString folder =
+        QFileInfo(huevane::toQString(m_session.document().path())).absolutePath();
     const std::optional<QString> path = huevane::confirmedSaveTarget(
         *m_dialogs, this,
         m_dialogs->saveFile(this, QStringLiteral("Save Sheet As"), folder,
                             {QStringLiteral("Bitmaps (*.bmp)")}, QStringLiteral("bmp")),
-        m_session.document().path(), huevane::OverOpenSheet::Allowed);
+        huevane::toQString(m_session.document().path()), huevane::OverOpenSheet::Allowed);
     if (path)
         m_session.saveAs(*path);
 }
@@ -183,7 +185,7 @@ bool TForm1::mayDropDocument()
 {
     if (!m_session.isModified())
         return true;
-    const QString name = QFileInfo(m_session.document().path()).fileName();
+    const QString name = QFileInfo(huevane::toQString(m_session.document().path())).fileName();
     switch (m_dialogs->askSaveChanges(this, QStringLiteral("Save changes to %1?").arg(name))) {
     case SaveChangesAnswer::Save:
         handle(&TForm1::SaveClick);
@@ -224,7 +226,7 @@ void TForm1::Importpalette1Click()
                             dialogFolder(QStringLiteral("importPalette")), paletteFilesToOpen());
     if (path) {
         keepDialogFolder(QStringLiteral("importPalette"), *path);
-        m_palette.importPalette(huevane::readRowPalette(*path));
+        m_palette.importPalette(huevane::toQList(huevane::readRowPalette(huevane::toUtf8(*path))));
     }
 }
 
@@ -236,7 +238,7 @@ void TForm1::Exportpalette1Click()
         m_dialogs->saveFile(this, QStringLiteral("Export Palette"),
                             dialogFolder(QStringLiteral("exportPalette")), paletteFilesToSave(),
                             QStringLiteral("gpl")),
-        m_session.document().path(), huevane::OverOpenSheet::Refused);
+        huevane::toQString(m_session.document().path()), huevane::OverOpenSheet::Refused);
     if (path) {
         keepDialogFolder(QStringLiteral("exportPalette"), *path);
         m_session.exportPalette(m_palette.selectedRow(), *path);

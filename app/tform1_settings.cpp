@@ -11,6 +11,7 @@
 #include "app/tform1.h"
 #include "app/window_layout.h"
 #include "app/zoom_panel.h"
+#include "editor/model_text.h"
 #include "model/huevane_error.h"
 #include "model/io/file_name.h"
 
@@ -61,7 +62,9 @@ void TForm1::wireSettings()
     m_recentMenu = new RecentMenu(OpenRecent1, m_settings, this);
     on(m_recentMenu, &RecentMenu::chosen, &TForm1::OpenRecent1Click);
     on(m_recentMenu, &RecentMenu::clearChosen, &TForm1::Clearlist1Click);
-    const auto remember = [this] { m_recentMenu->add(m_session.document().path()); };
+    const auto remember = [this] {
+        m_recentMenu->add(huevane::toQString(m_session.document().path()));
+    };
     connect(&m_session, &huevane::SheetSession::opened, m_recentMenu, remember);
     connect(&m_session, &huevane::SheetSession::saved, m_recentMenu, remember);
 }
@@ -70,12 +73,11 @@ void TForm1::OpenRecent1Click(const QString& path)
 {
     if (!mayDropDocument())
         return;
-    if (!huevane::fileExists(path)) {
+    if (!huevane::fileExists(huevane::toUtf8(path))) {
         m_recentMenu->remove(path);
-        throw huevane::HuevaneError(
-            QStringLiteral("Cannot open \"%1\": the file is not there any more; it is taken off "
-                           "the recent sheets.")
-                .arg(QDir::toNativeSeparators(path)));
+        throw huevane::HuevaneError("Cannot open \"" + huevane::toUtf8(path) +
+                                    "\": the file is not there any more; it is taken off the "
+                                    "recent sheets.");
     }
     openSheet(path);
 }

@@ -4,6 +4,7 @@
 #include "bench_sheet.h"
 #include "budget_reporter.h"
 
+#include "editor/model_text.h"
 #include "model/demo/demo_batch.h"
 #include "model/demo/demo_composer.h"
 #include "model/demo/demo_export.h"
@@ -59,7 +60,7 @@ void BM_PaletteRewrite(benchmark::State& state)
         const ByteChange change = document.previewRow(row % 8, false);
         ++row;
         benchmark::DoNotOptimize(change.byteCount());
-        benchmark::DoNotOptimize(document.bytes().constData());
+        benchmark::DoNotOptimize(document.bytes().data());
     }
 }
 BENCHMARK(BM_PaletteRewrite);
@@ -70,7 +71,7 @@ void BM_BandConvert(benchmark::State& state)
     for (auto _ : state) {
         const ByteChange change = document.convertToNewLayout();
         benchmark::DoNotOptimize(change.byteCount());
-        benchmark::DoNotOptimize(document.bytes().constData());
+        benchmark::DoNotOptimize(document.bytes().data());
     }
 }
 BENCHMARK(BM_BandConvert);
@@ -151,19 +152,19 @@ void BM_UndoRedoPreview(benchmark::State& state)
     const ByteChange change = document.previewRow(3, false);
     for (auto _ : state) {
         document.undo(change);
-        benchmark::DoNotOptimize(document.bytes().constData());
+        benchmark::DoNotOptimize(document.bytes().data());
         document.redo(change);
-        benchmark::DoNotOptimize(document.bytes().constData());
+        benchmark::DoNotOptimize(document.bytes().data());
     }
 }
 BENCHMARK(BM_UndoRedoPreview);
 
 // The worked example with its palette limit lifted (the default limit of 10
 // limits nothing), so that all 8 palettes in use get a cell.
-const QByteArray& example8Script()
+const Bytes& example8Script()
 {
-    static const QByteArray text =
-        QByteArray(testsupport::kWorkedExampleScript).replace("Palettes(6)\n", "");
+    static const Bytes text =
+        toBytes(QByteArray(testsupport::kWorkedExampleScript).replace("Palettes(6)\n", ""));
     return text;
 }
 
@@ -186,8 +187,9 @@ void BM_ParseScript2048(benchmark::State& state)
     for (int i = 0; i < 2048; ++i)
         text += "Copy(" + QByteArray::number(i % 256) + ", 0, 32, 40, " +
                 QByteArray::number(i % 100) + ", 0, 2)\n";
+    const Bytes bytes = toBytes(text);
     for (auto _ : state) {
-        const DemoScript script = parseScriptText(text);
+        const DemoScript script = parseScriptText(bytes);
         benchmark::DoNotOptimize(script.commandCount);
     }
 }
@@ -207,9 +209,9 @@ void demoExample8(benchmark::State& state, std::optional<PictureFormat> format)
         const DemoResult result = composer.compose(document, script, false);
         benchmark::DoNotOptimize(result.picture.bits());
         if (format) {
-            const QByteArray file = encodePicture(result.picture, *format);
-            bytes = file.size();
-            benchmark::DoNotOptimize(file.constData());
+            const Bytes file = encodePicture(result.picture, *format);
+            bytes = qint64(file.size());
+            benchmark::DoNotOptimize(file.data());
         }
     }
     if (format)
@@ -245,7 +247,7 @@ QList<QByteArray> batchSheets()
     QList<QByteArray> sheets;
     for (int i = 0; i < kBatchSheets; ++i) {
         QByteArray b = standardSheet();
-        b[geo::pixelOffset(i % 256, i % 488)] = char(i);
+        b[qsizetype(geo::pixelOffset(i % 256, i % 488))] = char(i);
         sheets << b;
     }
     return sheets;
@@ -277,6 +279,9 @@ BENCHMARK(BM_DemoBatch200)->Unit(benchmark::kMillisecond);
 void BM_DemoBatch200Jobs(benchmark::State& state)
 {
     const QList<QByteArray> sheets = batchSheets();
+    std::vector<Bytes> sheetBytes;
+    for (const QByteArray& sheet : sheets)
+        sheetBytes.push_back(toBytes(sheet));
     const int jobs = defaultBatchJobs();
     for (auto _ : state) {
         const DemoScript script = parseScriptText(example8Script());
@@ -285,10 +290,11 @@ void BM_DemoBatch200Jobs(benchmark::State& state)
             .run(
                 int(sheets.size()), jobs,
                 [&](int i, SheetDocument& document) {
-                    document.replace(sheets[i], checkSheet(sheets[i]), QStringLiteral("bench.bmp"));
+                    const Bytes& sheet = sheetBytes[size_t(i)];
+                    document.replace(sheet, checkSheet(sheet), "bench.bmp");
                 },
                 [&](int, const Picture& picture) { pixels += picture.pixelCount(); }, {},
-                [](int, const QString&) {});
+                [](int, const std::string&) {});
         benchmark::DoNotOptimize(pixels.load());
     }
     state.counters["jobs"] = jobs;
@@ -301,24 +307,24 @@ BENCHMARK(BM_DemoBatch200Jobs)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_PlanDemoBatch2000(benchmark::State& state)
 {
     static const QTemporaryDir folder;
-    static const QStringList sheets = [] {
-        QStringList names;
+    static const std::vector<std::string> sheets = [] {
+        std::vector<std::string> names;
         for (int i = 0; i < 2000; ++i) {
-            names << folder.filePath(QStringLiteral("sheet%1.bmp").arg(i));
-            QFile file(names.last());
+            names.push_back(toUtf8(folder.filePath(QStringLiteral("sheet%1.bmp").arg(i))));
+            QFile file(toQString(names.back()));
             if (!file.open(QIODevice::WriteOnly))
                 break;
         }
         return names;
     }();
     const int jobs = state.range(0) > 0 ? int(state.range(0)) : defaultBatchJobs();
-    if (!folder.isValid() || !QFile::exists(sheets.last())) {
+    if (!folder.isValid() || !QFile::exists(toQString(sheets.back()))) {
         state.SkipWithError("cannot make the sheets' files");
         return;
     }
-    const QString out = folder.filePath(QStringLiteral("out"));
+    const std::string out = toUtf8(folder.filePath(QStringLiteral("out")));
     for (auto _ : state)
-        benchmark::DoNotOptimize(planDemoBatch(sheets, out, QStringLiteral(".bmp"), jobs));
+        benchmark::DoNotOptimize(planDemoBatch(sheets, out, ".bmp", jobs));
     state.counters["jobs"] = jobs;
 }
 BENCHMARK(BM_PlanDemoBatch2000)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -2,6 +2,7 @@
 
 #include "cli/command.h"
 #include "cli/interruption.h"
+#include "editor/model_text.h"
 
 #include "model/demo/demo_composer.h"
 #include "model/huevane_error.h"
@@ -176,8 +177,9 @@ int demoCommand(const Invocation& inv)
     expectArgs(inv, 3);
     const SheetDocument document = openSheet(inv.args[0]);
     DemoComposer composer;
-    const DemoResult result = composer.runScript(inv.args[1], document, inv.has(OldPortrait));
-    writePictureFile(inv.args[2], result.picture, pictureFormatFor(inv.args[2].toStdString()));
+    const DemoResult result =
+        composer.runScript(toUtf8(inv.args[1]), document, inv.has(OldPortrait));
+    writePictureFile(toUtf8(inv.args[2]), result.picture, pictureFormatFor(toUtf8(inv.args[2])));
     return 0;
 }
 
@@ -192,7 +194,7 @@ int rewriteCommand(const Invocation& inv)
         document.previewRow(row, inv.has(OldPortrait));
     else
         document.nullPalette(inv.has(OldPortrait));
-    writeFileSafely(inv.args.last(), document.bytes());
+    writeFileSafely(toUtf8(inv.args.last()), document.bytes());
     return 0;
 }
 
@@ -205,7 +207,7 @@ int bandCommand(const Invocation& inv)
         document.convertToNewLayout();
     else
         document.revertToOldLayout();
-    writeFileSafely(inv.args[1], document.bytes());
+    writeFileSafely(toUtf8(inv.args[1]), document.bytes());
     return 0;
 }
 
@@ -213,16 +215,14 @@ int paletteExportCommand(const Invocation& inv)
 {
     expectArgs(inv, 3);
     const std::optional<int> row = rowOrAllArgument(inv.args[1]);
-    paletteFormatFor(inv.args[2]); // a wrong extension is told before the sheet is read
+    const std::string out = toUtf8(inv.args[2]);
+    paletteFormatFor(out); // a wrong extension is told before the sheet is read
     const SheetDocument document = openSheet(inv.args[0]);
-    if (row) {
-        writePaletteFile(inv.args[2], document.palette(*row),
-                         exportedPaletteName(inv.args[0], *row));
-    } else {
-        const std::vector<ColorValue> table = colourTable(document);
-        writePaletteFile(inv.args[2], QList<ColorValue>(table.begin(), table.end()),
-                         exportedColourTableName(inv.args[0]));
-    }
+    const std::string sheet = toUtf8(inv.args[0]);
+    if (row)
+        writePaletteFile(out, document.palette(*row), exportedPaletteName(sheet, *row));
+    else
+        writePaletteFile(out, colourTable(document), exportedColourTableName(sheet));
     return 0;
 }
 
@@ -230,15 +230,14 @@ int paletteImportCommand(const Invocation& inv)
 {
     expectArgs(inv, 4);
     const std::optional<int> row = rowOrAllArgument(inv.args[1]);
-    paletteFormatFor(inv.args[2]); // a wrong extension is told before the sheet is read
+    const std::string palette = toUtf8(inv.args[2]);
+    paletteFormatFor(palette); // a wrong extension is told before the sheet is read
     SheetDocument document = openSheet(inv.args[0]);
-    if (row) {
-        document.importPalette(*row, readRowPalette(inv.args[2]));
-    } else {
-        const QList<ColorValue> colors = readPaletteFile(inv.args[2]);
-        document.importColourTable(std::span(colors.constData(), size_t(colors.size())));
-    }
-    writeFileSafely(inv.args[3], document.bytes());
+    if (row)
+        document.importPalette(*row, readRowPalette(palette));
+    else
+        document.importColourTable(readPaletteFile(palette));
+    writeFileSafely(toUtf8(inv.args[3]), document.bytes());
     return 0;
 }
 
@@ -461,7 +460,7 @@ SheetDocument openSheet(const QString& path)
     SheetDocument document;
     // A command writes its output once: nothing is ever undone.
     document.setRecordsChanges(false);
-    document.open(path);
+    document.open(toUtf8(path));
     return document;
 }
 
@@ -471,12 +470,13 @@ int run(const QStringList& arguments, Console& console)
     try {
         status = runCommandLine(arguments, console);
     } catch (const UsageError& e) {
-        console.error(QStringLiteral("huevane-cli: ") + HuevaneError::escapeControls(e.text) +
+        console.error(QStringLiteral("huevane-cli: ") +
+                      toQString(HuevaneError::escapeControls(toUtf8(e.text))) +
                       QStringLiteral("\n\n") + usage());
         return 2;
     } catch (const HuevaneError& e) {
         status = 1;
-        console.error(QStringLiteral("huevane-cli: ") + e.text() + QLatin1Char('\n'));
+        console.error(QStringLiteral("huevane-cli: ") + toQString(e.text()) + QLatin1Char('\n'));
     } catch (const std::bad_alloc&) {
         status = 1;
         console.error(QStringLiteral("huevane-cli: Out of memory.\n"));
@@ -484,7 +484,7 @@ int run(const QStringList& arguments, Console& console)
     try {
         console.flushOut();
     } catch (const HuevaneError& e) {
-        console.error(QStringLiteral("huevane-cli: ") + e.text() + QLatin1Char('\n'));
+        console.error(QStringLiteral("huevane-cli: ") + toQString(e.text()) + QLatin1Char('\n'));
         return 1;
     }
     return status;

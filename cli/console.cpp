@@ -1,5 +1,6 @@
 #include "cli/console.h"
 
+#include "editor/model_text.h"
 #include "model/huevane_error.h"
 #include "model/io/file_name.h"
 
@@ -39,20 +40,20 @@ Console::Console(int outFd, int errFd, bool errIsTerminal)
 
 void Console::print(const QString& text)
 {
-    m_out += nativeFileName(text);
+    m_out += QByteArray::fromStdString(toUtf8(text));
 }
 
 void Console::error(const QString& text)
 {
-    writeAll(m_errFd, nativeFileName(text));
+    writeAll(m_errFd, QByteArray::fromStdString(toUtf8(text)));
 }
 
 void Console::flushOut()
 {
     const QByteArray out = std::exchange(m_out, QByteArray());
     if (!writeAll(m_outFd, out)) {
-        throw HuevaneError(QStringLiteral("Cannot write to standard output: %1.")
-                               .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        throw HuevaneError(std::string("Cannot write to standard output: ") + std::strerror(errno) +
+                           ".");
     }
 }
 

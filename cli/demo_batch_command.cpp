@@ -4,6 +4,7 @@
 #include "cli/interruption.h"
 #include "cli/sheet_list.h"
 
+#include "editor/model_text.h"
 #include "model/demo/demo_batch.h"
 #include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
@@ -23,13 +24,13 @@ namespace {
 void requireFolder(const QString& outDir)
 {
     struct stat entry = {};
-    const bool exists = ::stat(nativeFileName(outDir).constData(), &entry) == 0;
+    const bool exists = ::stat(toUtf8(outDir).c_str(), &entry) == 0;
     if (exists && S_ISDIR(entry.st_mode))
         return;
     const QString text = exists
                              ? QStringLiteral("The output folder \"%1\" is a file, not a folder.")
                              : QStringLiteral("The output folder \"%1\" does not exist.");
-    throw HuevaneError(text.arg(QDir::toNativeSeparators(outDir)));
+    throw HuevaneError(toUtf8(text.arg(outDir)));
 }
 
 // The line on a terminal that counts the sheets done: written over in place,
@@ -103,49 +104,51 @@ int demoBatchCommand(const Invocation& inv)
                                         "needs --files-from.")};
     const QString outDir = inv.args[1];
     requireFolder(outDir);
-    const DemoScript script = parseScript(inv.args[0]);
-    QStringList sheets = inv.args.mid(2);
+    const DemoScript script = parseScript(toUtf8(inv.args[0]));
+    std::vector<std::string> sheets;
+    for (const QString& sheet : inv.args.mid(2))
+        sheets.push_back(toUtf8(sheet));
     if (inv.has(FilesFrom)) {
-        const std::vector<std::string> listed =
-            readSheetList(nativeFileName(inv.values.value(FilesFrom)).toStdString(),
-                          inv.has(NullSeparated) ? '\0' : '\n');
-        sheets.reserve(sheets.size() + qsizetype(listed.size()));
-        for (const std::string& name : listed)
-            sheets << fileNameFromNative(QByteArray::fromStdString(name));
+        const std::vector<std::string> listed = readSheetList(toUtf8(inv.values.value(FilesFrom)),
+                                                              inv.has(NullSeparated) ? '\0' : '\n');
+        sheets.insert(sheets.end(), listed.begin(), listed.end());
     }
     const PictureFormat format = inv.has(Png) ? PictureFormat::Png : PictureFormat::Bmp;
     const int jobs = inv.jobs > 0 ? inv.jobs : defaultBatchJobs();
-    const QList<DemoBatchSheet> plan = planDemoBatch(
-        sheets, outDir, inv.has(Png) ? QStringLiteral(".png") : QStringLiteral(".bmp"), jobs);
+    const std::vector<DemoBatchSheet> plan =
+        planDemoBatch(sheets, toUtf8(outDir), inv.has(Png) ? ".png" : ".bmp", jobs);
     const int count = int(plan.size());
 
     Console& console = *inv.console;
     ProgressLine progress(console, count, console.errIsTerminal() && !inv.has(Quiet));
     int failed = 0;
     int notStarted = 0;
-    const QString notStartedError = QString::fromLatin1(NotStarted().what());
+    const std::string notStartedError = NotStarted().what();
     const DemoBatch batch(script, inv.has(OldPortrait));
     batch.run(
         count, jobs,
         [&](int i, SheetDocument& document) {
-            const DemoBatchSheet& item = plan[i];
+            const DemoBatchSheet& item = plan[size_t(i)];
             if (Interruption::signal() != 0)
                 throw NotStarted();
-            if (!item.refusal.isEmpty())
+            if (!item.refusal.empty())
                 throw HuevaneError(item.refusal);
             document.open(item.sheet);
         },
-        [&](int i, const Picture& picture) { writePictureFile(plan[i].picture, picture, format); },
+        [&](int i, const Picture& picture) {
+            writePictureFile(plan[size_t(i)].picture, picture, format);
+        },
         [&](int finished) { progress.update(finished); },
-        [&](int, const QString& error) {
-            if (error.isEmpty())
+        [&](int, const std::string& error) {
+            if (error.empty())
                 return;
             if (Interruption::signal() != 0 && error == notStartedError) {
                 ++notStarted;
                 return;
             }
             ++failed;
-            progress.message(QStringLiteral("huevane-cli: ") + error + QLatin1Char('\n'));
+            progress.message(QStringLiteral("huevane-cli: ") + toQString(error) +
+                             QLatin1Char('\n'));
         });
     progress.clear();
     if (Interruption::signal() != 0) {

@@ -2,6 +2,7 @@
 
 #include "cli/command.h"
 
+#include "editor/model_text.h"
 #include "model/demo/demo_composer.h"
 #include "model/huevane_error.h"
 #include "model/io/file_name.h"
@@ -40,11 +41,11 @@ SheetFacts factsOf(const QString& path)
 {
     const SheetDocument document = openSheet(path);
     SheetFacts facts;
-    facts.file = absoluteFileName(path);
+    facts.file = toQString(absoluteFileName(toUtf8(path)));
     facts.size = document.size();
     facts.header = document.header();
     const SheetHeader& h = facts.header;
-    const auto* bytes = reinterpret_cast<const quint8*>(document.bytes().constData());
+    const quint8* bytes = document.bytes().data();
     for (int row = 0; row < h.height; ++row) {
         const quint8* line = bytes + geo::kPixelOffset + h.stride * row;
         for (int x = 0; x < h.width; ++x)
@@ -53,13 +54,13 @@ SheetFacts factsOf(const QString& path)
     for (int p = 0; p < geo::kPaletteCount; ++p) {
         PaletteFacts& palette = facts.palettes[size_t(p)];
         for (ColorValue c : document.palette(p))
-            palette.colors << rgbHex(c);
+            palette.colors << toQString(rgbHex(c));
         palette.used = paletteInUse(document, p % geo::kSpritePaletteCount);
     }
     for (int e = 0; e < geo::kColorCount; ++e) {
         const ColorValue c = document.color(e);
         if (quantisedColor(c) != c)
-            facts.offGrid.append({e, rgbHex(c)});
+            facts.offGrid.append({e, toQString(rgbHex(c))});
     }
     facts.unused = unusedEntries(entryPixelCounts(document));
     return facts;
@@ -69,8 +70,9 @@ QString text(const SheetFacts& f)
 {
     QString out;
     // Shown as messages show names: a line break in one cannot fake a line.
-    out += QStringLiteral("file: ") + HuevaneError::escapeControls(f.file) + QLatin1Char('\n');
-    out += QStringLiteral("size: ") + groupedNumber(f.size) + QStringLiteral(" bytes\n");
+    out += QStringLiteral("file: ") + toQString(HuevaneError::escapeControls(toUtf8(f.file))) +
+           QLatin1Char('\n');
+    out += QStringLiteral("size: ") + toQString(groupedNumber(f.size)) + QStringLiteral(" bytes\n");
     out += QStringLiteral("picture: %1 x %2 pixels%3\n")
                .arg(f.header.width)
                .arg(f.header.height)

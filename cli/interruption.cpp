@@ -1,6 +1,7 @@
 #include "cli/interruption.h"
 
 #include "cli/command.h"
+#include "editor/model_text.h"
 
 #include "model/io/file_name.h"
 #include "model/io/stale_temporaries.h"
@@ -82,7 +83,7 @@ int runInterruptible(const Invocation& inv)
     const QString folder = folderWrittenBy(inv);
     if (folder.isEmpty())
         return inv.entry->run(inv);
-    removeStaleTemporaries(nativeFileName(folder).toStdString());
+    removeStaleTemporaries(toUtf8(folder));
     const Interruption interruption;
     const int status = inv.entry->run(inv);
     if (Interruption::signal() == 0)

@@ -1,7 +1,7 @@
 #include "cli/cli.h"
 #include "cli/console.h"
 
-#include "model/io/file_name.h"
+#include "editor/model_text.h"
 
 #include <csignal>
 #include <malloc.h>
@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     mallopt(M_TOP_PAD, 4 << 20);
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << huevane::fileNameFromNative(QByteArray(argv[i]));
+        arguments << huevane::toQString(argv[i]);
     huevane::cli::Console console(STDOUT_FILENO, STDERR_FILENO, ::isatty(STDERR_FILENO) != 0);
     return huevane::cli::run(arguments, console);
 }

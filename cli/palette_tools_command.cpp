@@ -4,6 +4,7 @@
 
 #include "cli/command.h"
 
+#include "editor/model_text.h"
 #include "model/io/safe_file.h"
 #include "model/palette/colour_adjust.h"
 #include "model/palette/entry_runs.h"
@@ -46,7 +47,7 @@ template <typename Tool> int writeEdited(const Invocation& inv, Tool tool)
 {
     SheetDocument document = openSheet(inv.args[0]);
     tool(document);
-    writeFileSafely(inv.args.last(), document.bytes());
+    writeFileSafely(toUtf8(inv.args.last()), document.bytes());
     return 0;
 }
 

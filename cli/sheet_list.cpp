@@ -1,7 +1,6 @@
 #include "cli/sheet_list.h"
 
 #include "model/huevane_error.h"
-#include "model/io/file_name.h"
 
 #include <cerrno>
 #include <cstring>
@@ -17,21 +16,18 @@ bool fromStandardInput(const std::string& path)
     return path == "-";
 }
 
-QString listName(const std::string& path)
+std::string listName(const std::string& path)
 {
-    return fromStandardInput(path) ? QStringLiteral("The list of sheets on standard input")
-                                   : QStringLiteral("The list of sheets \"%1\"")
-                                         .arg(fileNameFromNative(QByteArray::fromStdString(path)));
+    return fromStandardInput(path) ? std::string("The list of sheets on standard input")
+                                   : "The list of sheets \"" + path + "\"";
 }
 
 [[noreturn]] void cannotRead(const std::string& path, int error)
 {
-    const QString what =
-        fromStandardInput(path)
-            ? QStringLiteral("standard input")
-            : QStringLiteral("\"%1\"").arg(fileNameFromNative(QByteArray::fromStdString(path)));
-    throw HuevaneError(QStringLiteral("Cannot read the list of sheets %1: %2.")
-                           .arg(what, QString::fromLocal8Bit(std::strerror(error))));
+    const std::string what =
+        fromStandardInput(path) ? std::string("standard input") : "\"" + path + "\"";
+    throw HuevaneError("Cannot read the list of sheets " + what + ": " + std::strerror(error) +
+                       ".");
 }
 
 std::string readAll(const std::string& path)
@@ -70,12 +66,11 @@ std::vector<std::string> readSheetList(const std::string& path, char separator)
         if (end == std::string::npos)
             end = bytes.size();
         if (end == start) {
-            const QString where =
-                separator == '\n'
-                    ? QStringLiteral("at line %1").arg(names.size() + 1)
-                    : QStringLiteral("(name %1; each ends with a NUL byte)").arg(names.size() + 1);
-            throw HuevaneError(
-                QStringLiteral("%1 has an empty name %2.").arg(listName(path), where));
+            const std::string number = std::to_string(names.size() + 1);
+            const std::string where = separator == '\n'
+                                          ? "at line " + number
+                                          : "(name " + number + "; each ends with a NUL byte)";
+            throw HuevaneError(listName(path) + " has an empty name " + where + ".");
         }
         names.emplace_back(bytes, start, end - start);
         start = end + 1;

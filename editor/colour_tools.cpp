@@ -27,9 +27,9 @@ void ColourTools::ramp()
 {
     m_session.requireOpen(QStringLiteral("Ramp"));
     if (!canRamp())
-        throw HuevaneError(QStringLiteral("Ramp needs at least three selected entries: select the "
-                                          "two ends and one between (Shift or Ctrl and a press "
-                                          "on the grid)."));
+        throw HuevaneError("Ramp needs at least three selected entries: select the "
+                           "two ends and one between (Shift or Ctrl and a press "
+                           "on the grid).");
     const std::vector<int> entries = m_editor.selectedEntries();
     m_session.ramp(entries.front(), entries.back());
 }
@@ -38,8 +38,8 @@ void ColourTools::swap()
 {
     m_session.requireOpen(QStringLiteral("Swap"));
     if (!canSwap())
-        throw HuevaneError(QStringLiteral("Swap needs exactly two selected entries (Ctrl and a "
-                                          "press on the grid adds one)."));
+        throw HuevaneError("Swap needs exactly two selected entries (Ctrl and a "
+                           "press on the grid adds one).");
     const std::vector<int> entries = m_editor.selectedEntries();
     m_session.swap(entries.front(), entries.back());
 }
@@ -69,8 +69,8 @@ void ColourTools::paste(const QString& text)
     m_session.requireOpen(QStringLiteral("Paste"));
     const std::vector<ColorValue> colours = coloursFromText(text.toStdString());
     if (colours.empty())
-        throw HuevaneError(QStringLiteral("The clipboard holds no colour to paste: Paste takes "
-                                          "lines of #RRGGBB, RRGGBB or \"R G B\"."));
+        throw HuevaneError("The clipboard holds no colour to paste: Paste takes "
+                           "lines of #RRGGBB, RRGGBB or \"R G B\".");
     m_session.pasteColours(m_editor.selectedIndex(), colours);
 }
 

@@ -1,5 +1,6 @@
 #include "editor/demo_runner.h"
 
+#include "editor/model_text.h"
 #include "editor/sheet_session.h"
 #include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
@@ -21,7 +22,7 @@ DemoRunner::DemoRunner(const SheetSession& session, QObject* parent)
 
 DemoResult DemoRunner::runScript(const QString& path)
 {
-    DemoScript script = parseScript(path);
+    DemoScript script = parseScript(toUtf8(path));
     DemoResult result =
         m_composer.compose(m_session.document(), script, m_session.oldPortraitLayout());
     m_scriptPath = path;
@@ -32,8 +33,7 @@ DemoResult DemoRunner::runScript(const QString& path)
 void DemoRunner::requireScript() const
 {
     if (!hasScript()) {
-        throw HuevaneError(
-            QStringLiteral("No script has run yet: choose a script in the Scripts panel first."));
+        throw HuevaneError("No script has run yet: choose a script in the Scripts panel first.");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "editor/recovery_entry.h"
 
+#include "editor/model_text.h"
 #include "model/huevane_error.h"
 #include "model/io/file_name.h"
 #include "model/io/safe_file.h"
@@ -34,8 +35,8 @@ QString shown(const QByteArray& path)
 
 [[noreturn]] void fail(const QByteArray& path, int error)
 {
-    throw HuevaneError(QStringLiteral("Cannot write the recovery file \"%1\": %2.")
-                           .arg(shown(path), QString::fromLocal8Bit(std::strerror(error))));
+    throw HuevaneError(toUtf8(QStringLiteral("Cannot write the recovery file \"%1\": %2.")
+                                  .arg(shown(path), QString::fromLocal8Bit(std::strerror(error)))));
 }
 
 bool isThere(const QByteArray& path)
@@ -152,20 +153,21 @@ void RecoveryEntry::write(const RecoveryCopy& copy)
         }
         ::close(fd);
     }
-    writeFileSafely(shown(m_path), RecoveryFile::encode(copy));
+    writeFileSafely(m_path.toStdString(), toBytes(RecoveryFile::encode(copy)));
 }
 
 RecoveryCopy RecoveryEntry::read() const
 {
     struct stat info = {};
     if (::lstat(m_path.constData(), &info) == 0 && !S_ISREG(info.st_mode))
-        throw HuevaneError(QStringLiteral("it is not a regular file"));
+        throw HuevaneError(toUtf8(QStringLiteral("it is not a regular file")));
     try {
-        return RecoveryFile::decode(readWholeFile(shown(m_path), RecoveryFile::maximumSize()));
+        return RecoveryFile::decode(
+            toQByteArray(readWholeFile(m_path.toStdString(), RecoveryFile::maximumSize())));
     } catch (const HuevaneError& e) {
         // A file too large to be a copy is not one either.
         if (info.st_size > RecoveryFile::maximumSize())
-            throw HuevaneError(QStringLiteral("it is not a Huevane recovery file"));
+            throw HuevaneError(toUtf8(QStringLiteral("it is not a Huevane recovery file")));
         throw;
     }
 }

@@ -1,5 +1,6 @@
 #include "editor/recovery_file.h"
 
+#include "editor/model_text.h"
 #include "model/huevane_error.h"
 #include "model/io/file_name.h"
 #include "model/sheet/geometry.h"
@@ -51,7 +52,7 @@ private:
 
 [[noreturn]] void notACopy(const QString& reason)
 {
-    throw HuevaneError(reason);
+    throw HuevaneError(toUtf8(reason));
 }
 
 } // namespace
@@ -140,9 +141,9 @@ RecoveryCopy decode(const QByteArray& bytes)
     copy.path = bytes.mid(kHeaderSize, pathSize);
     copy.sheet = bytes.mid(kHeaderSize + pathSize, sheetSize);
     try {
-        checkSheet(copy.sheet);
+        checkSheet(toBytes(copy.sheet));
     } catch (const HuevaneError& e) {
-        notACopy(QStringLiteral("the sheet it holds is damaged: %1").arg(e.text()));
+        notACopy(QStringLiteral("the sheet it holds is damaged: %1").arg(toQString(e.text())));
     }
     return copy;
 }

@@ -1,5 +1,6 @@
 #include "editor/recovery_keeper.h"
 
+#include "editor/model_text.h"
 #include "editor/sheet_session.h"
 #include "model/huevane_error.h"
 #include "model/io/file_name.h"
@@ -44,12 +45,12 @@ std::optional<QByteArray> RecoveryKeeper::currentFile() const
 void RecoveryKeeper::sheetOpened()
 {
     drop();
-    m_origin = FileIdentity::of(nativeFileName(m_session.document().path()));
+    m_origin = FileIdentity::of(QByteArray::fromStdString(m_session.document().path()));
 }
 
 void RecoveryKeeper::sheetSaved()
 {
-    m_origin = FileIdentity::of(nativeFileName(m_session.document().path()));
+    m_origin = FileIdentity::of(QByteArray::fromStdString(m_session.document().path()));
     stateChanged();
 }
 
@@ -73,8 +74,8 @@ void RecoveryKeeper::writeNow()
     if (!m_session.isModified())
         return;
     const SheetDocument& document = m_session.document();
-    RecoveryCopy copy{document.bytes(), nativeFileName(document.path()), m_origin,
-                      QDateTime::currentMSecsSinceEpoch()};
+    RecoveryCopy copy{toQByteArray(document.bytes()), QByteArray::fromStdString(document.path()),
+                      m_origin, QDateTime::currentMSecsSinceEpoch()};
     try {
         if (!m_entry)
             m_entry = m_store.newEntry();

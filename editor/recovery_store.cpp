@@ -1,5 +1,6 @@
 #include "editor/recovery_store.h"
 
+#include "editor/model_text.h"
 #include "model/huevane_error.h"
 #include "model/io/file_name.h"
 
@@ -49,8 +50,9 @@ void RecoveryStore::makeFolder() const
             continue;
         const QByteArray part = m_folder.left(at);
         if (::mkdir(part.constData(), kFolderMode) != 0 && errno != EEXIST) {
-            throw HuevaneError(QStringLiteral("Cannot make the recovery folder \"%1\": %2.")
-                                   .arg(shown(part), QString::fromLocal8Bit(std::strerror(errno))));
+            throw HuevaneError(
+                toUtf8(QStringLiteral("Cannot make the recovery folder \"%1\": %2.")
+                           .arg(shown(part), QString::fromLocal8Bit(std::strerror(errno)))));
         }
     }
     struct stat info = {};
@@ -120,10 +122,10 @@ void RecoveryStore::consider(const QByteArray& path, Scan& scan)
         scan.problems << (aside.isEmpty()
                               ? QStringLiteral("The recovery file \"%1\" cannot be used (%2); it "
                                                "could not be set aside and stays as it is.")
-                                    .arg(shown(path), e.text())
+                                    .arg(shown(path), toQString(e.text()))
                               : QStringLiteral("The recovery file \"%1\" cannot be used (%2); it "
                                                "was set aside as \"%3\".")
-                                    .arg(shown(path), e.text(), shown(aside)));
+                                    .arg(shown(path), toQString(e.text()), shown(aside)));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "editor/script_failure.h"
 
+#include "editor/model_text.h"
 #include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
 #include "model/io/safe_file.h"
@@ -13,7 +14,7 @@ namespace {
 bool parses(const QByteArray& text)
 {
     try {
-        parseScriptText(text);
+        parseScriptText(toBytes(text));
         return true;
     } catch (const HuevaneError&) {
         return false;
@@ -61,7 +62,8 @@ std::optional<int> scriptFailureLine(const QByteArray& text)
 std::optional<int> scriptFileFailureLine(const QString& path)
 {
     try {
-        return scriptFailureLine(readWholeFile(path, ScriptParser::kMaxScriptSize));
+        return scriptFailureLine(
+            toQByteArray(readWholeFile(toUtf8(path), ScriptParser::kMaxScriptSize)));
     } catch (const HuevaneError&) {
         return std::nullopt;
     }
@@ -69,7 +71,7 @@ std::optional<int> scriptFileFailureLine(const QString& path)
 
 QString scriptFailureText(const QString& message, const QString& script, std::optional<int> line)
 {
-    QString context = QStringLiteral("Script: ") + HuevaneError::escapeControls(script);
+    QString context = QStringLiteral("Script: ") + escapedText(script);
     if (line)
         context += QStringLiteral(", line %1").arg(*line);
     return message + QStringLiteral("\n\n") + context;

@@ -1,5 +1,6 @@
 #include "editor/settings_file.h"
 
+#include "editor/model_text.h"
 #include "model/io/file_name.h"
 
 #include <QDir>

@@ -6,9 +6,9 @@
 
 namespace huevane {
 
-void decodeSheetColors(const QByteArray& bytes, QImage& picture)
+void decodeSheetColors(std::span<const std::uint8_t> bytes, QImage& picture)
 {
-    const uchar* table = reinterpret_cast<const uchar*>(bytes.constData()) + geo::kColorTableOffset;
+    const uchar* table = bytes.data() + geo::kColorTableOffset;
     for (int i = 0; i < geo::kColorCount; ++i, table += geo::kEntrySize) {
         const QRgb rgb = qRgb(table[2], table[1], table[0]);
         // Only a changed colour is set: each setColor() detaches the picture.
@@ -17,7 +17,7 @@ void decodeSheetColors(const QByteArray& bytes, QImage& picture)
     }
 }
 
-void decodeSheetPicture(const QByteArray& bytes, const SheetHeader& h, QImage& picture,
+void decodeSheetPicture(std::span<const std::uint8_t> bytes, const SheetHeader& h, QImage& picture,
                         std::vector<char>& changedRows)
 {
     changedRows.clear();
@@ -28,7 +28,7 @@ void decodeSheetPicture(const QByteArray& bytes, const SheetHeader& h, QImage& p
         picture.setColorCount(geo::kColorCount);
     }
     decodeSheetColors(bytes, picture);
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    const auto* data = bytes.data();
     const uchar* pixels = data + geo::kPixelOffset;
     if (reused)
         changedRows.assign(size_t(h.height), 0);

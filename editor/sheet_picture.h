@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 namespace huevane {
@@ -12,10 +14,10 @@ namespace huevane {
 // table. Reuses picture's storage when it has the right size and is not
 // shared, and then sets changedRows (one flag a picture row) for the rows
 // whose indices changed; with new storage changedRows is left empty.
-void decodeSheetPicture(const QByteArray& bytes, const SheetHeader& header, QImage& picture,
-                        std::vector<char>& changedRows);
+void decodeSheetPicture(std::span<const std::uint8_t> bytes, const SheetHeader& header,
+                        QImage& picture, std::vector<char>& changedRows);
 // Sets only the colour table of a picture decoded from the same sheet, whose
 // pixel bytes have not changed since.
-void decodeSheetColors(const QByteArray& bytes, QImage& picture);
+void decodeSheetColors(std::span<const std::uint8_t> bytes, QImage& picture);
 
 } // namespace huevane

@@ -1,12 +1,15 @@
 #include "editor/sheet_session.h"
 
+#include "editor/model_text.h"
 #include "model/huevane_error.h"
+#include "model/io/file_name.h"
 #include "model/palette/palette_file.h"
 #include "model/sheet/colour_table.h"
 #include "model/sheet/geometry.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <algorithm>
 
 namespace huevane {
 
@@ -20,27 +23,27 @@ SheetSession::SheetSession(QObject* parent)
 
 void SheetSession::openSheet(const QString& path)
 {
-    m_document.open(path);
-    begin(QFileInfo(m_document.path()).fileName());
+    m_document.open(toUtf8(path));
+    begin(toQString(fileNameOf(m_document.path())));
 }
 
 void SheetSession::openDocument(SheetDocument document)
 {
     m_document = std::move(document);
-    begin(QFileInfo(m_document.path()).fileName());
+    begin(toQString(fileNameOf(m_document.path())));
 }
 
 void SheetSession::openRecovered(QByteArray bytes, const QString& fileName)
 {
-    const SheetHeader header = checkSheet(bytes);
-    const QByteArray kept = bytes;
-    m_document.replace(std::move(bytes), header, fileName);
+    const Bytes kept = toBytes(bytes);
+    const SheetHeader header = checkSheet(kept);
+    m_document.replace(kept, header, toUtf8(fileName));
     begin(QStringLiteral("%1 (recovered)").arg(QFileInfo(fileName).fileName()));
     // The selection of entry 0 that an open makes rounds its colour; the
     // recovered bytes are the sheet as it was, whatever entry 0 holds (a
     // colour copied onto it need not be on the 5-bit grid).
-    if (m_document.bytes() != kept) {
-        m_document.replace(kept, header, fileName);
+    if (!std::ranges::equal(m_document.bytes(), kept)) {
+        m_document.replace(kept, header, toUtf8(fileName));
         refresh();
     }
     m_history.stack().resetClean();
@@ -69,7 +72,7 @@ void SheetSession::save()
 
 void SheetSession::saveAs(const QString& path)
 {
-    m_document.saveAs(path);
+    m_document.saveAs(toUtf8(path));
     m_history.stack().setClean();
     refresh();
     Q_EMIT saved();
@@ -84,8 +87,7 @@ bool SheetSession::isModified() const
 void SheetSession::requireOpen(const QString& command) const
 {
     if (!m_document.isOpen()) {
-        throw HuevaneError(
-            QStringLiteral("No sheet is open: open a sheet before \"%1\".").arg(command));
+        throw HuevaneError("No sheet is open: open a sheet before \"" + toUtf8(command) + "\".");
     }
 }
 
@@ -226,13 +228,14 @@ void SheetSession::importPalette(int row, const QList<ColorValue>& colours)
     // imported colour on the sliders before it imports, within one step.
     requireOpen(QStringLiteral("Import palette"));
     edit(QStringLiteral("Import Palette"),
-         [&](SheetDocument& d) { return d.importPalette(row, colours); });
+         [&](SheetDocument& d) { return d.importPalette(row, toVector(colours)); });
 }
 
 void SheetSession::exportPalette(int row, const QString& path) const
 {
     requireOpen(QStringLiteral("Export palette"));
-    writePaletteFile(path, m_document.palette(row), exportedPaletteName(m_document.path(), row));
+    writePaletteFile(toUtf8(path), m_document.palette(row),
+                     exportedPaletteName(m_document.path(), row));
 }
 
 void SheetSession::moveMarkers(const EntrySet& from, const EntrySet& to)

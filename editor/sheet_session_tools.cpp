@@ -1,6 +1,7 @@
 // The palette tools of SheetSession: each a command of the Colours, Edit or
 // File menu, a step of its own, on one operation of the document.
 
+#include "editor/model_text.h"
 #include "editor/sheet_session.h"
 
 #include "model/palette/palette_file.h"
@@ -37,18 +38,15 @@ void SheetSession::pasteColours(int first, std::span<const ColorValue> colours)
 void SheetSession::importColourTable(const QString& path)
 {
     requireOpen(QStringLiteral("Import colour table"));
-    const QList<ColorValue> colours = readPaletteFile(path);
+    const std::vector<ColorValue> colours = readPaletteFile(toUtf8(path));
     command(QStringLiteral("Import colour table"), QStringLiteral("Import Colour Table"),
-            [&](SheetDocument& d) {
-                return d.importColourTable(std::span(colours.constData(), size_t(colours.size())));
-            });
+            [&](SheetDocument& d) { return d.importColourTable(colours); });
 }
 
 void SheetSession::exportColourTable(const QString& path) const
 {
     requireOpen(QStringLiteral("Export colour table"));
-    const std::vector<ColorValue> table = colourTable(m_document);
-    writePaletteFile(path, QList<ColorValue>(table.begin(), table.end()),
+    writePaletteFile(toUtf8(path), colourTable(m_document),
                      exportedColourTableName(m_document.path()));
 }
 

@@ -1,5 +1,6 @@
 #include "editor/sheet_view.h"
 
+#include "editor/model_text.h"
 #include "editor/sheet_picture.h"
 #include "model/sheet/sheet_document.h"
 
@@ -37,9 +38,9 @@ void SheetView::countEntries(const SheetDocument& document)
 void SheetView::drawGrid(const SheetDocument& document)
 {
     // An open document has passed the header check, so it holds the table.
-    const QByteArray& bytes = document.bytes();
-    Q_ASSERT(bytes.size() >= geo::kPixelOffset);
-    const auto* table = reinterpret_cast<const quint8*>(bytes.constData()) + geo::kColorTableOffset;
+    const std::span<const std::uint8_t> bytes = document.bytes();
+    Q_ASSERT(qsizetype(bytes.size()) >= geo::kPixelOffset);
+    const std::uint8_t* table = bytes.data() + geo::kColorTableOffset;
     EntrySet unused;
     for (int i = 0; i < geo::kColorCount; ++i)
         unused[size_t(i)] = m_counts[size_t(i)] == 0;

@@ -1,5 +1,6 @@
 #include "editor/status_text.h"
 
+#include "editor/model_text.h"
 #include "model/palette/palette_format.h"
 #include "model/sheet/geometry.h"
 #include "model/sheet/sheet_document.h"
@@ -15,7 +16,7 @@ QString colourText(ColorValue colour)
         .arg(toFiveBit(redOf(colour)))
         .arg(toFiveBit(greenOf(colour)))
         .arg(toFiveBit(blueOf(colour)))
-        .arg(rgbHex(colour));
+        .arg(toQString(rgbHex(colour)));
 }
 
 QString entryText(const SheetDocument& document, int index)

@@ -55,18 +55,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool oldMode = size % 2 == 1;
     DemoScript script;
     try {
-        script = parseScriptText(bytes);
+        script = parseScriptText(std::span<const std::uint8_t>(data, size));
     } catch (const HuevaneError&) {
         return 0;
     }
     DemoResult result;
-    QString error;
+    std::string error;
     try {
         result = composer.compose(document, script, oldMode);
     } catch (const HuevaneError& e) {
         error = e.text();
     }
-    if (!error.isEmpty()) {
+    if (!error.empty()) {
         check(result.picture.isNull());
         return 0;
     }
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(layout.width >= 0 && layout.width <= kMaxDemoSide);
     check(layout.height >= 0 && layout.height <= kMaxDemoSide);
     if (layout.width > 0 && layout.height > 0)
-        check(result.picture.size() == QSize(layout.width, layout.height));
+        check(result.picture.size() == PictureSize{layout.width, layout.height});
     else
         check(result.picture.isNull());
 

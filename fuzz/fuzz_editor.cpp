@@ -14,6 +14,7 @@
 //   in memory, so it never reads outside it.
 
 #include "editor/demo_runner.h"
+#include "editor/model_text.h"
 #include "editor/palette_editor.h"
 #include "editor/sheet_session.h"
 #include "model/demo/demo_composer.h"
@@ -196,7 +197,7 @@ template <class Compose> Composition composition(Compose&& compose)
     try {
         c.result = compose();
     } catch (const HuevaneError& e) {
-        c.error = e.text();
+        c.error = toQString(e.text());
     }
     return c;
 }
@@ -206,12 +207,14 @@ template <class Compose> Composition composition(Compose&& compose)
 Composition guarded(const SheetDocument& sheet, const DemoScript& script, bool oldMode, char fill)
 {
     constexpr qsizetype kGuard = 1 << 16;
-    const QByteArray& bytes = sheet.bytes();
-    std::vector<char> memory(size_t(bytes.size() + 2 * kGuard), fill);
-    std::memcpy(memory.data() + kGuard, bytes.constData(), size_t(bytes.size()));
+    const std::span<const std::uint8_t> bytes = sheet.bytes();
+    const auto memory =
+        std::make_shared<std::vector<std::uint8_t>>(bytes.size() + 2 * kGuard, std::uint8_t(fill));
+    std::memcpy(memory->data() + kGuard, bytes.data(), bytes.size());
     SheetDocument copy;
-    copy.replace(QByteArray::fromRawData(memory.data() + kGuard, bytes.size()), sheet.header(),
-                 sheet.path());
+    copy.replace(SharedBytes(std::shared_ptr<const std::uint8_t>(memory, memory->data() + kGuard),
+                             bytes.size()),
+                 sheet.header(), sheet.path());
     DemoComposer composer;
     return composition([&] { return composer.compose(copy, script, oldMode); });
 }
@@ -230,7 +233,7 @@ public:
         opened();
         const QString script = m_folder + QStringLiteral("/live%1.script").arg(scriptChoice % 4);
         m_runner.runScript(script);
-        m_script = parseScript(script);
+        m_script = parseScript(toUtf8(script));
     }
 
     void operate(Reader& in);
@@ -246,14 +249,14 @@ private:
     }
     void opened()
     {
-        m_opened = m_session.document().bytes();
+        m_opened = toQByteArray(m_session.document().bytes());
         m_states = {m_opened};
         m_label = m_session.history().baseLabel();
         m_dropped = false;
         m_low = 0;
         m_edited = false;
     }
-    QByteArray bytes() const { return m_session.document().bytes(); }
+    QByteArray bytes() const { return toQByteArray(m_session.document().bytes()); }
     QUndoStack& stack() { return m_session.history().stack(); }
     void cellGesture(EditMode mode, Reader& in);
     void importFrom(Reader& in);
@@ -292,7 +295,7 @@ void Run::importFrom(Reader& in)
     const QByteArray file = in.bytes(size_t(in.byte()) * 4);
     QList<ColorValue> colours;
     try {
-        colours = format.read(file);
+        colours = toQList(format.read(toBytes(file)));
     } catch (const HuevaneError&) {
         return;
     }

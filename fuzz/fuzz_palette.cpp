@@ -14,6 +14,9 @@
 #include "model/sheet/sheet_document.h"
 #include "support/sheet_builder.h"
 
+#include "editor/model_text.h"
+#include "model/io/utf8.h"
+
 #include <QList>
 #include <cstddef>
 #include <cstdint>
@@ -31,8 +34,8 @@ void check(bool ok)
 
 struct Outcome
 {
-    std::optional<QList<ColorValue>> colors;
-    QString error;
+    std::optional<std::vector<ColorValue>> colors;
+    std::string error;
 
     bool operator==(const Outcome&) const = default;
 };
@@ -41,7 +44,7 @@ Outcome readOutcome(const PaletteFormat& format, const QByteArray& bytes)
 {
     Outcome o;
     try {
-        o.colors = format.read(bytes);
+        o.colors = format.read(toBytes(bytes));
     } catch (const HuevaneError& e) {
         o.error = e.text();
     }
@@ -54,26 +57,27 @@ void checkOutcome(const Outcome& o)
         for (ColorValue c : *o.colors)
             check((c & 0xFF000000u) == 0);
     } else {
-        check(!o.error.isEmpty() && o.error.size() < 300 && o.error.isValidUtf16());
+        check(!o.error.empty() && utf8::utf16Length(o.error) < 300 &&
+              utf8::replacingInvalid(o.error) == o.error);
     }
 }
 
-void importInto(int row, const QList<ColorValue>& colors)
+void importInto(int row, const std::vector<ColorValue>& colors)
 {
     static const QByteArray sheet = testsupport::patternedSheet();
     SheetDocument document = testsupport::documentOf(sheet);
-    const QList<ColorValue> old = document.palette(row);
-    const QByteArray before = document.bytes();
+    const std::vector<ColorValue> old = document.palette(row);
+    const QByteArray before = toQByteArray(document.bytes());
     try {
         document.importPalette(row, colors);
     } catch (const HuevaneError&) {
-        check(colors.size() > geo::kPaletteSize);
-        check(document.bytes() == before);
+        check(colors.size() > size_t(geo::kPaletteSize));
+        check(toQByteArray(document.bytes()) == before);
         return;
     }
-    check(colors.size() <= geo::kPaletteSize);
-    const QList<ColorValue> now = document.palette(row);
-    for (int k = 0; k < geo::kPaletteSize; ++k)
+    check(colors.size() <= size_t(geo::kPaletteSize));
+    const std::vector<ColorValue> now = document.palette(row);
+    for (size_t k = 0; k < size_t(geo::kPaletteSize); ++k)
         check(now[k] == (k < colors.size() ? quantisedColor(colors[k]) : old[k]));
 }
 
@@ -82,7 +86,7 @@ void importInto(int row, const QList<ColorValue>& colors)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QString name = QString::fromUtf8(bytes.left(80));
+    const std::string name = utf8::replacingInvalid(bytes.left(80).toStdString());
     const int row = int(size % geo::kPaletteCount);
     for (const PaletteFormat* format :
          {&gplPaletteFormat(), &jascPalPaletteFormat(), &actPaletteFormat(), &hexPaletteFormat()}) {

@@ -5,10 +5,14 @@
 
 #include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
+#include "model/io/bytes.h"
+#include "model/io/utf8.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -17,12 +21,12 @@ using namespace huevane;
 struct Outcome
 {
     std::optional<DemoScript> script;
-    QString error;
+    std::string error;
 
     bool operator==(const Outcome&) const = default;
 };
 
-Outcome parseOutcome(const QByteArray& bytes)
+Outcome parseOutcome(const Bytes& bytes)
 {
     Outcome o;
     try {
@@ -46,7 +50,7 @@ void checkScript(const DemoScript& s)
         const ScriptCommand& c = s.commands[size_t(r)];
         if (r < s.commandCount) {
             check(c.kind == kCopyCommand || c.kind == kPortraitCommand);
-            for (qint32 v : c.values)
+            for (std::int32_t v : c.values)
                 check(v >= 0); // only digits count, so no value is negative
         } else {
             check(c == ScriptCommand());
@@ -61,22 +65,30 @@ void checkScript(const DemoScript& s)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const Bytes bytes(data, data + size);
     const Outcome outcome = parseOutcome(bytes);
     if (outcome.script)
         checkScript(*outcome.script);
     else
-        check(!outcome.error.isEmpty() && outcome.error.size() < 200 &&
-              outcome.error.isValidUtf16());
+        check(!outcome.error.empty() && utf8::utf16Length(outcome.error) < 200 &&
+              utf8::replacingInvalid(outcome.error) == outcome.error);
 
     // Lines ending in CR LF read as those ending in LF.
-    if (!bytes.contains('\r') && bytes.contains('\n')) {
-        QByteArray crlf = bytes;
-        crlf.replace("\n", "\r\n");
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (text.find('\r') == text.npos && text.find('\n') != text.npos) {
+        Bytes crlf;
+        for (const std::uint8_t b : bytes) {
+            if (b == '\n')
+                crlf.push_back('\r');
+            crlf.push_back(b);
+        }
         check(parseOutcome(crlf) == outcome);
     }
     // A byte-order mark in front changes nothing.
-    if (!bytes.startsWith("\xEF\xBB\xBF"))
-        check(parseOutcome("\xEF\xBB\xBF" + bytes) == outcome);
+    if (!text.starts_with("\xEF\xBB\xBF")) {
+        Bytes marked{0xEF, 0xBB, 0xBF};
+        marked.insert(marked.end(), bytes.begin(), bytes.end());
+        check(parseOutcome(marked) == outcome);
+    }
     return 0;
 }

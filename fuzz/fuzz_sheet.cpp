@@ -7,6 +7,7 @@
 // colour copies of the grid, through the same calls the window makes.
 
 #include "model/huevane_error.h"
+#include "model/io/bytes.h"
 #include "model/sheet/geometry.h"
 #include "model/sheet/sheet_document.h"
 
@@ -29,29 +30,30 @@ void check(bool ok)
         __builtin_trap();
 }
 
-void operations(const QByteArray& bytes, const SheetHeader& header, std::uint8_t a, std::uint8_t b)
+void operations(const Bytes& bytes, const SheetHeader& header, std::uint8_t a, std::uint8_t b)
 {
     SheetDocument document;
-    document.replace(bytes, header, QStringLiteral("fuzz.bmp"));
+    document.replace(bytes, header, "fuzz.bmp");
     std::vector<ByteChange> changes;
-    std::vector<QByteArray> states{bytes};
+    std::vector<Bytes> states{bytes};
+    const auto now = [&] { return Bytes(document.bytes().begin(), document.bytes().end()); };
     const auto step = [&](auto&& operation) {
-        const QByteArray before = document.bytes();
+        const Bytes before = now();
         ByteChange change;
         try {
             change = operation();
         } catch (const HuevaneError&) {
-            check(document.bytes() == before);
+            check(now() == before);
             return;
         }
         check(document.bytes().size() == before.size());
-        check(change.isEmpty() == (document.bytes() == before));
-        check(change.end() <= before.size());
-        const QByteArray after = document.bytes();
+        check(change.isEmpty() == (now() == before));
+        check(change.end() <= std::ptrdiff_t(before.size()));
+        const Bytes after = now();
         document.undo(change);
-        check(document.bytes() == before);
+        check(now() == before);
         document.redo(change);
-        check(document.bytes() == after);
+        check(now() == after);
         changes.push_back(change);
         states.push_back(after);
     };
@@ -75,16 +77,16 @@ void operations(const QByteArray& bytes, const SheetHeader& header, std::uint8_t
     // Back through every record to the opened bytes.
     for (size_t i = changes.size(); i-- > 0;) {
         document.undo(changes[i]);
-        check(document.bytes() == states[i]);
+        check(now() == states[i]);
     }
 }
 
 #ifdef HUEVANE_FUZZ_EDITOR
-void editor(const QByteArray& bytes, const SheetHeader& header, std::uint8_t a, std::uint8_t b)
+void editor(const Bytes& bytes, const SheetHeader& header, std::uint8_t a, std::uint8_t b)
 {
     SheetSession session;
     SheetDocument document;
-    document.replace(bytes, header, QStringLiteral("fuzz.bmp"));
+    document.replace(bytes, header, "fuzz.bmp");
     session.setOldPortraitLayout((a & 1) != 0);
     session.openDocument(std::move(document));
     PaletteEditor editor(session);
@@ -109,7 +111,7 @@ void editor(const QByteArray& bytes, const SheetHeader& header, std::uint8_t a, 
     } catch (const HuevaneError&) {
         check(session.document().size() < geo::kBandDocumentMinimum);
     }
-    check(session.document().size() == bytes.size());
+    check(session.document().size() == std::ptrdiff_t(bytes.size()));
 }
 #endif
 
@@ -117,7 +119,7 @@ void editor(const QByteArray& bytes, const SheetHeader& header, std::uint8_t a, 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const Bytes bytes(data, data + size);
     SheetHeader header;
     try {
         header = checkSheet(bytes);

@@ -4,6 +4,7 @@
 
 #include "app/image_view.h"
 #include "app/tform1.h"
+#include "editor/model_text.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
@@ -145,13 +146,14 @@ void BadInputTest::badSheets()
     component<QAction>(form, "Open1")->trigger();
     QCOMPARE(log.messages, QStringList());
     const QImage grid = form.session().view().gridPicture().copy();
-    const QByteArray document = form.session().document().bytes();
+    const QByteArray document = huevane::toQByteArray(form.session().document().bytes());
     component<QAction>(form, "Open1")->trigger();
     QCOMPARE(log.messages.size(), 1);
     QVERIFY2(log.messages[0].contains(message), qPrintable(log.messages[0]));
     QVERIFY2(log.messages[0].contains(QDir::toNativeSeparators(bad)), qPrintable(log.messages[0]));
-    QCOMPARE(form.session().document().bytes(), document);
-    QCOMPARE(form.session().document().path(), QFileInfo(m_goodPath).absoluteFilePath());
+    QCOMPARE(huevane::toQByteArray(form.session().document().bytes()), document);
+    QCOMPARE(huevane::toQString(form.session().document().path()),
+             QFileInfo(m_goodPath).absoluteFilePath());
     QCOMPARE(form.session().view().gridPicture(), grid);
     QCOMPARE(component<ImageView>(form, "Image1")->size(), QSize(256, 488));
 
@@ -193,7 +195,7 @@ void BadInputTest::bandCommandsRefuseShortSheet()
         QCOMPARE(log.messages.size(), 1);
         QVERIFY2(log.messages[0].contains(QStringLiteral("at least 60,470 bytes")),
                  qPrintable(log.messages[0]));
-        QCOMPARE(form.session().document().bytes(), shortSheet);
+        QCOMPARE(huevane::toQByteArray(form.session().document().bytes()), shortSheet);
     }
     const QString out = m_dir->filePath(QStringLiteral("out.bmp"));
     for (const char* command : {"convert", "revert"}) {
@@ -220,7 +222,7 @@ void BadInputTest::oddPathOpens()
     QCOMPARE(log.messages, QStringList());
     component<QAction>(form, "Save")->trigger();
     QCOMPARE(log.messages, QStringList());
-    QCOMPARE(readFixture(path), form.session().document().bytes());
+    QCOMPARE(readFixture(path), huevane::toQByteArray(form.session().document().bytes()));
 
     const QString out = folder + QStringLiteral("/ôut file.bmp");
     QProcess cli;

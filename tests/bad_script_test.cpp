@@ -7,6 +7,7 @@
 
 #include "app/image_view.h"
 #include "app/tform1.h"
+#include "editor/model_text.h"
 #include "editor/picture_image.h"
 #include "model/demo/demo_composer.h"
 #include "model/demo/demo_export.h"
@@ -106,7 +107,7 @@ void BadScriptTest::init()
     m_sheetPath = writeFixture(m_dir->filePath(QStringLiteral("sheet.bmp")), characterSheet());
     newWindow();
     showOpening(m_sheetPath);
-    QCOMPARE(m_form->session().document().bytes(), characterSheet());
+    QCOMPARE(huevane::toQByteArray(m_form->session().document().bytes()), characterSheet());
 }
 
 void BadScriptTest::cleanup()
@@ -203,7 +204,7 @@ void BadScriptTest::badScripts()
     choose(QStringLiteral("good"));
     QCOMPARE(m_log.messages, QStringList());
     const QImage picture = demoPicture();
-    QCOMPARE(picture.size(), QSize(664, 162));
+    QCOMPARE(QSize(picture.width(), picture.height()), QSize(664, 162));
     const QRect panel = component<QFrame>(*m_form, "Panel7")->geometry();
     const QRect image = component<ImageView>(*m_form, "Image7")->geometry();
     const QRect button = component<QPushButton>(*m_form, "Button7")->geometry();
@@ -242,7 +243,7 @@ void BadScriptTest::badScripts()
     QCOMPARE(component<ImageView>(*m_form, "Image7")->geometry(), image);
     QCOMPARE(component<QPushButton>(*m_form, "Button7")->geometry(), button);
     QCOMPARE(component<QLabel>(*m_form, "Label9")->geometry(), label);
-    QCOMPARE(m_form->session().document().bytes(), characterSheet());
+    QCOMPARE(huevane::toQByteArray(m_form->session().document().bytes()), characterSheet());
     QCOMPARE(m_form->session().view().gridPicture(), grid);
     QCOMPARE(m_form->session().view().sheetPicture(), sheetView);
 
@@ -297,8 +298,8 @@ void BadScriptTest::oddScripts()
     QFETCH(QByteArray, plain);
     const QByteArray sheet = characterSheet();
     huevane::DemoComposer composer;
-    const huevane::DemoResult expected =
-        composer.compose(documentOf(sheet), huevane::parseScriptText(plain), false);
+    const huevane::DemoResult expected = composer.compose(
+        documentOf(sheet), huevane::parseScriptText(huevane::toBytes(plain)), false);
 
     writeFixture(m_scriptPath, script);
     choose(QStringLiteral("case"));
@@ -306,7 +307,7 @@ void BadScriptTest::oddScripts()
     QCOMPARE(demoPicture(), huevane::pictureImage(expected.picture));
     QCOMPARE(component<ImageView>(*m_form, "Image7")->size(),
              QSize(expected.layout.width, expected.layout.height));
-    QCOMPARE(m_form->session().document().bytes(), sheet);
+    QCOMPARE(huevane::toQByteArray(m_form->session().document().bytes()), sheet);
 
     const QString out = m_dir->filePath(QStringLiteral("out.bmp"));
     const auto [status, err] = runDemo(m_scriptPath, out);
@@ -320,8 +321,8 @@ void BadScriptTest::oddScripts()
     }
     QCOMPARE(status, 0);
     QCOMPARE(err, QString());
-    QCOMPARE(readFixture(out),
-             huevane::encodePicture(expected.picture, huevane::PictureFormat::Bmp));
+    QCOMPARE(readFixture(out), huevane::toQByteArray(huevane::encodePicture(
+                                   expected.picture, huevane::PictureFormat::Bmp)));
 }
 
 void BadScriptTest::scriptIsFolderThroughCli()

@@ -2,6 +2,7 @@
 // and "Revert to old tarsel" run on a session, checked byte by byte against
 // where every region of the sheet must land.
 
+#include "editor/model_text.h"
 #include "editor/sheet_session.h"
 #include "model/huevane_error.h"
 #include "model/sheet/geometry.h"
@@ -48,7 +49,7 @@ qsizetype highNibbleAt(const QByteArray& b)
 QPoint viewMismatch(const huevane::SheetSession& session)
 {
     const QImage& picture = session.view().sheetPicture();
-    const QByteArray& bytes = session.document().bytes();
+    const QByteArray bytes = huevane::toQByteArray(session.document().bytes());
     const int h = picture.height();
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < picture.width(); ++x) {
@@ -69,7 +70,7 @@ QString refusal(huevane::SheetSession& session, bool convert)
         else
             session.revertToOldLayout();
     } catch (const huevane::HuevaneError& e) {
-        return e.text();
+        return huevane::toQString(e.text());
     }
     return {};
 }
@@ -122,7 +123,7 @@ void BandConversionTest::convertMovesBandAndRows()
 
     session.convertToNewLayout();
 
-    const QByteArray& after = session.document().bytes();
+    const QByteArray after = huevane::toQByteArray(session.document().bytes());
     QCOMPARE(after.size(), before.size());
     QCOMPARE(mismatch(after, 0, before, 0, geo::kPixelOffset, 0xFF), -1);
     // The band from rows 200..231 to rows 0..31; rows 0..199 to rows 32..231.
@@ -165,7 +166,7 @@ void BandConversionTest::commandsUndoEachOther()
     }
 
     // Every low nibble is back at its offset, every high nibble from 1,078 on is 0.
-    const QByteArray& after = session.document().bytes();
+    const QByteArray after = huevane::toQByteArray(session.document().bytes());
     QCOMPARE(after.size(), before.size());
     QCOMPARE(mismatch(after, 0, paletteZero(before), 0, before.size(), 0xFF), -1);
     QCOMPARE(viewMismatch(session), QPoint(-1, -1));
@@ -182,7 +183,7 @@ void BandConversionTest::convertTwiceMovesRowsAgain()
 
     // The second run brings the rows then at 200..231, the former rows
     // 168..199, to the bottom.
-    const QByteArray& after = session.document().bytes();
+    const QByteArray after = huevane::toQByteArray(session.document().bytes());
     QCOMPARE(mismatch(after, row(0), before, row(168), 32 * kRow), -1);
     QCOMPARE(mismatch(after, row(32), before, row(200), 32 * kRow), -1);
     QCOMPARE(mismatch(after, row(64), before, row(0), 168 * kRow), -1);
@@ -220,7 +221,7 @@ void BandConversionTest::shortDocumentRefused()
     QVERIFY2(message.contains(convert ? QStringLiteral("Convert to new tarsel")
                                       : QStringLiteral("Revert to old tarsel")),
              qPrintable(message));
-    QCOMPARE(session.document().bytes(), sheet);
+    QCOMPARE(huevane::toQByteArray(session.document().bytes()), sheet);
     QCOMPARE(session.view().sheetPicture(), picture);
 }
 

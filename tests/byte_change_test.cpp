@@ -5,6 +5,7 @@
 // between(), whether the latter copies the changed bytes or keeps the two
 // versions whole.
 
+#include "editor/model_text.h"
 #include "model/sheet/byte_change.h"
 #include "model/sheet/sheet_document.h"
 #include "support/byte_runs.h"
@@ -18,6 +19,11 @@ using namespace huevane;
 using namespace testsupport;
 
 namespace {
+
+SharedBytes shared(const QByteArray& bytes)
+{
+    return SharedBytes(toBytes(bytes));
+}
 
 enum Pattern {
     None,
@@ -181,7 +187,7 @@ void ByteChangeTest::betweenFindsThePlainRuns()
     // stretches begin at unaligned offsets.
     before.prepend(QByteArray(start, 'z'));
     after.prepend(QByteArray(start, 'z'));
-    const ByteChange change = ByteChange::between(before, after);
+    const ByteChange change = ByteChange::between(shared(before), shared(after));
 
     const QList<ByteRun> expected = differences(before, after, 0);
     QCOMPARE(change.runCount(), expected.size());
@@ -232,12 +238,14 @@ void ByteChangeTest::wholeVersionsStayAsTheyWere()
     auto [before, after] = versions(All, 3000, 9);
     const QByteArray beforeCopy(before.constData(), before.size());
     const QByteArray afterCopy(after.constData(), after.size());
-    const ByteChange change = ByteChange::between(before, after);
-    before.fill('q');
-    after.fill('r');
+    SharedBytes beforeBytes = shared(before);
+    SharedBytes afterBytes = shared(after);
+    const ByteChange change = ByteChange::between(beforeBytes, afterBytes);
+    std::ranges::fill(beforeBytes.writable(), std::uint8_t('q'));
+    std::ranges::fill(afterBytes.writable(), std::uint8_t('r'));
     QCOMPARE(change.runCount(), 1);
-    QCOMPARE(change.run(0).before.toByteArray(), beforeCopy);
-    QCOMPARE(change.run(0).after.toByteArray(), afterCopy);
+    QCOMPARE(toQByteArray(change.run(0).before), beforeCopy);
+    QCOMPARE(toQByteArray(change.run(0).after), afterCopy);
 }
 
 void ByteChangeTest::sameRunsCompareEqualHoweverKept()
@@ -250,11 +258,11 @@ void ByteChangeTest::sameRunsCompareEqualHoweverKept()
         ByteChange recorded;
         recorded.record(0, reinterpret_cast<const quint8*>(before.constData()),
                         reinterpret_cast<const quint8*>(after.constData()), before.size());
-        const ByteChange found = ByteChange::between(before, after);
+        const ByteChange found = ByteChange::between(shared(before), shared(after));
         QVERIFY(recorded == found);
         QByteArray further = after;
         further[499] = char(after[499] ^ 0x40);
-        QVERIFY(!(ByteChange::between(before, further) == found));
+        QVERIFY(!(ByteChange::between(shared(before), shared(further)) == found));
     }
 }
 
@@ -263,11 +271,11 @@ void ByteChangeTest::keptBytesCountEachVersionOnce()
     // Copies of the changed bytes: both sides. Two whole versions: the one
     // before, since the one after is the document's or the next change's.
     const auto [few, fewAfter] = versions(RandomRare, 3000, 5);
-    const ByteChange copies = ByteChange::between(few, fewAfter);
+    const ByteChange copies = ByteChange::between(shared(few), shared(fewAfter));
     QVERIFY(copies.version(ByteChange::Direction::Forward) == nullptr);
     QCOMPARE(copies.keptBytes(), 2 * copies.byteCount());
     const auto [many, manyAfter] = versions(AllButOne, 3000, 5);
-    const ByteChange whole = ByteChange::between(many, manyAfter);
+    const ByteChange whole = ByteChange::between(shared(many), shared(manyAfter));
     QVERIFY(whole.version(ByteChange::Direction::Forward) != nullptr);
     QCOMPARE(whole.keptBytes(), qsizetype(3000));
     QCOMPARE(ByteChange().keptBytes(), qsizetype(0));
@@ -278,30 +286,30 @@ void ByteChangeTest::wholeVersionsUndoWithoutCopies()
     // A preview changes every pixel byte: undo and redo hand the document
     // the versions the change keeps, exactly, and share them.
     SheetDocument document = documentOf(paletteZero(noiseSheet()), QStringLiteral("s.bmp"));
-    const QByteArray before = document.bytes();
+    const QByteArray before = toQByteArray(document.bytes());
     const ByteChange change = document.previewRow(3, false);
-    const QByteArray after = document.bytes();
+    const QByteArray after = toQByteArray(document.bytes());
     QVERIFY(after != before);
-    const QByteArray* kept = change.version(ByteChange::Direction::Backward);
+    const SharedBytes* kept = change.version(ByteChange::Direction::Backward);
     QVERIFY(kept != nullptr);
     for (int round = 0; round < 2; ++round) {
         document.undo(change);
-        QCOMPARE(document.bytes(), before);
-        QVERIFY(document.bytes().isSharedWith(*kept));
+        QCOMPARE(toQByteArray(document.bytes()), before);
+        QVERIFY(document.bytes().data() == kept->data());
         document.redo(change);
-        QCOMPARE(document.bytes(), after);
-        QVERIFY(document.bytes().isSharedWith(*change.version(ByteChange::Direction::Forward)));
+        QCOMPARE(toQByteArray(document.bytes()), after);
+        QVERIFY(document.bytes().data() == change.version(ByteChange::Direction::Forward)->data());
     }
     // An edit after an undo writes into a copy of its own: the kept version
     // stays as it was.
     document.undo(change);
     const ByteChange edit = document.setColor(17, makeColor(8, 16, 24));
     QVERIFY(!edit.isEmpty());
-    QCOMPARE(*kept, before);
+    QCOMPARE(toQByteArray(kept->span()), before);
     document.undo(edit);
-    QCOMPARE(document.bytes(), before);
+    QCOMPARE(toQByteArray(document.bytes()), before);
     document.redo(change);
-    QCOMPARE(document.bytes(), after);
+    QCOMPARE(toQByteArray(document.bytes()), after);
 }
 
 QTEST_GUILESS_MAIN(ByteChangeTest)

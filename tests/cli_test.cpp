@@ -339,7 +339,7 @@ void CliTest::info()
     setEntry(bytes, 2, 0xFF, 0x00, 0x00);  // off the grid
     setEntry(bytes, 16 * 13 + 4, 8, 8, 8); // portrait palette 13 makes pair 5 used
     for (int i = 0; i < 10; ++i)
-        bytes[geo::pixelOffset(i, 0)] = char(0x31);
+        bytes[qsizetype(geo::pixelOffset(i, 0))] = char(0x31);
     writeFixture(m_sheet, bytes);
     const Result r = runCliText({QStringLiteral("info"), m_sheet});
     QCOMPARE(r.status, 0);
@@ -366,7 +366,7 @@ void CliTest::infoJson()
     setEntry(bytes, 2, 0xFF, 0x00, 0x00);  // off the grid
     setEntry(bytes, 16 * 13 + 4, 8, 8, 9); // off the grid; portrait palette 13 uses pair 5
     for (int i = 0; i < 10; ++i)
-        bytes[geo::pixelOffset(i, 0)] = char(0x31);
+        bytes[qsizetype(geo::pixelOffset(i, 0))] = char(0x31);
     const QString sheet = path("a \"quoted\" name.bmp");
     writeFixture(sheet, bytes);
     const Result r = runCliText({QStringLiteral("info"), sheet, QStringLiteral("--json")});
@@ -442,10 +442,10 @@ void CliTest::paletteRoundTrip()
     const QByteArray moved = readFixture(out);
     for (int k = 0; k < 16; ++k) {
         for (int c = 0; c < 3; ++c) {
-            QCOMPARE(moved[geo::colorEntryOffset(32 + k) + c],
-                     bytes[geo::colorEntryOffset(96 + k) + c]);
+            QCOMPARE(moved[qsizetype(geo::colorEntryOffset(32 + k) + c)],
+                     bytes[qsizetype(geo::colorEntryOffset(96 + k) + c)]);
         }
-        QCOMPARE(moved[geo::colorEntryOffset(32 + k) + 3], char(0));
+        QCOMPARE(moved[qsizetype(geo::colorEntryOffset(32 + k) + 3)], char(0));
     }
 }
 
@@ -509,9 +509,9 @@ void CliTest::paletteImportHandWritten()
     QByteArray expected = m_bytes;
     // Quantised as the sliders write it: 255 -> 248, 7 -> 0; reserved bytes kept.
     const auto put = [&](int e, int red, int green, int blue) {
-        expected[geo::colorEntryOffset(e)] = char(blue);
-        expected[geo::colorEntryOffset(e) + 1] = char(green);
-        expected[geo::colorEntryOffset(e) + 2] = char(red);
+        expected[qsizetype(geo::colorEntryOffset(e))] = char(blue);
+        expected[qsizetype(geo::colorEntryOffset(e) + 1)] = char(green);
+        expected[qsizetype(geo::colorEntryOffset(e) + 2)] = char(red);
     };
     put(64, 248, 0, 0);
     put(65, 16, 32, 48);

@@ -6,6 +6,7 @@
 // undone and done again with its bytes and its selection.
 
 #include "editor/colour_tools.h"
+#include "editor/model_text.h"
 #include "editor/palette_editor.h"
 #include "editor/sheet_session.h"
 #include "support/error_text.h"
@@ -46,12 +47,12 @@ struct Editing
     Editing()
     {
         session.openSheet(writeFixture(dir.filePath(QStringLiteral("s.bmp")), toolSheet()));
-        opened = session.document().bytes();
+        opened = huevane::toQByteArray(session.document().bytes());
         // A plain click then neither previews nor copies anything.
         editor.setMode(EditMode::CopySingle);
     }
 
-    const QByteArray& bytes() const { return session.document().bytes(); }
+    QByteArray bytes() const { return huevane::toQByteArray(session.document().bytes()); }
     QUndoStack& stack() { return session.history().stack(); }
     void press(int e, SelectionKey key = SelectionKey::None)
     {

@@ -9,6 +9,7 @@
 #include "app/image_view.h"
 #include "app/palette_panel.h"
 #include "app/tform1.h"
+#include "editor/model_text.h"
 #include "support/components.h"
 #include "support/entry_rgb.h"
 #include "support/fake_dialogs.h"
@@ -74,7 +75,10 @@ private Q_SLOTS:
 
 private:
     void open(const QByteArray& bytes);
-    const QByteArray& document() const { return m_form->session().document().bytes(); }
+    QByteArray document() const
+    {
+        return huevane::toQByteArray(m_form->session().document().bytes());
+    }
     QWidget* grid() const { return component<QWidget>(*m_form, "Image2"); }
     void gridPress(int e, Qt::KeyboardModifiers modifiers, int releaseOn = -1)
     {

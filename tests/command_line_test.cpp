@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/tform1.h"
+#include "editor/model_text.h"
 #include "model/io/file_name.h"
 #include "model/version.h"
 #include "support/fake_dialogs.h"
@@ -183,7 +184,7 @@ void CommandLineTest::sheetNotUtf8Opens()
     form.setStartupSheet(huevane::fileNameFromNative(QByteArray::fromStdString(line.sheet)));
     form.show();
     QTRY_VERIFY(form.session().isOpen());
-    QCOMPARE(huevane::nativeFileName(form.session().document().path()), name);
+    QCOMPARE(QByteArray::fromStdString(form.session().document().path()), name);
     QCOMPARE(form.windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION " - s\\xFE\\x80.bmp"));
     QCOMPARE(log.openCalls, 0);
     QCOMPARE(log.messages, QStringList());

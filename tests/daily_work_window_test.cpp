@@ -7,6 +7,7 @@
 
 #include "app/history_row_delegate.h"
 #include "app/image_view.h"
+#include "editor/model_text.h"
 #include "editor/picture_image.h"
 #include "model/demo/demo_composer.h"
 #include "model/demo/demo_export.h"
@@ -109,7 +110,7 @@ void DailyWorkWindowTest::start(const QString& sheet)
 {
     newWindow();
     showOpening(sheet);
-    QCOMPARE(m_form->session().document().path(), sheet);
+    QCOMPARE(huevane::toQString(m_form->session().document().path()), sheet);
 }
 
 QStringList DailyWorkWindowTest::listed() const
@@ -274,9 +275,10 @@ void DailyWorkWindowTest::demoSavedByExtension()
                                                  QStringLiteral("BMP file (*.bmp)")}));
 
     huevane::DemoComposer composer;
-    const huevane::DemoResult expected =
-        composer.compose(documentOf(sheet), huevane::parseScriptText(script), false);
-    QCOMPARE(readFixture(folder("out") + name), huevane::encodePicture(expected.picture, format));
+    const huevane::DemoResult expected = composer.compose(
+        documentOf(sheet), huevane::parseScriptText(huevane::toBytes(script)), false);
+    QCOMPARE(readFixture(folder("out") + name),
+             huevane::toQByteArray(huevane::encodePicture(expected.picture, format)));
 }
 
 void DailyWorkWindowTest::historyRowsAfterASave()

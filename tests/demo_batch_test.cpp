@@ -2,6 +2,7 @@
 // outcomes told in the order of the sheets however the threads finish,
 // several sheets at once, and no more threads than memory allows.
 
+#include "editor/model_text.h"
 #include "model/demo/demo_batch.h"
 #include "model/demo/demo_composer.h"
 #include "model/demo/script_parser.h"
@@ -38,6 +39,22 @@ QByteArray sheetNumber(int i)
     return b;
 }
 
+// The plan of sheets (names as the tests hold them) into out.
+std::vector<DemoBatchSheet> planOf(const QStringList& sheets, const QString& out, int jobs)
+{
+    std::vector<std::string> names;
+    for (const QString& sheet : sheets)
+        names.push_back(toUtf8(sheet));
+    return planDemoBatch(names, toUtf8(out), ".bmp", jobs);
+}
+
+// Sheet i as the batch's document.
+void replaceWithSheet(SheetDocument& document, int i)
+{
+    const Bytes bytes = toBytes(sheetNumber(i));
+    document.replace(bytes, checkSheet(bytes), "s.bmp");
+}
+
 } // namespace
 
 class DemoBatchTest : public QObject
@@ -67,19 +84,18 @@ void DemoBatchTest::outcomesInTheOrderOfTheSheets()
         count, 4,
         [&](int i, SheetDocument& document) {
             if (i == 3 || i == 7)
-                throw HuevaneError(QStringLiteral("sheet %1 is bad").arg(i));
-            const QByteArray bytes = sheetNumber(i);
-            document.replace(bytes, checkSheet(bytes), QStringLiteral("s.bmp"));
+                throw HuevaneError("sheet " + std::to_string(i) + " is bad");
+            replaceWithSheet(document, i);
         },
         [&](int i, const Picture& picture) {
             std::this_thread::sleep_for(std::chrono::milliseconds(3 * (count - i)));
             const std::lock_guard<std::mutex> guard(lock);
-            delivered[i] = picture.size();
+            delivered[i] = QSize(picture.width(), picture.height());
         },
         [&](int finished) { progress << finished; },
-        [&](int i, const QString& error) {
+        [&](int i, const std::string& error) {
             told << i;
-            errors << error;
+            errors << toQString(error);
         });
     QCOMPARE(told, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     for (int i = 0; i < count; ++i) {
@@ -108,11 +124,7 @@ void DemoBatchTest::severalSheetsAtOnce()
     int underWay = 0;
     int most = 0;
     batch.run(
-        8, 3,
-        [&](int i, SheetDocument& document) {
-            const QByteArray bytes = sheetNumber(i);
-            document.replace(bytes, checkSheet(bytes), QStringLiteral("s.bmp"));
-        },
+        8, 3, [&](int i, SheetDocument& document) { replaceWithSheet(document, i); },
         [&](int, const Picture&) {
             std::unique_lock<std::mutex> guard(lock);
             most = std::max(most, ++underWay);
@@ -120,7 +132,7 @@ void DemoBatchTest::severalSheetsAtOnce()
             met.wait_for(guard, std::chrono::seconds(10), [&] { return most >= 2; });
             --underWay;
         },
-        {}, [](int, const QString& error) { QVERIFY2(error.isEmpty(), qPrintable(error)); });
+        {}, [](int, const std::string& error) { QVERIFY2(error.empty(), error.c_str()); });
     QVERIFY(most >= 2);
     QVERIFY(most <= 3);
 }
@@ -150,7 +162,7 @@ void DemoBatchTest::threadsFor()
     QFETCH(int, count);
     QFETCH(int, jobs);
     QFETCH(int, threads);
-    const DemoScript parsed = parseScriptText(script);
+    const DemoScript parsed = parseScriptText(huevane::toBytes(script));
     QCOMPARE(DemoBatch(parsed, false).threadsFor(count, jobs), threads);
 }
 
@@ -178,13 +190,13 @@ void DemoBatchTest::planSameOnAnyThreads()
     sheets[200] = writeFixture(d + QStringLiteral("/other/s003.bmp"), "other");
     sheets[299] = writeFixture(out + QStringLiteral("/s005.bmp"), "in the output folder");
 
-    const QList<DemoBatchSheet> one = planDemoBatch(sheets, out, QStringLiteral(".bmp"), 1);
-    QCOMPARE(one.size(), sheets.size());
+    const std::vector<DemoBatchSheet> one = planOf(sheets, out, 1);
+    QCOMPARE(qsizetype(one.size()), sheets.size());
     QMap<int, QString> refused;
-    for (int i = 0; i < one.size(); ++i) {
-        QCOMPARE(one[i].sheet, sheets[i]);
-        if (!one[i].refusal.isEmpty())
-            refused[i] = one[i].refusal;
+    for (int i = 0; i < int(one.size()); ++i) {
+        QCOMPARE(toQString(one[size_t(i)].sheet), sheets[i]);
+        if (!one[size_t(i)].refusal.empty())
+            refused[i] = toQString(one[size_t(i)].refusal);
     }
     const QString picture = out + QStringLiteral("/s%1.bmp");
     QCOMPARE(refused,
@@ -203,9 +215,9 @@ void DemoBatchTest::planSameOnAnyThreads()
                            .arg(sheets[299])}}));
 
     for (const int jobs : {2, 3, 15}) {
-        const QList<DemoBatchSheet> many = planDemoBatch(sheets, out, QStringLiteral(".bmp"), jobs);
+        const std::vector<DemoBatchSheet> many = planOf(sheets, out, jobs);
         QCOMPARE(many.size(), one.size());
-        for (int i = 0; i < one.size(); ++i) {
+        for (size_t i = 0; i < one.size(); ++i) {
             QCOMPARE(many[i].sheet, one[i].sheet);
             QCOMPARE(many[i].picture, one[i].picture);
             QCOMPARE(many[i].refusal, one[i].refusal);

@@ -3,6 +3,7 @@
 // W × H, the mended faults, and a golden picture of a sample script. (The Demo
 // panel's sizes for a picture are the window's: demo_panel_layout_test.)
 
+#include "editor/model_text.h"
 #include "model/demo/demo_composer.h"
 #include "model/demo/demo_export.h"
 #include "model/demo/script_parser.h"
@@ -28,7 +29,7 @@ constexpr PixelRgb kWhite = 0xFFFFFFFFu;
 DemoResult composeText(const QByteArray& sheet, const QByteArray& script, bool oldMode = false)
 {
     DemoComposer composer;
-    return composer.compose(documentOf(sheet), parseScriptText(script), oldMode);
+    return composer.compose(documentOf(sheet), parseScriptText(huevane::toBytes(script)), oldMode);
 }
 
 // The colour of entry e of sheet's table, as a picture shows it.
@@ -174,14 +175,14 @@ void DemoComposerTest::matchesStepByStepComposition()
     QFETCH(QByteArray, sheet);
     QFETCH(QByteArray, script);
     QFETCH(bool, oldMode);
-    const DemoScript parsed = parseScriptText(script);
+    const DemoScript parsed = parseScriptText(huevane::toBytes(script));
     const Reference ref = referenceDemo(sheet, parsed, oldMode);
     QVERIFY(ref.error.isEmpty());
     const DemoResult result = composeText(sheet, script, oldMode);
     QCOMPARE(result.layout.width, ref.width);
     QCOMPARE(result.layout.height, ref.height);
     QCOMPARE(result.layout.cellOrigin, ref.origin);
-    QCOMPARE(result.picture.size(), QSize(ref.width, ref.height));
+    QCOMPARE(QSize(result.picture.width(), result.picture.height()), QSize(ref.width, ref.height));
     QCOMPARE(result.picture.dotsPerMeter(), kDemoDotsPerMeter);
     const QString difference = pictureDifference(result.picture, ref.picture);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -194,13 +195,13 @@ void DemoComposerTest::workedExampleLayout()
     QCOMPARE(l.usedCount, 6);
     QCOMPARE(l.extentX, 160);
     QCOMPARE(l.extentY, 80);
-    const std::array<qint64, 16> origins = {0, 168, 336, 504, 0,  168, 336, 504,
-                                            0, 0,   0,   0,   82, 82,  82,  82};
+    const std::array<std::int64_t, 16> origins = {0, 168, 336, 504, 0,  168, 336, 504,
+                                                  0, 0,   0,   0,   82, 82,  82,  82};
     QCOMPARE(l.cellOrigin, origins);
     QCOMPARE(l.width, 664);
     QCOMPARE(l.height, 162);
     QVERIFY(l.laidOut);
-    QCOMPARE(r.picture.size(), QSize(664, 162));
+    QCOMPARE(QSize(r.picture.width(), r.picture.height()), QSize(664, 162));
     // Dark grey between the cells, and where the cells leave room.
     QCOMPARE(r.picture.pixel(163, 10), rgb(0x30, 0x30, 0x30));
     QCOMPARE(r.picture.pixel(600, 120), rgb(0x30, 0x30, 0x30));
@@ -212,7 +213,7 @@ void DemoComposerTest::onePaletteMinimumWidths()
     QCOMPARE(r.layout.usedCount, 1);
     QCOMPARE(r.layout.width, 32);
     QCOMPARE(r.layout.height, 40);
-    QCOMPARE(r.picture.size(), QSize(32, 40));
+    QCOMPARE(QSize(r.picture.width(), r.picture.height()), QSize(32, 40));
 }
 
 void DemoComposerTest::tenColumnsThreePalettes()
@@ -252,7 +253,8 @@ void DemoComposerTest::paletteLimit()
     // "Palettes(" 8 leaves no cell: the whole canvas.
     const DemoResult none = composeText(sheet, "Palettes(8)\nCopy(0,0,1,1,0,0,1)");
     QVERIFY(!none.layout.laidOut);
-    QCOMPARE(none.picture.size(), QSize(kCanvasWidth, kCanvasHeight));
+    QCOMPARE(QSize(none.picture.width(), none.picture.height()),
+             QSize(kCanvasWidth, kCanvasHeight));
 }
 
 void DemoComposerTest::keyAndColorZero()
@@ -338,7 +340,7 @@ void DemoComposerTest::noUsedPaletteGivesWholeCanvas()
     const DemoResult r = composeText(sheetUsing({}), "Background(00FF00)\nCopy(0,0,32,40,0,0,1)");
     QVERIFY(!r.layout.laidOut);
     QCOMPARE(r.layout.usedCount, 0);
-    QCOMPARE(r.picture.size(), QSize(2048, 4096));
+    QCOMPARE(QSize(r.picture.width(), r.picture.height()), QSize(2048, 4096));
     Picture expected(2048, 4096, kDemoDotsPerMeter);
     expected.fill(rgb(0, 255, 0));
     QCOMPARE(r.picture, expected);
@@ -346,7 +348,7 @@ void DemoComposerTest::noUsedPaletteGivesWholeCanvas()
     DemoComposer composer;
     const DemoResult empty =
         composer.compose(SheetDocument(), parseScriptText("Copy(0,0,1,1,0,0,1)"), false);
-    QCOMPARE(empty.picture.size(), QSize(2048, 4096));
+    QCOMPARE(QSize(empty.picture.width(), empty.picture.height()), QSize(2048, 4096));
 }
 
 void DemoComposerTest::widePictureIsWhiteBeyondCanvas()
@@ -362,7 +364,7 @@ void DemoComposerTest::widePictureIsWhiteBeyondCanvas()
             QCOMPARE(r.picture.pixel(x, y), kWhite);
     // The fourth cell, palette 3, shows up to the canvas's edge: column 2047 is
     // its column 241, sheet column 80.
-    const int byte = quint8(sheet[geo::pixelOffset(80, 16)]);
+    const int byte = quint8(sheet[qsizetype(geo::pixelOffset(80, 16))]);
     QCOMPARE(r.picture.pixel(2047, 50), entryPixel(sheet, 0x30 | (byte & 0x0F)));
 }
 
@@ -410,8 +412,8 @@ void DemoComposerTest::hugeValuesRefusedOrBounded()
         return;
     }
     const DemoResult r = composeText(sheet, script);
-    QCOMPARE(QStringLiteral("%1 × %2").arg(groupedNumber(r.picture.width()),
-                                           groupedNumber(r.picture.height())),
+    QCOMPARE(QStringLiteral("%1 × %2").arg(toQString(groupedNumber(r.picture.width())),
+                                           toQString(groupedNumber(r.picture.height()))),
              size);
 }
 
@@ -426,7 +428,8 @@ void DemoComposerTest::drawingLimit()
     };
     const QByteArray sheet = characterSheet();
     // 65 of them draw 536,739,840 pixels, just within 64 canvases; 66 draw too much.
-    QCOMPARE(composeText(sheet, covering(65, true)).picture.size(), QSize(2304 + 64, 4392));
+    const Picture covered = composeText(sheet, covering(65, true)).picture;
+    QCOMPARE(QSize(covered.width(), covered.height()), QSize(2304 + 64, 4392));
     QCOMPARE(composeError(sheet, covering(66, true)),
              QStringLiteral("The script's commands would draw 544,862,208 pixels, more than the "
                             "536,870,912 that one demo may draw (64 times its canvas of 2,048 × "
@@ -441,7 +444,7 @@ void DemoComposerTest::outsideSheetSkipped()
     QByteArray sheet = sheetUsing({0});
     setPixel(sheet, 255, 487, 0x01);
     const DemoResult r = composeText(sheet, "Background(0000FF)\nCopy(255,487,3,2,0,0,2)");
-    QCOMPARE(r.picture.size(), QSize(6, 4));
+    QCOMPARE(QSize(r.picture.width(), r.picture.height()), QSize(6, 4));
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 6; ++x)
             QCOMPARE(r.picture.pixel(x, y), x < 2 && y < 2 ? rgb(10, 20, 30) : rgb(0, 0, 255));
@@ -479,7 +482,7 @@ void DemoComposerTest::demoStreamKeepsDocumentApart()
         composer.compose(documentOf(sheet), parseScriptText("Copy(0,0,8,8,0,0,1)"), true);
     QCOMPARE(sheet, before);
     QCOMPARE(r.layout.usedCount, 6);
-    const QByteArray demo = composer.demoBytes();
+    const QByteArray demo = toQByteArray(composer.demoBytes());
     QCOMPARE(demo.size(), sheet.size());
     // Colour 0 of palette 3 is the key now, its reserved byte kept; colours
     // that are not black stay; the pixel bytes are the document's.
@@ -497,15 +500,14 @@ void DemoComposerTest::demoStreamKeepsDocumentApart()
 
 void DemoComposerTest::goldenPicture()
 {
-    const DemoScript script =
-        parseScript(QStringLiteral(HUEVANE_SOURCE_DIR "/samples/scripts/example.script"));
+    const DemoScript script = parseScript(HUEVANE_SOURCE_DIR "/samples/scripts/example.script");
     DemoComposer composer;
     const DemoResult r = composer.compose(documentOf(characterSheet()), script, false);
     if (qEnvironmentVariableIsSet("HUEVANE_WRITE_GOLDEN"))
-        writeFixture(goldenPath(), encodePicture(r.picture, PictureFormat::Png));
+        writeFixture(goldenPath(), toQByteArray(encodePicture(r.picture, PictureFormat::Png)));
     const Picture golden = readPng(goldenPath());
     QVERIFY2(!golden.isNull(), qPrintable(goldenPath()));
-    QCOMPARE(r.picture.size(), QSize(664, 162));
+    QCOMPARE(QSize(r.picture.width(), r.picture.height()), QSize(664, 162));
     const QString difference = pictureDifference(r.picture, golden);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }

@@ -3,6 +3,7 @@
 // nothing is asked while the live demo is off or no script has run.
 
 #include "editor/demo_runner.h"
+#include "editor/model_text.h"
 #include "editor/sheet_session.h"
 #include "model/demo/script_parser.h"
 #include "support/demo_sheet.h"
@@ -60,7 +61,7 @@ void DemoRunnerTest::editsOfOneTurnComposeOnce()
     DemoComposer composer;
     QCOMPARE(runner.composeLive().picture,
              composer
-                 .compose(documentOf(session.document().bytes()),
+                 .compose(documentOf(huevane::toQByteArray(session.document().bytes())),
                           parseScriptText(kWorkedExampleScript), false)
                  .picture);
 }

@@ -4,6 +4,7 @@
 
 #include "app/image_view.h"
 #include "app/tform1.h"
+#include "editor/model_text.h"
 #include "editor/picture_image.h"
 #include "model/demo/demo_composer.h"
 #include "model/demo/demo_export.h"
@@ -131,7 +132,7 @@ void DemoWindowTest::openSheet(const QByteArray& bytes)
     const int calls = m_log.openCalls;
     component<QAction>(*m_form, "Open1")->trigger();
     QCOMPARE(m_log.openCalls, calls + 1);
-    QCOMPARE(m_form->session().document().bytes(), bytes);
+    QCOMPARE(huevane::toQByteArray(m_form->session().document().bytes()), bytes);
 }
 
 QListWidgetItem* DemoWindowTest::item(const QString& name) const
@@ -215,8 +216,8 @@ void DemoWindowTest::pointerSelectionComposes()
     clickItem(QStringLiteral("example"));
     QVERIFY(m_log.messages.isEmpty());
     huevane::DemoComposer composer;
-    const huevane::DemoResult expected =
-        composer.compose(documentOf(sheet), huevane::parseScriptText(exampleScript()), false);
+    const huevane::DemoResult expected = composer.compose(
+        documentOf(sheet), huevane::parseScriptText(huevane::toBytes(exampleScript())), false);
     QCOMPARE(demoPicture(), huevane::pictureImage(expected.picture));
     QCOMPARE(component<ImageView>(*m_form, "Image7")->size(), demoPicture().size());
 
@@ -242,7 +243,7 @@ void DemoWindowTest::oldPortraitModeReachesTheRun()
     }
     openSheet(sheet);
     huevane::DemoComposer composer;
-    const huevane::DemoScript script = huevane::parseScriptText(exampleScript());
+    const huevane::DemoScript script = huevane::parseScriptText(huevane::toBytes(exampleScript()));
     const huevane::Picture oldMode = composer.compose(documentOf(sheet), script, true).picture;
     QVERIFY(oldMode != composer.compose(documentOf(sheet), script, false).picture);
 
@@ -487,7 +488,7 @@ void DemoWindowTest::runNeverChangesDocumentOrViews()
     const QImage view = m_form->session().view().sheetPicture().copy();
     clickItem(QStringLiteral("example"));
     clickItem(QStringLiteral("small.script"));
-    QCOMPARE(m_form->session().document().bytes(), sheet);
+    QCOMPARE(huevane::toQByteArray(m_form->session().document().bytes()), sheet);
     QCOMPARE(m_form->session().view().gridPicture(), grid);
     QCOMPARE(m_form->session().view().sheetPicture(), view);
     QCOMPARE(component<ImageView>(*m_form, "Image1")->size(), QSize(256, 488));
@@ -542,9 +543,11 @@ void DemoWindowTest::saveReplacesFileWithPicture()
     QTest::mouseClick(component<QPushButton>(*m_form, "Button7"), Qt::LeftButton);
     QCOMPARE(readFixture(path), written);
     huevane::DemoComposer composer;
-    const huevane::DemoResult shown = composer.compose(
-        documentOf(characterSheet()), huevane::parseScriptText(exampleScript()), false);
-    QCOMPARE(written, huevane::encodePicture(shown.picture, huevane::PictureFormat::Bmp));
+    const huevane::DemoResult shown =
+        composer.compose(documentOf(characterSheet()),
+                         huevane::parseScriptText(huevane::toBytes(exampleScript())), false);
+    QCOMPARE(written, huevane::toQByteArray(
+                          huevane::encodePicture(shown.picture, huevane::PictureFormat::Bmp)));
 }
 
 void DemoWindowTest::saveFailureReported()

@@ -3,6 +3,7 @@
 // of exactly the bytes each one changed, undo and redo of that record, the
 // refusals that change nothing, and a save that keeps the file's permissions.
 
+#include "editor/model_text.h"
 #include "model/huevane_error.h"
 #include "model/sheet/geometry.h"
 #include "model/sheet/sheet_document.h"
@@ -189,11 +190,11 @@ void DocumentTest::refusedFiles()
     QTemporaryDir dir;
     SheetDocument document;
     const QString path = writeFixture(dir.filePath(QStringLiteral("bad.bmp")), bytes);
-    const QString error = errorOf([&] { document.open(path); });
+    const QString error = errorOf([&] { document.open(toUtf8(path)); });
     QVERIFY2(error.contains(expected), qPrintable(error));
     QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
     QVERIFY(!document.isOpen());
-    QVERIFY(document.bytes().isEmpty());
+    QVERIFY(huevane::toQByteArray(document.bytes()).isEmpty());
     QCOMPARE(readFixture(path), bytes);
 }
 
@@ -204,13 +205,14 @@ void DocumentTest::colorsAreReadFromTheBytes()
     setEntry(bytes, 16 * 7 + 15, 1, 2, 3);
     SheetDocument document = documentOf(bytes);
     QCOMPARE(document.color(0), 0x00102030u);
-    QCOMPARE(document.palette(7).size(), 16);
-    QCOMPARE(document.palette(7).last(), makeColor(1, 2, 3));
-    QCOMPARE(document.palette(7).first(), 0u);
+    QCOMPARE(document.palette(7).size(), size_t(16));
+    QCOMPARE(document.palette(7).back(), makeColor(1, 2, 3));
+    QCOMPARE(document.palette(7).front(), 0u);
     // After an edit, the colour is the bytes' new colour.
     document.copyEntry(127, 0);
     QCOMPARE(document.color(0), makeColor(1, 2, 3));
-    QCOMPARE(quint8(document.bytes()[57]), quint8(0)); // and entry 127's reserved byte
+    QCOMPARE(quint8(huevane::toQByteArray(document.bytes())[57]),
+             quint8(0)); // and entry 127's reserved byte
     QCOMPARE(SheetDocument().color(5), 0u);
 }
 
@@ -247,7 +249,7 @@ void DocumentTest::operations()
     QFETCH(bool, changes);
     SheetDocument document = documentOf(before);
     const ByteChange change = run(document, op);
-    const QByteArray after = document.bytes();
+    const QByteArray after = huevane::toQByteArray(document.bytes());
     QCOMPARE(after.size(), before.size());
     const QByteArray expected = expectedAfter(before, op);
     const QList<ByteRun> expectedRuns = differences(before, expected);
@@ -262,15 +264,15 @@ void DocumentTest::operations()
     QCOMPARE(change.byteCount(), byteCount(expectedRuns));
 
     document.undo(change);
-    QCOMPARE(document.bytes(), before);
+    QCOMPARE(huevane::toQByteArray(document.bytes()), before);
     document.redo(change);
-    QCOMPARE(document.bytes(), expected);
+    QCOMPARE(huevane::toQByteArray(document.bytes()), expected);
 
     // Without records: the same bytes, and nothing recorded.
     SheetDocument unrecorded = documentOf(before);
     unrecorded.setRecordsChanges(false);
     QVERIFY(run(unrecorded, op).isEmpty());
-    QVERIFY(unrecorded.bytes() == expected);
+    QVERIFY(huevane::toQByteArray(unrecorded.bytes()) == expected);
 }
 
 void DocumentTest::undoAndRedoInTurn()
@@ -283,15 +285,15 @@ void DocumentTest::undoAndRedoInTurn()
     for (Operation op : {PreviewRow, CopyPalette, ConvertToNewLayout, SetColor, ImportPalette,
                          PreviewRowOldLayout, RevertToOldLayout, CopyEntry}) {
         changes << run(document, op);
-        states << document.bytes();
+        states << huevane::toQByteArray(document.bytes());
     }
     for (qsizetype i = changes.size() - 1; i >= 0; --i) {
         document.undo(changes[i]);
-        QCOMPARE(document.bytes(), states[i]);
+        QCOMPARE(huevane::toQByteArray(document.bytes()), states[i]);
     }
     for (qsizetype i = 0; i < changes.size(); ++i) {
         document.redo(changes[i]);
-        QCOMPARE(document.bytes(), states[i + 1]);
+        QCOMPARE(huevane::toQByteArray(document.bytes()), states[i + 1]);
     }
 }
 
@@ -309,10 +311,10 @@ void DocumentTest::rewritesInARow()
         QList<QByteArray> held;
         QList<ByteChange> kept;
         for (Operation op : ops) {
-            const QByteArray before = document.bytes();
+            const QByteArray before = huevane::toQByteArray(document.bytes());
             const QByteArray expected = expectedAfter(before, op);
             ByteChange change = run(document, op);
-            QCOMPARE(document.bytes(), expected);
+            QCOMPARE(huevane::toQByteArray(document.bytes()), expected);
             if (keepRecords)
                 kept << std::move(change);
             held << QByteArray(before.constData(), before.size()) << before;
@@ -322,7 +324,7 @@ void DocumentTest::rewritesInARow()
         for (qsizetype i = kept.size() - 1; i >= 0; --i)
             document.undo(kept[i]);
         if (keepRecords)
-            QCOMPARE(document.bytes(), held.first());
+            QCOMPARE(huevane::toQByteArray(document.bytes()), held.first());
     }
 }
 
@@ -341,13 +343,13 @@ void DocumentTest::combinedGoesFromFirstToLast()
             SheetDocument document = documentOf(first);
             const ByteChange one = run(document, a);
             const ByteChange two = run(document, b);
-            const QByteArray last = document.bytes();
+            const QByteArray last = huevane::toQByteArray(document.bytes());
             const ByteChange both = ByteChange::combined(one, two);
             QVERIFY2(runsOf(both) == differences(first, last), pair.constData());
             document.undo(both);
-            QVERIFY2(document.bytes() == first, pair.constData());
+            QVERIFY2(huevane::toQByteArray(document.bytes()) == first, pair.constData());
             document.redo(both);
-            QVERIFY2(document.bytes() == last, pair.constData());
+            QVERIFY2(huevane::toQByteArray(document.bytes()) == last, pair.constData());
         }
     }
     // A change undone by the next leaves nothing.
@@ -384,16 +386,16 @@ void DocumentTest::bandRefusedOnShortDocument()
                                    "positions of the portrait band lie inside it; this one has "
                                    "60,469 bytes and was not changed.")
                         .arg(command));
-    QCOMPARE(document.bytes(), bytes);
+    QCOMPARE(huevane::toQByteArray(document.bytes()), bytes);
 }
 
 void DocumentTest::colorTableOperationsRefused()
 {
     SheetDocument document = documentOf(fixture());
     QList<ColorValue> seventeen(17, makeColor(8, 8, 8));
-    QCOMPARE(errorOf([&] { document.importPalette(3, seventeen); }),
+    QCOMPARE(errorOf([&] { document.importPalette(3, toVector(seventeen)); }),
              QStringLiteral("The palette file has 17 colours; a palette holds at most 16."));
-    QCOMPARE(document.bytes(), fixture());
+    QCOMPARE(huevane::toQByteArray(document.bytes()), fixture());
     // Without a document there is no table to change.
     SheetDocument none;
     const QString noTable =
@@ -403,7 +405,7 @@ void DocumentTest::colorTableOperationsRefused()
     QCOMPARE(errorOf([&] { none.copyPalette(1, 2); }), noTable);
     QCOMPARE(errorOf([&] { none.importPalette(1, {0}); }), noTable);
     QVERIFY(none.previewRow(2, false).isEmpty());
-    QVERIFY(none.bytes().isEmpty());
+    QVERIFY(huevane::toQByteArray(none.bytes()).isEmpty());
 }
 
 void DocumentTest::saveKeepsPermissionBits()
@@ -414,10 +416,10 @@ void DocumentTest::saveKeepsPermissionBits()
     // Bits that no new file gets by default.
     QCOMPARE(::chmod(encoded.constData(), 0751), 0);
     SheetDocument document;
-    document.open(path);
+    document.open(toUtf8(path));
     document.setColor(3, makeColor(8, 16, 24));
     document.save();
-    QCOMPARE(readFixture(path), document.bytes());
+    QCOMPARE(readFixture(path), huevane::toQByteArray(document.bytes()));
     struct stat st
     {
     };

@@ -1,7 +1,8 @@
 // File names as bytes: every byte string comes back the same through the
-// QString the model keeps, UTF-8 reads as text, and each byte that is not
+// QString the window keeps, UTF-8 reads as text, and each byte that is not
 // UTF-8 is kept apart as U+DC80..U+DCFF.
 
+#include "editor/model_text.h"
 #include "model/io/file_name.h"
 
 #include <QtTest>
@@ -49,8 +50,9 @@ void FileNameTest::roundTrip()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, name);
-    QCOMPARE(fileNameFromNative(bytes), name);
-    QCOMPARE(nativeFileName(name), bytes);
+    const std::string native(bytes.constData(), size_t(bytes.size()));
+    QCOMPARE(toQString(native), name);
+    QCOMPARE(toUtf8(name), native);
 }
 
 void FileNameTest::absolute_data()
@@ -68,7 +70,7 @@ void FileNameTest::absolute()
 {
     QFETCH(QString, name);
     QFETCH(QString, absolute);
-    QCOMPARE(absoluteFileName(name), absolute);
+    QCOMPARE(toQString(absoluteFileName(toUtf8(name))), absolute);
 }
 
 QTEST_GUILESS_MAIN(FileNameTest)

@@ -5,6 +5,7 @@
 // the oldest steps.
 
 #include "editor/edit_history.h"
+#include "editor/model_text.h"
 #include "editor/palette_editor.h"
 #include "editor/sheet_session.h"
 #include "model/huevane_error.h"
@@ -62,7 +63,7 @@ struct Editing
         session.openSheet(path);
     }
 
-    const QByteArray& bytes() const { return session.document().bytes(); }
+    QByteArray bytes() const { return huevane::toQByteArray(session.document().bytes()); }
     QUndoStack& stack() { return session.history().stack(); }
     QStringList steps()
     {
@@ -298,7 +299,8 @@ void HistoryTest::undoRestoresSelectionAndSliders()
     changed.clear();
     selected.clear();
     e.session.undo();
-    QCOMPARE(e.session.document().bytes().mid(54 + 4 * 20, 4), QByteArray::fromHex("fe57136c"));
+    QCOMPARE(huevane::toQByteArray(e.session.document().bytes()).mid(54 + 4 * 20, 4),
+             QByteArray::fromHex("fe57136c"));
     QCOMPARE(e.editor.paletteState(), (PaletteState{0, {16, 8, 4}, {}}));
     QCOMPARE(e.editor.selectedIndex(), 0);
     QCOMPARE(e.session.view().gridPicture(), grid);
@@ -483,7 +485,7 @@ void HistoryTest::savedStateFollowsUndoAndRedo()
     e.session.undo();
     const QString other = e.dir.filePath(QStringLiteral("other.bmp"));
     e.session.saveAs(other);
-    QCOMPARE(e.session.document().path(), other);
+    QCOMPARE(huevane::toQString(e.session.document().path()), other);
     QCOMPARE(readFixture(other), e.bytes());
     QVERIFY(!e.session.isModified());
     QCOMPARE(e.stack().cleanIndex(), 1);
@@ -499,7 +501,7 @@ void HistoryTest::savedStateFollowsUndoAndRedo()
     const QString folder = e.dir.filePath(QStringLiteral("folder.bmp"));
     QVERIFY(QDir().mkdir(folder));
     QVERIFY_THROWS_EXCEPTION(HuevaneError, e.session.saveAs(folder));
-    QCOMPARE(e.session.document().path(), other);
+    QCOMPARE(huevane::toQString(e.session.document().path()), other);
     QVERIFY(e.session.isModified());
 }
 

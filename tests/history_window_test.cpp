@@ -7,6 +7,7 @@
 #include "app/image_view.h"
 #include "app/tform1.h"
 #include "app/track_bar_widget.h"
+#include "editor/model_text.h"
 #include "model/version.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
@@ -110,7 +111,10 @@ private:
     QString sheet(const QString& name, const QByteArray& bytes);
     // Opens a sheet through File › Open, then shows the window.
     void openShown(const QString& path);
-    const QByteArray& document() const { return m_form->session().document().bytes(); }
+    QByteArray document() const
+    {
+        return huevane::toQByteArray(m_form->session().document().bytes());
+    }
     QWindow* window() const { return m_form->windowHandle(); }
     // A point of w in the window's coordinates.
     QPoint at(QWidget* w, QPoint p) const { return w->mapTo(m_form.get(), p); }
@@ -500,7 +504,7 @@ void HistoryWindowTest::questionBeforeWorkIsLost()
     const bool goesOn = answer != Answer::Cancel && answer != Answer::FailedSave;
     const bool closes = way == Way::Exit || way == Way::CloseButton;
     QCOMPARE(m_form->isVisible(), !(closes && goesOn));
-    const QString sheetNow = m_form->session().document().path();
+    const QString sheetNow = huevane::toQString(m_form->session().document().path());
     QCOMPARE(sheetNow, QFileInfo(!closes && goesOn ? other : path).absoluteFilePath());
     QCOMPARE(m_log.openCalls, 1 + (way == Way::Open && goesOn ? 1 : 0));
     if (!goesOn) {
@@ -554,7 +558,7 @@ void HistoryWindowTest::dropTakesOnlyOneBmp()
     drop(*data, &accepted);
     QCOMPARE(accepted, taken);
     QCOMPARE(
-        m_form->session().document().path(),
+        huevane::toQString(m_form->session().document().path()),
         QFileInfo(taken ? other : m_dir->filePath(QStringLiteral("s.bmp"))).absoluteFilePath());
     QVERIFY(m_log.messages.isEmpty());
 }
@@ -589,7 +593,8 @@ void HistoryWindowTest::saveAsMovesTheDocument()
     QVERIFY2(m_log.messages.takeFirst().contains(QDir::toNativeSeparators(folder)),
              "the message names the path");
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION " - sample.bmp*"));
-    QCOMPARE(m_form->session().document().path(), QFileInfo(path).absoluteFilePath());
+    QCOMPARE(huevane::toQString(m_form->session().document().path()),
+             QFileInfo(path).absoluteFilePath());
 
     // Saved: the document belongs to the new file.
     const QString copy = m_dir->filePath(QStringLiteral("copy.bmp"));
@@ -634,7 +639,8 @@ void HistoryWindowTest::sheetOfTheCommandLine()
     m_form->setStartupSheet(m_dir->filePath(given));
     m_form->show();
     QTRY_VERIFY(m_form->session().isOpen());
-    QCOMPARE(m_form->session().document().path(), QFileInfo(good).absoluteFilePath());
+    QCOMPARE(huevane::toQString(m_form->session().document().path()),
+             QFileInfo(good).absoluteFilePath());
     QCOMPARE(m_log.openCalls, message.isEmpty() ? 0 : 1);
     QCOMPARE(m_log.messages.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty())

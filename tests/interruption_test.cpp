@@ -80,7 +80,8 @@ void InterruptionTest::init()
     m_sheets.clear();
     // Links to one sheet: every picture is the same.
     for (int i = 0; i < kSheets; ++i) {
-        const QString sheet = m_dir->filePath(QStringLiteral("s%1.bmp").arg(i, 4, 10, QLatin1Char('0')));
+        const QString sheet =
+            m_dir->filePath(QStringLiteral("s%1.bmp").arg(i, 4, 10, QLatin1Char('0')));
         QVERIFY(QFile::link(kSample, sheet));
         m_sheets << sheet;
     }

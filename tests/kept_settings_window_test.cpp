@@ -6,6 +6,7 @@
 // settings file. Each function has settings and recovery folders of its own.
 
 #include "app/tform1.h"
+#include "editor/model_text.h"
 #include "editor/zoom_view.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
@@ -25,10 +26,7 @@ class KeptSettingsWindowTest : public WindowTest
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        openWindow(true);
-    }
+    void init() { openWindow(true); }
     void cleanup() { closeWindow(); }
 
     void recentOrderAndTooltips()
@@ -63,11 +61,11 @@ private Q_SLOTS:
         m_log.saveChangesAnswers = {SaveChangesAnswer::Cancel};
         component<QAction>(*m_form, "Recent2")->trigger();
         QCOMPARE(m_log.questions, QStringList("Save changes to b.bmp?"));
-        QCOMPARE(m_form->session().document().path(), b);
+        QCOMPARE(huevane::toQString(m_form->session().document().path()), b);
 
         m_log.saveChangesAnswers = {SaveChangesAnswer::Discard};
         component<QAction>(*m_form, "Recent2")->trigger();
-        QCOMPARE(m_form->session().document().path(), a);
+        QCOMPARE(huevane::toQString(m_form->session().document().path()), a);
         QCOMPARE(recentCaptions().mid(0, 2), (QStringList{"a.bmp", "b.bmp"}));
         QVERIFY(m_log.messages.isEmpty());
     }
@@ -84,8 +82,8 @@ private Q_SLOTS:
                  QStringList("Cannot open \"" + a +
                              "\": the file is not there any more; it is taken off the recent "
                              "sheets."));
-        QCOMPARE(m_form->session().document().path(), b);
-        QCOMPARE(m_form->session().document().bytes(), noiseSheet());
+        QCOMPARE(huevane::toQString(m_form->session().document().path()), b);
+        QCOMPARE(huevane::toQByteArray(m_form->session().document().bytes()), noiseSheet());
         QCOMPARE(recentCaptions(), (QStringList{"b.bmp", "", "Clear list"}));
     }
 
@@ -180,7 +178,7 @@ private:
     {
         m_log.openAnswers.push_back(path);
         component<QAction>(*m_form, "Open1")->trigger();
-        QCOMPARE(m_form->session().document().path(), path);
+        QCOMPARE(huevane::toQString(m_form->session().document().path()), path);
     }
     QFrame* panel(const char* name) { return component<QFrame>(*m_form, name); }
     QStringList recentCaptions()

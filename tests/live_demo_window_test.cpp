@@ -7,6 +7,7 @@
 #include "app/image_view.h"
 #include "app/tform1.h"
 #include "app/track_bar_widget.h"
+#include "editor/model_text.h"
 #include "editor/picture_image.h"
 #include "model/demo/demo_composer.h"
 #include "model/demo/script_parser.h"
@@ -109,12 +110,12 @@ QImage LiveDemoWindowTest::fresh(const QString& script) const
 {
     const huevane::SheetDocument& document = m_form->session().document();
     huevane::DemoComposer composer;
-    return huevane::pictureImage(
-               composer
-                   .compose(documentOf(document.bytes()),
-                            huevane::parseScriptText(readFixture(scriptPath(script))),
-                            m_form->session().oldPortraitLayout())
-                   .picture)
+    return huevane::pictureImage(composer
+                                     .compose(documentOf(huevane::toQByteArray(document.bytes())),
+                                              huevane::parseScriptText(huevane::toBytes(
+                                                  readFixture(scriptPath(script)))),
+                                              m_form->session().oldPortraitLayout())
+                                     .picture)
         .copy();
 }
 

@@ -5,6 +5,7 @@
 #include "app/image_view.h"
 #include "app/tform1.h"
 #include "app/track_bar_widget.h"
+#include "editor/model_text.h"
 #include "model/version.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
@@ -420,8 +421,9 @@ void MainWindowTest::startupOpenThenLaterCancelChangesNothing()
     QVERIFY(m_form->isVisible());
     QCOMPARE(m_log.lastOpenFilters, QStringList({QStringLiteral("Sprite sheets (*.bmp)"),
                                                  QStringLiteral("All files (*)")}));
-    QCOMPARE(m_form->session().document().path(), QFileInfo(path).absoluteFilePath());
-    const QByteArray opened = m_form->session().document().bytes();
+    QCOMPARE(huevane::toQString(m_form->session().document().path()),
+             QFileInfo(path).absoluteFilePath());
+    const QByteArray opened = huevane::toQByteArray(m_form->session().document().bytes());
 
     // Activation after a dialog does not ask again; a later cancel keeps everything.
     component<QAction>(*m_form, "About1")->trigger();
@@ -430,8 +432,9 @@ void MainWindowTest::startupOpenThenLaterCancelChangesNothing()
     component<QAction>(*m_form, "Open1")->trigger();
     QCOMPARE(m_log.openCalls, 2);
     QVERIFY(m_form->isVisible());
-    QCOMPARE(m_form->session().document().bytes(), opened);
-    QCOMPARE(m_form->session().document().path(), QFileInfo(path).absoluteFilePath());
+    QCOMPARE(huevane::toQByteArray(m_form->session().document().bytes()), opened);
+    QCOMPARE(huevane::toQString(m_form->session().document().path()),
+             QFileInfo(path).absoluteFilePath());
 }
 
 void MainWindowTest::openResizesToSheet_data()
@@ -464,7 +467,7 @@ void MainWindowTest::refusedOpenKeepsDocumentAndViews()
     m_log.openAnswers.push_back(goodPath);
     component<QAction>(*m_form, "Open1")->trigger();
     // The open selects entry 0, which quantises it in the document.
-    const QByteArray opened = m_form->session().document().bytes();
+    const QByteArray opened = huevane::toQByteArray(m_form->session().document().bytes());
     const QImage grid = m_form->session().view().gridPicture().copy();
 
     QByteArray bad = blankSheet(128, 256);
@@ -475,14 +478,15 @@ void MainWindowTest::refusedOpenKeepsDocumentAndViews()
     QCOMPARE(m_log.messages.size(), 1);
     QVERIFY2(m_log.messages[0].contains(QStringLiteral("24 bits per pixel")),
              qPrintable(m_log.messages[0]));
-    QCOMPARE(m_form->session().document().bytes(), opened);
+    QCOMPARE(huevane::toQByteArray(m_form->session().document().bytes()), opened);
     QCOMPARE(m_form->session().view().gridPicture(), grid);
     QCOMPARE(component<QFrame>(*m_form, "Panel1")->size(), QSize(261, 510));
     QCOMPARE(component<ImageView>(*m_form, "Image1")->picture()->size(), QSize(256, 488));
 
     component<QAction>(*m_form, "Save")->trigger();
     QCOMPARE(readFixture(badPath), bad);
-    QCOMPARE(m_form->session().document().path(), QFileInfo(goodPath).absoluteFilePath());
+    QCOMPARE(huevane::toQString(m_form->session().document().path()),
+             QFileInfo(goodPath).absoluteFilePath());
 }
 
 void MainWindowTest::saveWritesDocument()
@@ -491,7 +495,7 @@ void MainWindowTest::saveWritesDocument()
     const QString path = writeFixture(m_dir->filePath(QStringLiteral("s.bmp")), bytes);
     m_log.openAnswers.push_back(path);
     component<QAction>(*m_form, "Open1")->trigger();
-    const QByteArray document = m_form->session().document().bytes();
+    const QByteArray document = huevane::toQByteArray(m_form->session().document().bytes());
     QVERIFY(QFile::remove(path));
     component<QAction>(*m_form, "Save")->trigger();
     QCOMPARE(readFixture(path), document);
@@ -515,7 +519,7 @@ void MainWindowTest::saveFailureReportsAndKeepsFile()
     QVERIFY2(m_log.messages[0].contains(QDir::toNativeSeparators(path)),
              qPrintable(m_log.messages[0]));
     QVERIFY(QFileInfo(path).isDir());
-    QCOMPARE(m_form->session().document().bytes().size(), bytes.size());
+    QCOMPARE(huevane::toQByteArray(m_form->session().document().bytes()).size(), bytes.size());
 }
 
 void MainWindowTest::saveWithoutSheetSaysSo()

@@ -3,6 +3,7 @@
 // NUL cannot cut a message short, an escape sequence cannot drive the
 // terminal and a line break cannot fake a line of its own.
 
+#include "editor/model_text.h"
 #include "model/huevane_error.h"
 #include "support/cli_run.h"
 #include "support/fixture_files.h"
@@ -73,13 +74,13 @@ void MessagesTest::escaped()
 {
     QFETCH(QString, text);
     QFETCH(QString, shown);
-    const huevane::HuevaneError error(text);
-    QCOMPARE(error.text(), shown);
+    const huevane::HuevaneError error(huevane::toUtf8(text));
+    QCOMPARE(huevane::toQString(error.text()), shown);
     // what() is the same text, whole.
     QCOMPARE(QString::fromUtf8(error.what()), shown);
     // Escaping twice changes nothing: a message built from another's text
     // shows it the same way.
-    QCOMPARE(huevane::HuevaneError(error.text()).text(), shown);
+    QCOMPARE(huevane::toQString(huevane::HuevaneError(error.text()).text()), shown);
 }
 
 // A .hex palette saved as UTF-16 is refused at its first NUL, which the

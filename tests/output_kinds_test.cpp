@@ -7,6 +7,7 @@
 
 #include "app/image_view.h"
 #include "app/tform1.h"
+#include "editor/model_text.h"
 #include "support/cli_run.h"
 #include "support/components.h"
 #include "support/demo_sheet.h"
@@ -188,7 +189,7 @@ void OutputKindsTest::fileSave()
     TForm1 form(std::make_unique<FakeDialogs>(log));
     component<QAction>(form, "Open1")->trigger();
     QCOMPARE(log.messages, QStringList());
-    const QByteArray document = form.session().document().bytes();
+    const QByteArray document = huevane::toQByteArray(form.session().document().bytes());
     QVERIFY(QFile::remove(m_out));
     const QString reason = makeOutput(kind);
     QVERIFY2(!reason.startsWith(u'<'), qPrintable(reason));
@@ -197,7 +198,7 @@ void OutputKindsTest::fileSave()
     component<QAction>(form, "Save")->trigger();
     QVERIFY(log.messages.size() <= 1);
     checkOutcome(kind, reason, log.messages.value(0), document, before);
-    QCOMPARE(form.session().document().bytes(), document);
+    QCOMPARE(huevane::toQByteArray(form.session().document().bytes()), document);
 }
 
 void OutputKindsTest::demoSave_data()

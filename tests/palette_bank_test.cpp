@@ -3,6 +3,7 @@
 // portrait palette; low nibbles, headers and the colour table untouched. The
 // document's preview of a grid row and "Null palette" are this rewrite.
 
+#include "editor/model_text.h"
 #include "model/sheet/palette_bank.h"
 #include "model/sheet/sheet_document.h"
 #include "support/sheet_builder.h"
@@ -37,7 +38,7 @@ QByteArray rewritten(const QByteArray& bytes, int row, int sprite, int portrait,
         document.previewRow(row, oldMode);
     else
         document.nullPalette(oldMode);
-    return document.bytes();
+    return huevane::toQByteArray(document.bytes());
 }
 
 } // namespace
@@ -107,9 +108,9 @@ void PaletteBankTest::twiceEqualsOnce()
 {
     SheetDocument document = documentOf(patternedSheet());
     QVERIFY(!document.previewRow(2, false).isEmpty());
-    const QByteArray once = document.bytes();
+    const QByteArray once = huevane::toQByteArray(document.bytes());
     QVERIFY(document.previewRow(10, false).isEmpty());
-    QCOMPARE(document.bytes(), once);
+    QCOMPARE(huevane::toQByteArray(document.bytes()), once);
 }
 
 void PaletteBankTest::shortDocuments_data()
@@ -130,9 +131,9 @@ void PaletteBankTest::shortDocuments()
     // beyond it are simply not there.
     const QByteArray before = patternedSheet().left(size);
     SheetDocument document;
-    document.replace(before, SheetHeader{}, QStringLiteral("short.bmp"));
+    document.replace(toBytes(before), SheetHeader{}, "short.bmp");
     document.previewRow(4, oldMode); // sprite palette 4, portrait palette 12
-    const QByteArray& after = document.bytes();
+    const QByteArray after = huevane::toQByteArray(document.bytes());
     QCOMPARE(after.size(), before.size());
     QCOMPARE(after.left(1078), before.left(1078));
     const qsizetype base = oldMode ? 52358 : 1158;

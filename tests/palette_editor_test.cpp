@@ -3,6 +3,7 @@
 // what an open selects, that every change of the document is announced, and
 // what the editor does while no sheet is open.
 
+#include "editor/model_text.h"
 #include "editor/palette_editor.h"
 #include "editor/sheet_session.h"
 #include "support/error_text.h"
@@ -148,12 +149,15 @@ void PaletteEditorTest::selectionWritesIntermediateMixturesInOrder()
     editor.selectEntry(0);
 
     QList<Rgb> writes;
-    connect(&session, &SheetSession::documentChanged, this,
-            [&] { writes << entryOf(session.document().bytes(), editor.selectedIndex()); });
+    connect(&session, &SheetSession::documentChanged, this, [&] {
+        writes << entryOf(huevane::toQByteArray(session.document().bytes()),
+                          editor.selectedIndex());
+    });
     editor.pressGrid(12 * 13 + 5, 12 * 4 + 5);
     QCOMPARE(editor.selectedIndex(), 77);
     QCOMPARE(writes, (QList<Rgb>{{0xF8, 0, 0}, {0xF8, 0x80, 0}, {0xF8, 0x80, 0x40}}));
-    QCOMPARE(quint8(session.document().bytes()[54 + 4 * 77 + 3]), quint8(0x33));
+    QCOMPARE(quint8(huevane::toQByteArray(session.document().bytes())[54 + 4 * 77 + 3]),
+             quint8(0x33));
     QCOMPARE(session.document().color(77), makeColor(0xF8, 0x80, 0x40));
 }
 
@@ -192,10 +196,10 @@ void PaletteEditorTest::everyChangeIsAnnounced()
     SheetSession session;
     session.openDocument(documentOf(patternedSheet()));
     PaletteEditor editor(session);
-    QByteArray announced = session.document().bytes();
+    QByteArray announced = huevane::toQByteArray(session.document().bytes());
     int announcements = 0;
     connect(&session, &SheetSession::documentChanged, this, [&] {
-        announced = session.document().bytes();
+        announced = huevane::toQByteArray(session.document().bytes());
         ++announcements;
     });
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
@@ -221,11 +225,11 @@ void PaletteEditorTest::everyChangeIsAnnounced()
         {"revert", [&] { session.revertToOldLayout(); }},
     };
     for (const auto& [name, step] : steps) {
-        const QByteArray before = session.document().bytes();
+        const QByteArray before = huevane::toQByteArray(session.document().bytes());
         const int count = announcements;
         step();
-        QVERIFY2(session.document().bytes() == announced, name);
-        QVERIFY2(session.document().bytes() != before, name);
+        QVERIFY2(huevane::toQByteArray(session.document().bytes()) == announced, name);
+        QVERIFY2(huevane::toQByteArray(session.document().bytes()) != before, name);
         QVERIFY2(announcements > count, name);
     }
 }
@@ -250,7 +254,7 @@ void PaletteEditorTest::setChannelKeepsToTheScale()
     editor.selectEntry(9);
     editor.setChannel(Channel::Green, asked);
     QCOMPARE(editor.position(Channel::Green), position);
-    QCOMPARE(entryOf(session.document().bytes(), 9).green, 8 * position);
+    QCOMPARE(entryOf(huevane::toQByteArray(session.document().bytes()), 9).green, 8 * position);
 }
 
 void PaletteEditorTest::nothingIsWrittenWithoutASheet()
@@ -282,7 +286,7 @@ void PaletteEditorTest::nothingIsWrittenWithoutASheet()
     QCOMPARE(editor.position(Channel::Green), 31);
     QCOMPARE(editor.previewPicture().pixel(16, 16), qRgb(0, 248, 0));
 
-    QVERIFY(session.document().bytes().isEmpty());
+    QVERIFY(huevane::toQByteArray(session.document().bytes()).isEmpty());
     QCOMPARE(session.view().gridPicture(), grid);
     QVERIFY(session.view().sheetPicture().isNull());
     QCOMPARE(announcements, 0);
@@ -299,7 +303,7 @@ void PaletteEditorTest::nothingIsWrittenWithoutASheet()
         QVERIFY2(error.contains(QStringLiteral("No sheet is open")), qPrintable(where));
         QVERIFY2(error.contains(QStringLiteral("\"%1\"").arg(command)), qPrintable(where));
     }
-    QVERIFY(session.document().bytes().isEmpty());
+    QVERIFY(huevane::toQByteArray(session.document().bytes()).isEmpty());
     QCOMPARE(announcements, 0);
 }
 

@@ -8,6 +8,7 @@
 #include "app/image_view.h"
 #include "app/tform1.h"
 #include "app/track_bar_widget.h"
+#include "editor/model_text.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
@@ -90,7 +91,10 @@ private:
     void open(const QByteArray& bytes);
     void select(int e) { click(component<ImageView>(*m_form, "Image2"), cellOf(e)); }
     void click(QWidget* w, QPoint at) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at); }
-    const QByteArray& document() const { return m_form->session().document().bytes(); }
+    QByteArray document() const
+    {
+        return huevane::toQByteArray(m_form->session().document().bytes());
+    }
     QList<int> sliders() const { return sliderPositions(*m_form); }
     QStringList labels() const { return valueLabels(*m_form); }
     QRgb swatch() const
@@ -420,7 +424,7 @@ void PaletteFilesWindowTest::eachIsOneUndoStep()
     QFETCH(QString, step);
     QByteArray sheet = sheetWithRow6();
     setEntry(sheet, 0x67, 255, 135, 19, 9); // row 6, off the 5-bit grid
-    sheet[geo::pixelOffset(40, 50)] = char(0x67);
+    sheet[qsizetype(geo::pixelOffset(40, 50))] = char(0x67);
     open(sheet);
     select(16 * 6 + 1);
     const QByteArray before = document();

@@ -3,6 +3,7 @@
 // writes, also when the palette's name holds line breaks or other control
 // characters.
 
+#include "editor/model_text.h"
 #include "model/huevane_error.h"
 #include "model/palette/palette_format.h"
 #include "support/error_text.h"
@@ -117,8 +118,8 @@ void PaletteFormatTest::refused()
     QFETCH(QString, file);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
-    const PaletteFormat& format = paletteFormatFor(file);
-    QCOMPARE(errorOf([&] { format.read(bytes); }), message);
+    const PaletteFormat& format = paletteFormatFor(toUtf8(file));
+    QCOMPARE(errorOf([&] { format.read(toBytes(bytes)); }), message);
 }
 
 void PaletteFormatTest::readsWhatItWrites_data()
@@ -144,8 +145,8 @@ void PaletteFormatTest::readsWhatItWrites()
 {
     QFETCH(QString, file);
     const QList<ColorValue> colors = sixteenColors();
-    const PaletteFormat& format = paletteFormatFor(file);
-    QCOMPARE(format.read(format.write(colors, QStringLiteral("sheet palette 3"))), colors);
+    const PaletteFormat& format = paletteFormatFor(toUtf8(file));
+    QCOMPARE(toQList(format.read(format.write(toVector(colors), "sheet palette 3"))), colors);
 }
 
 void PaletteFormatTest::oddNamesStayOnOneLine_data()
@@ -189,11 +190,11 @@ void PaletteFormatTest::oddNamesStayOnOneLine()
     QFETCH(QString, name);
     QFETCH(QString, nameLine);
     const QList<ColorValue> colors = sixteenColors();
-    const PaletteFormat& format = paletteFormatFor(file);
-    const QByteArray written = format.write(colors, name);
-    QCOMPARE(format.read(written), colors);
+    const PaletteFormat& format = paletteFormatFor(toUtf8(file));
+    const QByteArray written = toQByteArray(format.write(toVector(colors), toUtf8(name)));
+    QCOMPARE(toQList(format.read(toBytes(written))), colors);
     // The file has the lines it has for a plain name, and the name's own.
-    const QByteArray plain = format.write(colors, QStringLiteral("plain"));
+    const QByteArray plain = toQByteArray(format.write(toVector(colors), "plain"));
     QCOMPARE(written.count('\n'), plain.count('\n'));
     QCOMPARE(written.count('\r'), plain.count('\r'));
     const QStringList lines = QString::fromUtf8(written).split(QLatin1Char('\n'));
@@ -203,11 +204,11 @@ void PaletteFormatTest::oddNamesStayOnOneLine()
 
 void PaletteFormatTest::formatByExtension()
 {
-    QCOMPARE(&paletteFormatFor(QStringLiteral("x/ROW.GPL")), &gplPaletteFormat());
-    QCOMPARE(&paletteFormatFor(QStringLiteral("row.Pal")), &jascPalPaletteFormat());
-    QCOMPARE(&paletteFormatFor(QStringLiteral("row.act")), &actPaletteFormat());
-    QCOMPARE(&paletteFormatFor(QStringLiteral("row.hex")), &hexPaletteFormat());
-    QCOMPARE(errorOf([] { paletteFormatFor(QStringLiteral("row.txt")); }),
+    QCOMPARE(&paletteFormatFor("x/ROW.GPL"), &gplPaletteFormat());
+    QCOMPARE(&paletteFormatFor("row.Pal"), &jascPalPaletteFormat());
+    QCOMPARE(&paletteFormatFor("row.act"), &actPaletteFormat());
+    QCOMPARE(&paletteFormatFor("row.hex"), &hexPaletteFormat());
+    QCOMPARE(errorOf([] { paletteFormatFor("row.txt"); }),
              QStringLiteral("\"row.txt\" has no palette file extension: use .gpl, .pal, .act or "
                             ".hex."));
 }
@@ -218,7 +219,7 @@ void PaletteFormatTest::adobeTableWithoutFooterHoldsAll256()
     QByteArray bytes(768, '\0');
     for (int i = 0; i < 768; ++i)
         bytes[i] = char(i * 7);
-    const QList<ColorValue> colors = actPaletteFormat().read(bytes);
+    const QList<ColorValue> colors = toQList(actPaletteFormat().read(toBytes(bytes)));
     QCOMPARE(colors.size(), 256);
     QCOMPARE(colors[0], makeColor(0, 7, 14));
     QCOMPARE(colors[255], makeColor(quint8(765 * 7), quint8(766 * 7), quint8(767 * 7)));

@@ -3,6 +3,7 @@
 // leave and the record of exactly those bytes, the per-entry pixel counts,
 // the entry runs of the command line and the colours as clipboard text.
 
+#include "editor/model_text.h"
 #include "model/palette/colour_adjust.h"
 #include "model/palette/colour_clipboard.h"
 #include "model/palette/entry_runs.h"
@@ -249,15 +250,15 @@ void PaletteToolsTest::documentTools()
         change = document.pasteColours(46, colours);
         break;
     }
-    QCOMPARE(document.bytes(), expected);
+    QCOMPARE(huevane::toQByteArray(document.bytes()), expected);
     // Exactly the changed bytes, and never a reserved byte.
     QVERIFY(runsOf(change) == differences(before, expected));
     for (int e = 0; e < 256; ++e)
-        QCOMPARE(document.bytes()[57 + 4 * e], before[57 + 4 * e]);
+        QCOMPARE(char(document.bytes()[57 + 4 * e]), before[57 + 4 * e]);
     document.undo(change);
-    QCOMPARE(document.bytes(), before);
+    QCOMPARE(huevane::toQByteArray(document.bytes()), before);
     document.redo(change);
-    QCOMPARE(document.bytes(), expected);
+    QCOMPARE(huevane::toQByteArray(document.bytes()), expected);
 }
 
 void PaletteToolsTest::zeroAdjustmentChangesNothing()
@@ -268,7 +269,7 @@ void PaletteToolsTest::zeroAdjustmentChangesNothing()
     SheetDocument document = documentOf(b);
     const std::vector<int> entries{5, 6};
     QVERIFY(document.adjustColours(entries, {}).isEmpty());
-    QCOMPARE(document.bytes(), b);
+    QCOMPARE(huevane::toQByteArray(document.bytes()), b);
 }
 
 void PaletteToolsTest::toolsRefused()
@@ -285,7 +286,7 @@ void PaletteToolsTest::toolsRefused()
     const std::vector<ColorValue> tooMany(257, 0u);
     QCOMPARE(errorOf([&] { document.importColourTable(tooMany); }),
              QStringLiteral("The palette file has 257 colours; a colour table holds at most 256."));
-    QCOMPARE(document.bytes(), b);
+    QCOMPARE(huevane::toQByteArray(document.bytes()), b);
     SheetDocument none;
     QVERIFY(!errorOf([&] { none.swap(1, 2); }).isEmpty());
 }

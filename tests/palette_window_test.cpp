@@ -6,6 +6,7 @@
 #include "app/image_view.h"
 #include "app/tform1.h"
 #include "app/track_bar_widget.h"
+#include "editor/model_text.h"
 #include "editor/picker_picture.h"
 #include "support/components.h"
 #include "support/expected_bytes.h"
@@ -123,7 +124,10 @@ private Q_SLOTS:
 private:
     QString writeSheet(const QByteArray& bytes, const QString& name);
     void open(const QByteArray& bytes, const QString& name = QStringLiteral("s.bmp"));
-    const QByteArray& document() const { return m_form->session().document().bytes(); }
+    QByteArray document() const
+    {
+        return huevane::toQByteArray(m_form->session().document().bytes());
+    }
     QRgb gridPixel(int x, int y) const
     {
         return component<ImageView>(*m_form, "Image2")->picture()->pixel(x, y);

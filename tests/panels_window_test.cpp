@@ -4,6 +4,7 @@
 
 #include "app/image_view.h"
 #include "app/tform1.h"
+#include "editor/model_text.h"
 #include "model/sheet/geometry.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
@@ -439,8 +440,8 @@ void PanelsWindowTest::shrinkMovesPanelsBack()
     // just far enough, the others stayed.
     m_form->resize(m_form->width() - 400, m_form->height() - 200);
     QTRY_COMPARE(area->size(), layout);
-    const QList<QPoint> pulledIn = {QPoint(702, 593 - 18), QPoint(1073 - 195, 2),
-                                    QPoint(464, 2), QPoint(682, 2)};
+    const QList<QPoint> pulledIn = {QPoint(702, 593 - 18), QPoint(1073 - 195, 2), QPoint(464, 2),
+                                    QPoint(682, 2)};
     QCOMPARE(panelPositions(), pulledIn);
     // Smaller still, the background scrolls and nothing moves.
     m_form->resize(m_form->width() - 573, m_form->height() - 293);
@@ -472,11 +473,11 @@ void PanelsWindowTest::convertAndRevertFromEditMenu()
 {
     openSheet(noiseSheet());
     // The document as the open left it (selecting entry 0 quantises it).
-    const QByteArray before = m_form->session().document().bytes();
+    const QByteArray before = huevane::toQByteArray(m_form->session().document().bytes());
     const qsizetype band = geo::kBandSize;
 
     component<QAction>(*m_form, "Converttonewtarsel1")->trigger();
-    const QByteArray converted = m_form->session().document().bytes();
+    const QByteArray converted = huevane::toQByteArray(m_form->session().document().bytes());
     QCOMPARE(converted.mid(geo::kNewBandOffset, band),
              paletteZero(before).mid(geo::kOldBandOffset, band));
     QCOMPARE(converted.left(geo::kPixelOffset), before.left(geo::kPixelOffset));
@@ -486,10 +487,10 @@ void PanelsWindowTest::convertAndRevertFromEditMenu()
     QVERIFY(shown != nullptr);
     for (int x = 0; x < geo::kSheetWidth; ++x)
         QCOMPARE(shown->pixelIndex(x, geo::kSheetHeight - 1),
-                 before[geo::kOldBandOffset + x] & 0x0F);
+                 before[qsizetype(geo::kOldBandOffset + x)] & 0x0F);
 
     component<QAction>(*m_form, "Reverttooldtarsel1")->trigger();
-    QCOMPARE(m_form->session().document().bytes(), paletteZero(before));
+    QCOMPARE(huevane::toQByteArray(m_form->session().document().bytes()), paletteZero(before));
     QVERIFY(m_log.messages.isEmpty());
 }
 
@@ -514,7 +515,7 @@ void PanelsWindowTest::refusalsFromEditMenu()
         QCOMPARE(sheet.size(), 60469);
         openSheet(sheet);
     }
-    const QByteArray opened = m_form->session().document().bytes();
+    const QByteArray opened = huevane::toQByteArray(m_form->session().document().bytes());
     const QImage shown = component<ImageView>(*m_form, "Image1")->picture() != nullptr
                              ? *component<ImageView>(*m_form, "Image1")->picture()
                              : QImage();
@@ -525,7 +526,7 @@ void PanelsWindowTest::refusalsFromEditMenu()
 
     QCOMPARE(m_log.messages.size(), 1);
     QVERIFY2(m_log.messages[0].contains(says), qPrintable(m_log.messages[0]));
-    QCOMPARE(m_form->session().document().bytes(), opened);
+    QCOMPARE(huevane::toQByteArray(m_form->session().document().bytes()), opened);
     if (!sheet.isEmpty())
         QCOMPARE(*component<ImageView>(*m_form, "Image1")->picture(), shown);
 }

@@ -7,6 +7,7 @@
 // encoded in memory, the encoders hand over small pieces, never the whole
 // file, and a save that fails half-way leaves the old file.
 
+#include "editor/model_text.h"
 #include "model/demo/demo_composer.h"
 #include "model/demo/demo_export.h"
 #include "model/demo/script_parser.h"
@@ -31,7 +32,8 @@ namespace {
 Picture composed(const QByteArray& sheet, const QByteArray& script)
 {
     DemoComposer composer;
-    return composer.compose(documentOf(sheet), parseScriptText(script), false).picture;
+    return composer.compose(documentOf(sheet), parseScriptText(huevane::toBytes(script)), false)
+        .picture;
 }
 
 QByteArray sha256(const QByteArray& bytes)
@@ -69,13 +71,13 @@ Picture noise(int width, int height, bool indexed = false)
 class PieceSink : public ByteSink
 {
 public:
-    void write(const char*, qsizetype n) override
+    void write(const char*, std::ptrdiff_t n) override
     {
         total += n;
         largest = std::max(largest, n);
     }
     qint64 total = 0;
-    qsizetype largest = 0;
+    std::ptrdiff_t largest = 0;
 };
 
 // Throws once more than limit bytes have been written.
@@ -83,11 +85,11 @@ class FailingSink : public ByteSink
 {
 public:
     explicit FailingSink(qsizetype limit) : m_limit(limit) {}
-    void write(const char*, qsizetype n) override
+    void write(const char*, std::ptrdiff_t n) override
     {
         m_written += n;
         if (m_written > m_limit)
-            throw HuevaneError(QStringLiteral("Cannot save: the disk is full."));
+            throw HuevaneError("Cannot save: the disk is full.");
     }
 
 private:
@@ -158,7 +160,8 @@ void PictureWriterTest::bmpAsBefore()
     QFETCH(QByteArray, sheet);
     QFETCH(QByteArray, script);
     QFETCH(QByteArray, digest);
-    QCOMPARE(sha256(encodePicture(composed(sheet, script), PictureFormat::Bmp)), digest);
+    QCOMPARE(sha256(toQByteArray(encodePicture(composed(sheet, script), PictureFormat::Bmp))),
+             digest);
 }
 
 void PictureWriterTest::bmpGoldenFile()
@@ -168,7 +171,7 @@ void PictureWriterTest::bmpGoldenFile()
     QCOMPARE(golden.size(), 174);
     const Picture p =
         composed(characterSheet(), "Palettes(1)\nBackground(102030)\nCopy(12,3,7,5,0,0,1)");
-    QCOMPARE(encodePicture(p, PictureFormat::Bmp), golden);
+    QCOMPARE(toQByteArray(encodePicture(p, PictureFormat::Bmp)), golden);
 }
 
 void PictureWriterTest::bmpLayout()
@@ -201,7 +204,7 @@ void PictureWriterTest::bmpLayout()
         // the bottom row first, blue, green, red, filled to 12 bytes
         "0c0b0a0f0e0d121110000000"
         "030201060504090807000000");
-    QCOMPARE(encodePicture(p, PictureFormat::Bmp), expected);
+    QCOMPARE(toQByteArray(encodePicture(p, PictureFormat::Bmp)), expected);
 }
 
 void PictureWriterTest::pngDecodesToThePixels_data()
@@ -226,7 +229,7 @@ void PictureWriterTest::pngDecodesToThePixels()
 {
     QFETCH(Picture, picture);
     QFETCH(int, colorType);
-    const QByteArray png = encodePicture(picture, PictureFormat::Png);
+    const QByteArray png = toQByteArray(encodePicture(picture, PictureFormat::Png));
     QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
     QCOMPARE(int(png[25]), colorType); // the colour type of the IHDR chunk
     const Picture decoded = decodePng(png);
@@ -246,7 +249,8 @@ void PictureWriterTest::emptyPictureRefused()
                  message);
         // As a file, before the path is looked at: no folder "missing" is needed.
         const QString path = dir.filePath(QStringLiteral("missing/empty.bmp"));
-        QCOMPARE(errorOf([&] { writePictureFile(path, Picture(7, 0, 0), format); }), message);
+        QCOMPARE(errorOf([&] { writePictureFile(toUtf8(path), Picture(7, 0, 0), format); }),
+                 message);
         QCOMPARE(entriesOf(dir.path()), QStringList());
     }
 }
@@ -301,8 +305,8 @@ void PictureWriterTest::fileHoldsTheEncoding()
     const QString path = dir.filePath(QStringLiteral("demo.out"));
     if (replaces)
         writeFixture(path, QByteArray(300000, 'o'));
-    writePictureFile(path, picture, format);
-    QCOMPARE(readFixture(path), encodePicture(picture, format));
+    writePictureFile(toUtf8(path), picture, format);
+    QCOMPARE(readFixture(path), toQByteArray(encodePicture(picture, format)));
     QCOMPARE(entriesOf(dir.path()), QStringList{"demo.out"});
 }
 
@@ -353,12 +357,12 @@ void PictureWriterTest::failureHalfWayKeepsOldFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("demo.out"));
-    const QByteArray old = encodePicture(manyColours(30, 20, 40), format);
+    const QByteArray old = toQByteArray(encodePicture(manyColours(30, 20, 40), format));
     writeFixture(path, old);
     QString error;
     {
         FileSizeLimit full{rlim_t(limit)};
-        error = errorOf([&] { writePictureFile(path, noise(700, 500), format); });
+        error = errorOf([&] { writePictureFile(toUtf8(path), noise(700, 500), format); });
     }
     QCOMPARE(
         error,

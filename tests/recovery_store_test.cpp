@@ -4,6 +4,7 @@
 // the keeper on a session: when a copy is written, what it holds and when it
 // goes.
 
+#include "editor/model_text.h"
 #include "editor/recovery_keeper.h"
 #include "editor/recovery_store.h"
 #include "editor/sheet_session.h"
@@ -132,7 +133,7 @@ private Q_SLOTS:
             RecoveryFile::decode(bytes);
             QFAIL("decoded");
         } catch (const HuevaneError& e) {
-            QCOMPARE(e.text(), reason);
+            QCOMPARE(huevane::toQString(e.text()), reason);
         }
     }
 
@@ -334,7 +335,7 @@ private Q_SLOTS:
         QCOMPARE(inodeOf(file), written);
 
         const RecoveryCopy copy = RecoveryFile::decode(readFixture(QString::fromUtf8(file)));
-        QCOMPARE(copy.sheet, k.session.document().bytes());
+        QCOMPARE(copy.sheet, huevane::toQByteArray(k.session.document().bytes()));
         QCOMPARE(copy.path, QFile::encodeName(k.path));
         QVERIFY(copy.origin == opened);
         QVERIFY(copy.origin.exists);
@@ -424,8 +425,8 @@ private Q_SLOTS:
         k.session.openRecovered(found.copy.sheet, fileNameFromNative(found.copy.path));
         k.keeper.adopt(std::move(found));
         QVERIFY(k.session.isModified());
-        QCOMPARE(k.session.document().bytes(), kept.sheet);
-        QCOMPARE(k.session.document().path(), sheet);
+        QCOMPARE(huevane::toQByteArray(k.session.document().bytes()), kept.sheet);
+        QCOMPARE(huevane::toQString(k.session.document().path()), sheet);
         QCOMPARE(k.session.history().baseLabel(), QStringLiteral("s.bmp (recovered)"));
         QCOMPARE(k.session.history().stack().count(), 0);
         QCOMPARE(*k.keeper.currentFile(), path);
@@ -447,7 +448,7 @@ private Q_SLOTS:
         QByteArray bytes = otherSheet(5);
         bytes[1] = 'X';
         QVERIFY_THROWS_EXCEPTION(HuevaneError, k.session.openRecovered(bytes, k.path));
-        QCOMPARE(k.session.document().bytes(), noiseSheet());
+        QCOMPARE(huevane::toQByteArray(k.session.document().bytes()), noiseSheet());
         QVERIFY(!k.session.isModified());
     }
 

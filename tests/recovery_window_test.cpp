@@ -4,6 +4,7 @@
 // and removes the copy.
 
 #include "app/tform1.h"
+#include "editor/model_text.h"
 #include "editor/recovery_store.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
@@ -42,7 +43,7 @@ private Q_SLOTS:
         m_form->setStartupSheet(m_other);
         m_log.recoveryAnswers = {RecoveryAnswer::Later};
         m_form->show();
-        QTRY_COMPARE(m_form->session().document().path(), m_other);
+        QTRY_COMPARE(huevane::toQString(m_form->session().document().path()), m_other);
         QCOMPARE(m_log.recoveryQuestions.size(), 1);
         QVERIFY(m_log.recoveryQuestions[0].startsWith("Recover unsaved changes to sample.bmp"));
         QVERIFY(!m_form->session().isModified());
@@ -54,12 +55,12 @@ private Q_SLOTS:
         m_form->setStartupSheet(m_other);
         m_log.recoveryAnswers = {RecoveryAnswer::Recover};
         m_form->show();
-        QTRY_COMPARE(m_form->session().document().path(), m_sheet);
+        QTRY_COMPARE(huevane::toQString(m_form->session().document().path()), m_sheet);
         QCOMPARE(m_log.openCalls, 0);
         QVERIFY(m_form->windowTitle().endsWith(" - sample.bmp*"));
         QCOMPARE(historyRows(), QStringList("sample.bmp (recovered)"));
         QVERIFY(!component<QAction>(*m_form, "Undo1")->isEnabled());
-        QCOMPARE(m_form->session().document().bytes(), recovered());
+        QCOMPARE(huevane::toQByteArray(m_form->session().document().bytes()), recovered());
         // Kept on in the same file while unsaved.
         QVERIFY(QFile::exists(m_copy));
 

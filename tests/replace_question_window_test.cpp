@@ -6,6 +6,7 @@
 // name that leads to it, before any question.
 
 #include "app/tform1.h"
+#include "editor/model_text.h"
 #include "support/components.h"
 #include "support/demo_sheet.h"
 #include "support/fake_dialogs.h"
@@ -102,7 +103,7 @@ void ReplaceQuestionWindowTest::askedBeforeReplacing()
     QFETCH(bool, replace);
     QFETCH(QByteArray, begins);
     const QString target = writeFixture(path(name), kOlder);
-    const QByteArray document = m_form->session().document().bytes();
+    const QByteArray document = huevane::toQByteArray(m_form->session().document().bytes());
     const QString title = m_form->windowTitle();
     m_log.saveAnswers.push_back(target);
     m_log.replaceAnswers.push_back(replace);
@@ -110,11 +111,11 @@ void ReplaceQuestionWindowTest::askedBeforeReplacing()
     QCOMPARE(m_log.replaceQuestions,
              QStringList{name + QStringLiteral(" already exists. Replace it?")});
     QCOMPARE(m_log.messages, QStringList());
-    QCOMPARE(m_form->session().document().bytes(), document);
+    QCOMPARE(huevane::toQByteArray(m_form->session().document().bytes()), document);
     QCOMPARE(readFixture(m_sheet), characterSheet());
     if (!replace) {
         QCOMPARE(readFixture(target), kOlder);
-        QCOMPARE(m_form->session().document().path(), m_sheet);
+        QCOMPARE(huevane::toQString(m_form->session().document().path()), m_sheet);
         QVERIFY(m_form->session().isModified());
         QCOMPARE(m_form->windowTitle(), title);
         return;
@@ -123,7 +124,7 @@ void ReplaceQuestionWindowTest::askedBeforeReplacing()
     QVERIFY2(written.startsWith(begins), written.left(40).constData());
     if (command == QStringLiteral("SaveAs1")) {
         QCOMPARE(written, document);
-        QCOMPARE(m_form->session().document().path(), target);
+        QCOMPARE(huevane::toQString(m_form->session().document().path()), target);
         QVERIFY(!m_form->session().isModified());
     }
 }
@@ -157,14 +158,14 @@ void ReplaceQuestionWindowTest::savingOverItsOwnFileAsksNothing()
 {
     QTest::keyClick(m_form.get(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(m_log.messages, QStringList());
-    QCOMPARE(readFixture(m_sheet), m_form->session().document().bytes());
+    QCOMPARE(readFixture(m_sheet), huevane::toQByteArray(m_form->session().document().bytes()));
     QVERIFY(!m_form->session().isModified());
     component<QAction>(*m_form, "Reverttooldtarsel1")->trigger();
     m_log.saveAnswers.push_back(m_sheet);
-    QVERIFY(readFixture(m_sheet) != m_form->session().document().bytes());
+    QVERIFY(readFixture(m_sheet) != huevane::toQByteArray(m_form->session().document().bytes()));
     save(QStringLiteral("SaveAs1"));
     QCOMPARE(m_log.messages, QStringList());
-    QCOMPARE(readFixture(m_sheet), m_form->session().document().bytes());
+    QCOMPARE(readFixture(m_sheet), huevane::toQByteArray(m_form->session().document().bytes()));
     QCOMPARE(m_log.replaceQuestions, QStringList());
 }
 

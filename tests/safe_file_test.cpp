@@ -3,6 +3,7 @@
 // long as a folder allows; temporary names that clash; two processes saving
 // one file at once; the owner of a replaced file.
 
+#include "editor/model_text.h"
 #include "model/huevane_error.h"
 #include "model/io/safe_file.h"
 #include "support/error_text.h"
@@ -26,8 +27,8 @@ const QByteArray kOld = "the old version";
 QString saveError(const QString& path, const QByteArray& bytes, huevane::TemporaryNames names = {})
 {
     return errorOf([&] {
-        huevane::SafeFileWriter writer(path, std::move(names));
-        writer.write(bytes);
+        huevane::SafeFileWriter writer(huevane::toUtf8(path), std::move(names));
+        writer.write(bytes.constData(), bytes.size());
         writer.commit();
     });
 }
@@ -218,8 +219,7 @@ void SafeFileTest::temporaryNameTaken()
     const QMap<QString, QString> before = describeFolder(m_folder);
     int tries = 0;
     const auto names = [&tries, takenTries] {
-        return tries++ < takenTries ? QStringLiteral(".huevane-taken.tmp")
-                                    : QStringLiteral(".huevane-free.tmp");
+        return std::string(tries++ < takenTries ? ".huevane-taken.tmp" : ".huevane-free.tmp");
     };
 
     const QByteArray bytes = patternedSheet();
@@ -266,8 +266,8 @@ void SafeFileTest::targetReplacedWhileWriting()
     QMap<QString, QString> expected;
     QString error;
     {
-        huevane::SafeFileWriter writer(out);
-        writer.write(bytes);
+        huevane::SafeFileWriter writer(huevane::toUtf8(out));
+        writer.write(bytes.constData(), bytes.size());
         QVERIFY(QFile::remove(out));
         bool made = true;
         if (replacement == QStringLiteral("file"))
@@ -295,8 +295,9 @@ void SafeFileTest::abandonedWriterLeavesNothing()
 {
     const QString out = writeFixture(m_folder + QStringLiteral("/out.bmp"), kOld);
     {
-        huevane::SafeFileWriter writer(out);
-        writer.write(patternedSheet());
+        huevane::SafeFileWriter writer(huevane::toUtf8(out));
+        const QByteArray sheet = patternedSheet();
+        writer.write(sheet.constData(), sheet.size());
     }
     QCOMPARE(readFixture(out), kOld);
     QCOMPARE(entriesOf(m_folder), QStringList{"out.bmp"});
@@ -338,7 +339,7 @@ void SafeFileTest::ownerAndGroupKept()
     QCOMPARE(::chown(native.constData(), kNobody, kNogroup), 0);
     QCOMPARE(::chmod(native.constData(), 0640), 0);
 
-    huevane::writeFileSafely(out, patternedSheet());
+    huevane::writeFileSafely(huevane::toUtf8(out), huevane::toBytes(patternedSheet()));
     struct stat after = {};
     QCOMPARE(::stat(native.constData(), &after), 0);
     QCOMPARE(after.st_uid, kNobody);
@@ -348,7 +349,7 @@ void SafeFileTest::ownerAndGroupKept()
 
     // A new file is the saver's own.
     const QString fresh = m_folder + QStringLiteral("/mine.bmp");
-    huevane::writeFileSafely(fresh, kOld);
+    huevane::writeFileSafely(huevane::toUtf8(fresh), huevane::toBytes(kOld));
     QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &after), 0);
     QCOMPARE(after.st_uid, uid_t(0));
 }

@@ -1,6 +1,7 @@
 // The sample sheet in samples/: it is exactly what the generator draws, it
 // opens as a sheet, and it holds what the palette tools and demos rely on.
 
+#include "editor/model_text.h"
 #include "model/sheet/geometry.h"
 #include "model/sheet/sheet_document.h"
 #include "support/fixture_files.h"
@@ -52,7 +53,7 @@ void SampleSheetTest::committedFileIsGeneratorOutput()
 void SampleSheetTest::opensAsSheet()
 {
     huevane::SheetDocument document;
-    document.open(kSample);
+    document.open(huevane::toUtf8(kSample));
     QCOMPARE(document.size(), geo::kStandardSheetSize);
     QCOMPARE(QSize(document.header().width, document.header().height),
              QSize(geo::kSheetWidth, geo::kSheetHeight));
@@ -85,7 +86,7 @@ void SampleSheetTest::pixelsLieInFramesAndPortrait()
     const auto frames = huevane::sample::sampleFrames();
     for (int y = 0; y < geo::kSheetHeight; ++y) {
         for (int x = 0; x < geo::kSheetWidth; ++x) {
-            const quint8 pixel = quint8(b[geo::pixelOffset(x, y)]);
+            const quint8 pixel = quint8(b[qsizetype(geo::pixelOffset(x, y))]);
             const QString where = QStringLiteral("pixel %1, %2").arg(x).arg(y);
             if (inPortraitBlock(x, y)) {
                 QVERIFY2(pixel >> 4 == geo::kSpritePaletteCount, qPrintable(where));
@@ -107,13 +108,15 @@ void SampleSheetTest::pixelsLieInFramesAndPortrait()
         int inked = 0;
         for (int y = f.rect.top(); y <= f.rect.bottom(); ++y) {
             for (int x = f.rect.left(); x <= f.rect.right(); ++x)
-                inked += (b[geo::pixelOffset(x, y)] & 0x0F) != 0 ? 1 : 0;
+                inked += (b[qsizetype(geo::pixelOffset(x, y))] & 0x0F) != 0 ? 1 : 0;
         }
         QVERIFY2(inked > 200, qPrintable(f.name));
     }
     int portrait = 0;
     for (int i = 0; i < geo::kPortraitBlockElements; ++i)
-        portrait += (b[geo::portraitElementOffset(geo::kNewPortraitBase, i)] & 0x0F) != 0 ? 1 : 0;
+        portrait += (b[qsizetype(geo::portraitElementOffset(geo::kNewPortraitBase, i))] & 0x0F) != 0
+                        ? 1
+                        : 0;
     QVERIFY(portrait > geo::kPortraitBlockElements / 2);
 }
 

@@ -4,6 +4,7 @@
 // disk as it was; a kill leaves the old or the new version, never a mix.
 
 #include "app/tform1.h"
+#include "editor/model_text.h"
 #include "model/huevane_error.h"
 #include "model/io/safe_file.h"
 #include "support/components.h"
@@ -28,9 +29,9 @@ namespace {
 QString saveError(const QString& path, const QByteArray& bytes)
 {
     try {
-        huevane::writeFileSafely(path, bytes);
+        huevane::writeFileSafely(huevane::toUtf8(path), huevane::toBytes(bytes));
     } catch (const huevane::HuevaneError& e) {
-        return e.text();
+        return huevane::toQString(e.text());
     }
     return QString();
 }
@@ -161,7 +162,7 @@ void SaveFaultsTest::fullDiskThroughWindow()
     // With room again, the same save goes through.
     component<QAction>(form, "Save")->trigger();
     QCOMPARE(log.messages.size(), 1);
-    QCOMPARE(readFixture(path), form.session().document().bytes());
+    QCOMPARE(readFixture(path), huevane::toQByteArray(form.session().document().bytes()));
 }
 
 void SaveFaultsTest::killedSaverLeavesOldOrNew()
@@ -202,7 +203,7 @@ void SaveFaultsTest::killedSaverLeavesOldOrNew()
     }
     // The kills landed at different moments of the loop.
     QVERIFY(sawA > 0 && sawB > 0);
-    huevane::writeFileSafely(path, a);
+    huevane::writeFileSafely(huevane::toUtf8(path), huevane::toBytes(a));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("s.bmp")});
 }

@@ -1,6 +1,7 @@
 // The script catalogue: what is listed below the scripts folder, in which
 // order, under which names, and that every entry runs its own file.
 
+#include "editor/model_text.h"
 #include "model/demo/demo_composer.h"
 #include "model/demo/script_catalogue.h"
 #include "model/demo/script_parser.h"
@@ -126,7 +127,7 @@ void ScriptCatalogueTest::entriesRunTheirOwnFile()
     DemoComposer composer;
     QList<int> widths;
     for (const ScriptEntry& e : entries)
-        widths << composer.runScript(e.filePath, document, false).layout.width;
+        widths << composer.runScript(toUtf8(e.filePath), document, false).layout.width;
     QCOMPARE(widths, (QList<int>{3, 5, 9, 7}));
 }
 
@@ -141,11 +142,11 @@ void ScriptCatalogueTest::pipesAreNotListedNorRead()
     QCOMPARE(entries.size(), 1);
     QCOMPARE(entries[0].name, QStringLiteral("walk"));
     try {
-        parseScript(pipe);
+        parseScript(toUtf8(pipe));
         QFAIL("a pipe was read as a script");
     } catch (const HuevaneError& e) {
-        QVERIFY2(e.text().contains(QStringLiteral("it is not a regular file")),
-                 qPrintable(e.text()));
+        QVERIFY2(toQString(e.text()).contains(QStringLiteral("it is not a regular file")),
+                 e.what());
     }
 }
 

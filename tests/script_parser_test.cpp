@@ -1,6 +1,7 @@
 // The script language: line classification, the three readers, the settings
 // and their mod rules, the command table, and the exact error texts.
 
+#include "editor/model_text.h"
 #include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
 #include "support/error_text.h"
@@ -54,12 +55,12 @@ bool restIsZero(const DemoScript& s)
 
 QString parseError(const QByteArray& text)
 {
-    return errorOf([&] { parseScriptText(text); });
+    return errorOf([&] { parseScriptText(huevane::toBytes(text)); });
 }
 
 QString fileError(const QString& path)
 {
-    return errorOf([&] { parseScript(path); });
+    return errorOf([&] { parseScript(toUtf8(path)); });
 }
 
 const QString D = QStringLiteral("Col=1 X=2 Y=2 Bg=000000 Pal=10 |");
@@ -179,7 +180,7 @@ void ScriptParserTest::lines()
         return;
     }
     QCOMPARE(parseError(script), QString());
-    const DemoScript s = parseScriptText(script);
+    const DemoScript s = parseScriptText(huevane::toBytes(script));
     QCOMPARE(describe(s), parsed);
     QVERIFY(restIsZero(s));
 }
@@ -204,14 +205,14 @@ void ScriptParserTest::commandLimit()
     QByteArray script;
     for (int i = 0; i < kCommandTableSize; ++i)
         script += "Copy(" + QByteArray::number(i) + ",1,1,1,0,0,1)\n";
-    const DemoScript full = parseScriptText("// a full table\n" + script);
+    const DemoScript full = parseScriptText(huevane::toBytes("// a full table\n" + script));
     QCOMPARE(full.commandCount, kCommandTableSize);
     QCOMPARE(full.commands[2047].values[0], 2047);
     QCOMPARE(parseError("// one too many\n" + script + "Portrait(0,0,1)\n"),
              QStringLiteral("Line 2,050 is command line 2,049 of the script, and a script may "
                             "have at most 2,048 command lines."));
     // Other lines do not count towards the limit.
-    QCOMPARE(parseScriptText(script + "Col(3)\n// more\n").columns, quint8(3));
+    QCOMPARE(parseScriptText(huevane::toBytes(script + "Col(3)\n// more\n")).columns, quint8(3));
 }
 
 void ScriptParserTest::files()
@@ -247,7 +248,7 @@ void ScriptParserTest::files()
         QCOMPARE(fileError(missing), notFound);
     }
     writeFixture(path, "Col(7)\n");
-    QCOMPARE(parseScript(path).columns, quint8(7));
+    QCOMPARE(parseScript(toUtf8(path)).columns, quint8(7));
     QCOMPARE(openFiles.entryList(QDir::System | QDir::Files).size(), before);
 }
 

@@ -10,6 +10,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <unistd.h>
 
 using namespace huevane;
 using namespace testsupport;
@@ -111,6 +112,27 @@ private Q_SLOTS:
         }
         QCOMPARE(readFixture(path + ".damaged"), bytes);
         QCOMPARE(SettingsFile(path).readInt("zoom/factor", 2, 16, 4), 3);
+    }
+
+    // Defaults, a line, and the file never written over.
+    void unreadableFile()
+    {
+        if (geteuid() == 0)
+            QSKIP("root ignores permissions; the unprivileged run of this test covers it");
+        const QString path = writeFixture(m_dir.filePath("huevane.conf"), "[zoom]\nfactor=3\n");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        {
+            SettingsFile settings(path);
+            QCOMPARE(settings.problem(),
+                     QStringLiteral("cannot read the settings file \"%1\"; the defaults are used "
+                                    "and it is left as it is")
+                         .arg(path));
+            QCOMPARE(settings.readInt("zoom/factor", 2, 16, 8), 8);
+            settings.write("zoom/factor", 5);
+            settings.sync();
+        }
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(readFixture(path), QByteArray("[zoom]\nfactor=3\n"));
     }
 
     void damagedValues_data()

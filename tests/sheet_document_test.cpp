@@ -2,6 +2,7 @@
 // grid and sheet decode, and saving. (The open checks themselves:
 // document_test.)
 
+#include "editor/model_text.h"
 #include "editor/sheet_session.h"
 #include "model/huevane_error.h"
 #include "support/fixture_files.h"
@@ -28,7 +29,7 @@ QString openError(SheetSession& session, const QString& path)
     try {
         session.openSheet(path);
     } catch (const HuevaneError& e) {
-        return e.text();
+        return huevane::toQString(e.text());
     }
     return QString();
 }
@@ -72,8 +73,8 @@ void SheetDocumentTest::refusedFileKeepsPreviousDocument()
     QVERIFY(!openError(session, dir.filePath(QStringLiteral("missing.bmp"))).isEmpty());
     QVERIFY(openError(session, dir.path()).contains(QStringLiteral("it is a folder")));
 
-    QCOMPARE(session.document().bytes(), good);
-    QCOMPARE(session.document().path(), QFileInfo(goodPath).absoluteFilePath());
+    QCOMPARE(huevane::toQByteArray(session.document().bytes()), good);
+    QCOMPARE(huevane::toQString(session.document().path()), QFileInfo(goodPath).absoluteFilePath());
     QCOMPARE(session.view().gridPicture(), gridBefore);
     QCOMPARE(session.view().sheetPicture(), sheetBefore);
     // A save after the refusal writes the good document to its own file only.
@@ -103,7 +104,7 @@ void SheetDocumentTest::acceptsOtherSizesAndTrailingBytes()
     const QByteArray bytes = blankSheet(width, height, trailing);
     session.openSheet(writeFile(dir, QStringLiteral("s.bmp"), bytes));
     QCOMPARE(session.view().sheetPicture().size(), QSize(width, height));
-    QCOMPARE(session.document().bytes(), bytes);
+    QCOMPARE(huevane::toQByteArray(session.document().bytes()), bytes);
 }
 
 void SheetDocumentTest::gridShowsEntriesAsSolidBlocks()
@@ -115,9 +116,9 @@ void SheetDocumentTest::gridShowsEntriesAsSolidBlocks()
     setEntry(bytes, 37, 1, 2, 3);
     setEntry(bytes, 255, 255, 255, 254);
     // Pixels use the probed entries, so that their cells carry no unused mark.
-    bytes[geo::kPixelOffset] = char(37);
-    bytes[geo::kPixelOffset + 1] = char(255);
-    bytes[geo::kPixelOffset + 2] = char(1);
+    bytes[qsizetype(geo::kPixelOffset)] = char(37);
+    bytes[qsizetype(geo::kPixelOffset + 1)] = char(255);
+    bytes[qsizetype(geo::kPixelOffset + 2)] = char(1);
     session.openSheet(writeFile(dir, QStringLiteral("s.bmp"), bytes));
     const QImage& grid = session.view().gridPicture();
     QCOMPARE(grid.size(), QSize(193, 193));
@@ -169,7 +170,7 @@ void SheetDocumentTest::gridMarksUnusedEntries()
     setEntry(bytes, 5, 16, 16, 16);
     setEntry(bytes, 21, 240, 240, 200);
     for (int i = 0; i < 3; ++i)
-        bytes[geo::kPixelOffset + i] = char(21);
+        bytes[qsizetype(geo::kPixelOffset + i)] = char(21);
     session.openSheet(writeFile(dir, QStringLiteral("s.bmp"), bytes));
     const QImage& grid = session.view().gridPicture();
     const auto markOf = [&grid](int entry) {
@@ -229,7 +230,7 @@ void SheetDocumentTest::decodeFollowsPixelBytes()
 {
     QTemporaryDir dir;
     QByteArray bytes = blankSheet();
-    bytes[geo::pixelOffset(10, 20)] = char(0x25);
+    bytes[qsizetype(geo::pixelOffset(10, 20))] = char(0x25);
     bytes[125750] = char(0x07); // top-left pixel
     bytes[1333] = char(0xF1);   // bottom-right pixel
     SheetSession session;
@@ -240,7 +241,7 @@ void SheetDocumentTest::decodeFollowsPixelBytes()
     QCOMPARE(picture->pixelIndex(0, 0), 0x07);
     QCOMPARE(picture->pixelIndex(255, 487), 0xF1);
 
-    bytes[geo::pixelOffset(10, 20)] = char(0x35);
+    bytes[qsizetype(geo::pixelOffset(10, 20))] = char(0x35);
     writeFile(dir, QStringLiteral("s.bmp"), bytes);
     session.openSheet(path);
     QCOMPARE(session.view().sheetPicture().pixelIndex(10, 20), 53);
@@ -252,12 +253,12 @@ void SheetDocumentTest::viewShowsPreview()
     SheetSession session;
     session.openSheet(writeFile(dir, QStringLiteral("s.bmp"), patternedSheet()));
     session.previewRow(10);
-    const QByteArray& bytes = session.document().bytes();
-    QCOMPARE(quint8(bytes[1158]) >> 4, 10);
-    QCOMPARE(session.view().sheetPicture().pixelIndex(80, 487), int(quint8(bytes[1158])));
+    const auto byte1158 = [&] { return session.document().bytes()[1158]; };
+    QCOMPARE(byte1158() >> 4, 10);
+    QCOMPARE(session.view().sheetPicture().pixelIndex(80, 487), int(byte1158()));
     session.nullPalette();
-    QVERIFY(quint8(bytes[1158]) < 16);
-    QCOMPARE(session.view().sheetPicture().pixelIndex(80, 487), int(quint8(bytes[1158])));
+    QVERIFY(byte1158() < 16);
+    QCOMPARE(session.view().sheetPicture().pixelIndex(80, 487), int(byte1158()));
 }
 
 void SheetDocumentTest::displayFollowsEveryChange_data()
@@ -357,10 +358,10 @@ void SheetDocumentTest::saveFailureLeavesFileAndDocument()
         session.save();
         QFAIL("save into a missing folder succeeded");
     } catch (const HuevaneError& e) {
-        QVERIFY2(e.text().contains(QDir::toNativeSeparators(path)), qPrintable(e.text()));
+        QVERIFY2(toQString(e.text()).contains(QDir::toNativeSeparators(path)), e.what());
     }
     QVERIFY(!QFileInfo::exists(sub));
-    QCOMPARE(session.document().bytes(), bytes);
+    QCOMPARE(huevane::toQByteArray(session.document().bytes()), bytes);
 }
 
 void SheetDocumentTest::saveWithoutSheetSaysSo()
@@ -370,7 +371,7 @@ void SheetDocumentTest::saveWithoutSheetSaysSo()
         session.save();
         QFAIL("save without a sheet succeeded");
     } catch (const HuevaneError& e) {
-        QVERIFY(e.text().contains(QStringLiteral("No sheet is open")));
+        QVERIFY(toQString(e.text()).contains(QStringLiteral("No sheet is open")));
     }
 }
 

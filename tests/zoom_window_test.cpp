@@ -7,6 +7,7 @@
 #include "app/image_view.h"
 #include "app/tform1.h"
 #include "app/track_bar_widget.h"
+#include "editor/model_text.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
@@ -112,7 +113,10 @@ private:
     // Compares every pixel of the magnified picture with the sheet pixel it
     // stands for, with the centre pixel at centre and factor f.
     void compareWithSheet(QPoint centre, int f, QPoint named);
-    const QByteArray& document() const { return m_form->session().document().bytes(); }
+    QByteArray document() const
+    {
+        return huevane::toQByteArray(m_form->session().document().bytes());
+    }
     QList<int> sliders() const { return sliderPositions(*m_form); }
     bool framed(int e) const { return gridFramed(*m_form, e, kYellow); }
 };
@@ -154,7 +158,7 @@ void ZoomWindowTest::setFactor(int factor)
 void ZoomWindowTest::compareWithSheet(QPoint centre, int f, QPoint named)
 {
     const QImage picture = shown();
-    QCOMPARE(picture.size(), QSize(kWidth, kHeight));
+    QCOMPARE(QSize(picture.width(), picture.height()), QSize(kWidth, kHeight));
     const QSize sheet = component<ImageView>(*m_form, "Image1")->picture()->size();
     // The centre pixel's square begins half a square before the picture's middle.
     const int left = kWidth / 2 - f / 2;
@@ -265,7 +269,7 @@ void ZoomWindowTest::lineNamesThePixel()
     QFETCH(QList<int>, colour);
     QFETCH(QString, text);
     QByteArray sheet = blankSheet();
-    sheet[geo::pixelOffset(pixel.x(), pixel.y())] = char(index);
+    sheet[qsizetype(geo::pixelOffset(pixel.x(), pixel.y()))] = char(index);
     setEntry(sheet, index, colour[0], colour[1], colour[2]);
     open(sheet);
     showZoom();
@@ -279,7 +283,7 @@ void ZoomWindowTest::lineNamesThePixel()
 void ZoomWindowTest::pointerOverTheZoomNamesItsPixel()
 {
     QByteArray sheet = blankSheet();
-    sheet[geo::pixelOffset(11, 40)] = char(0x21);
+    sheet[qsizetype(geo::pixelOffset(11, 40))] = char(0x21);
     setEntry(sheet, 0x21, 248, 0, 8);
     open(sheet);
     showZoom();
@@ -346,7 +350,9 @@ void ZoomWindowTest::followsEditsPreviewsAndBandMoves()
     showZoom();
     const QPoint pixel(90, 470); // in the portrait band of the new layout
     hover(sheetImage(), pixel);
-    const auto index = [&] { return quint8(document()[geo::pixelOffset(pixel.x(), pixel.y())]); };
+    const auto index = [&] {
+        return quint8(document()[qsizetype(geo::pixelOffset(pixel.x(), pixel.y()))]);
+    };
 
     // A slider writes the selected entry: select the pixel's own entry first
     // (Copy Single, released on the source: nothing copied).
@@ -404,7 +410,7 @@ void ZoomWindowTest::altPressSelectsThePixelsEntry()
     QFETCH(bool, picks);
     // Pixel (70, 30) is coloured by entry 0x5B, whose colour has low bits.
     QByteArray sheet = noiseSheet();
-    sheet[geo::pixelOffset(70, 30)] = char(0x5B);
+    sheet[qsizetype(geo::pixelOffset(70, 30))] = char(0x5B);
     setEntry(sheet, 0x5B, 0xFF, 0x87, 0x13);
     open(sheet);
     click(component<QPushButton>(*m_form, mode), QPoint(5, 5));
@@ -425,14 +431,15 @@ void ZoomWindowTest::altPressSelectsThePixelsEntry()
     QCOMPARE(sliders(), (QList<int>{31, 16, 2}));
     QCOMPARE(component<ImageView>(*m_form, "Image4")->picture()->pixel(16, 16), qRgb(248, 128, 16));
     QByteArray expected = before;
-    setEntry(expected, 0x5B, 248, 128, 16, quint8(before[geo::colorEntryOffset(0x5B) + 3]));
+    setEntry(expected, 0x5B, 248, 128, 16,
+             quint8(before[qsizetype(geo::colorEntryOffset(0x5B) + 3)]));
     QCOMPARE(document(), expected);
 }
 
 void ZoomWindowTest::pressOnTheZoomSelectsThePixelsEntry()
 {
     QByteArray sheet = noiseSheet();
-    sheet[geo::pixelOffset(201, 301)] = char(0xC7);
+    sheet[qsizetype(geo::pixelOffset(201, 301))] = char(0xC7);
     setEntry(sheet, 0xC7, 40, 80, 120);
     open(sheet);
     showZoom();

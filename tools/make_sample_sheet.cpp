@@ -3,6 +3,7 @@
 //
 //   huevane_make_sample samples/sample.bmp [--preview sheet.png [scale]]
 
+#include "editor/model_text.h"
 #include "model/demo/demo_export.h"
 #include "model/sheet/geometry.h"
 #include "tools/sample_sheet.h"
@@ -62,8 +63,8 @@ int main(int argc, char** argv)
         const int scale = argc >= 5 ? QByteArray(argv[4]).toInt() : 4;
         if (scale < 1 || scale > 16)
             return fail(QStringLiteral("cannot make the preview"));
-        const QByteArray png =
-            huevane::encodePicture(enlarged(sheet, scale), huevane::PictureFormat::Png);
+        const QByteArray png = huevane::toQByteArray(
+            huevane::encodePicture(enlarged(sheet, scale), huevane::PictureFormat::Png));
         if (!writeFile(QString::fromLocal8Bit(argv[3]), png, error))
             return fail(error);
     }

@@ -587,7 +587,8 @@ QByteArray makeSampleSheet()
         for (int y = 0; y < r.height(); ++y) {
             for (int x = 0; x < r.width(); ++x) {
                 const quint8 ink = art.at(place.mirrored ? r.width() - 1 - x : x, y);
-                b[geo::pixelOffset(r.x() + x, r.y() + y)] = char(place.frame.palette << 4 | ink);
+                b[qsizetype(geo::pixelOffset(r.x() + x, r.y() + y))] =
+                    char(place.frame.palette << 4 | ink);
             }
         }
     }
@@ -598,7 +599,7 @@ QByteArray makeSampleSheet()
     const int right = geo::kPortraitBlockX + geo::kPortraitBlockColumns - 1;
     for (int py = 0; py < geo::kPortraitHeight; ++py) {
         for (int px = 0; px < geo::kPortraitWidth; ++px) {
-            b[geo::pixelOffset(right - py, geo::kNewPortraitTopY + px)] =
+            b[qsizetype(geo::pixelOffset(right - py, geo::kNewPortraitTopY + px))] =
                 char(geo::kSpritePaletteCount << 4 | face.at(px, py));
         }
     }

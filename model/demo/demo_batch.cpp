@@ -6,10 +6,6 @@
 #include "model/sheet/geometry.h"
 #include "model/sheet/sheet_document.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QHash>
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -17,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,7 +25,7 @@ namespace huevane {
 namespace {
 
 // The memory that the pictures of the sheets in work at one time may take.
-constexpr qint64 kBatchMemory = qint64(2) << 30;
+constexpr std::int64_t kBatchMemory = std::int64_t(2) << 30;
 
 // How often the calling thread looks at what is finished: waking it for
 // every sheet would take the processors from the sheets.
@@ -39,30 +36,28 @@ constexpr std::chrono::milliseconds kTellInterval(20);
 class FileIndex
 {
 public:
-    explicit FileIndex(const QString& folder) : m_folder(folder) {}
+    explicit FileIndex(const std::string& folder) : m_folder(folder) {}
 
     struct Key
     {
-        QString path;
+        std::string path;
         std::optional<std::pair<dev_t, ino_t>> file;
     };
 
-    Key keyOf(const QString& name) const
+    Key keyOf(const std::string& name) const
     {
-        Key key{QDir::cleanPath(
-                    name.startsWith(QLatin1Char('/')) ? name : m_folder + QLatin1Char('/') + name),
-                std::nullopt};
+        Key key{cleanFileName(name.starts_with('/') ? name : m_folder + "/" + name), std::nullopt};
         struct stat entry = {};
-        if (::stat(nativeFileName(name).constData(), &entry) == 0)
+        if (::stat(name.c_str(), &entry) == 0)
             key.file = std::pair{entry.st_dev, entry.st_ino};
         return key;
     }
 
     // The sheet of the first file that is the same as key, or -1.
-    qsizetype find(const Key& key) const
+    std::ptrdiff_t find(const Key& key) const
     {
-        const auto byPath = m_paths.constFind(key.path);
-        qsizetype found = byPath == m_paths.cend() ? -1 : *byPath;
+        const auto byPath = m_paths.find(key.path);
+        std::ptrdiff_t found = byPath == m_paths.end() ? -1 : byPath->second;
         if (key.file) {
             const auto byFile = m_files.find(*key.file);
             if (byFile != m_files.end() && (found < 0 || byFile->second < found))
@@ -71,82 +66,92 @@ public:
         return found;
     }
 
-    void add(const Key& key, qsizetype sheet)
+    void add(const Key& key, std::ptrdiff_t sheet)
     {
-        m_paths.insert(key.path, std::min(sheet, m_paths.value(key.path, sheet)));
+        const auto [at, added] = m_paths.emplace(key.path, sheet);
+        if (!added)
+            at->second = std::min(at->second, sheet);
         if (key.file)
             m_files.emplace(*key.file, sheet); // keeps the first
     }
 
 private:
-    QString m_folder;
-    QHash<QString, qsizetype> m_paths;
-    std::map<std::pair<dev_t, ino_t>, qsizetype> m_files;
+    std::string m_folder;
+    std::unordered_map<std::string, std::ptrdiff_t> m_paths;
+    std::map<std::pair<dev_t, ino_t>, std::ptrdiff_t> m_files;
 };
 
 // Fewer names than this to a thread, and starting it costs more than it saves.
-constexpr qsizetype kNamesPerThread = 64;
+constexpr std::ptrdiff_t kNamesPerThread = 64;
 
 // look(i) for every i in 0 .. count - 1, in even shares on up to jobs threads,
 // this one among them.
-template <class Look> void forEachIndex(qsizetype count, int jobs, const Look& look)
+template <class Look> void forEachIndex(std::ptrdiff_t count, int jobs, const Look& look)
 {
-    const qsizetype threads = std::clamp<qsizetype>(count / kNamesPerThread, 1, std::max(1, jobs));
-    const auto share = [&](qsizetype t) {
-        for (qsizetype i = count * t / threads; i < count * (t + 1) / threads; ++i)
+    const std::ptrdiff_t threads =
+        std::clamp<std::ptrdiff_t>(count / kNamesPerThread, 1, std::max(1, jobs));
+    const auto share = [&](std::ptrdiff_t t) {
+        for (std::ptrdiff_t i = count * t / threads; i < count * (t + 1) / threads; ++i)
             look(i);
     };
     std::vector<std::jthread> helpers;
-    for (qsizetype t = 1; t < threads; ++t)
+    for (std::ptrdiff_t t = 1; t < threads; ++t)
         helpers.emplace_back(share, t);
     share(0);
 }
 
+// The file name in folder: "out/a.bmp" of "out/" or "out" and "a.bmp".
+std::string inFolder(std::string folder, const std::string& name)
+{
+    if (folder.size() > 1 && folder.ends_with('/'))
+        folder.pop_back();
+    if (folder.empty())
+        folder = ".";
+    return folder.ends_with('/') ? folder + name : folder + "/" + name;
+}
+
 } // namespace
 
-QList<DemoBatchSheet> planDemoBatch(const QStringList& sheets, const QString& outDir,
-                                    const QString& extension, int jobs)
+std::vector<DemoBatchSheet> planDemoBatch(const std::vector<std::string>& sheets,
+                                          const std::string& outDir, const std::string& extension,
+                                          int jobs)
 {
-    const QDir folder(outDir);
     // Relative names are taken from the working directory once.
-    FileIndex inputs(absoluteFileName(QStringLiteral(".")));
+    FileIndex inputs(absoluteFileName("."));
     FileIndex pictures = inputs;
-    const qsizetype count = sheets.size();
-    QList<DemoBatchSheet> plan(count);
-    for (qsizetype i = 0; i < count; ++i) {
+    const auto count = std::ptrdiff_t(sheets.size());
+    std::vector<DemoBatchSheet> plan(sheets.size());
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
         plan[i].sheet = sheets[i];
-        plan[i].picture = folder.filePath(QFileInfo(sheets[i]).completeBaseName() + extension);
+        plan[i].picture = inFolder(outDir, std::string(baseNameOf(sheets[i])) + extension);
     }
     // What every name leads to, looked up on the batch's threads: a batch of
     // thousands of sheets would otherwise wait for that many pairs of look-ups
     // before the first sheet is begun.
     std::vector<FileIndex::Key> sheetKeys(static_cast<size_t>(count));
     std::vector<FileIndex::Key> pictureKeys(static_cast<size_t>(count));
-    const QList<DemoBatchSheet>& planned = plan;
-    forEachIndex(count, jobs, [&](qsizetype i) {
-        sheetKeys[size_t(i)] = inputs.keyOf(planned[i].sheet);
-        pictureKeys[size_t(i)] = inputs.keyOf(planned[i].picture);
+    const std::vector<DemoBatchSheet>& planned = plan;
+    forEachIndex(count, jobs, [&](std::ptrdiff_t i) {
+        sheetKeys[size_t(i)] = inputs.keyOf(planned[size_t(i)].sheet);
+        pictureKeys[size_t(i)] = inputs.keyOf(planned[size_t(i)].picture);
     });
 
-    for (qsizetype i = 0; i < count; ++i)
+    for (std::ptrdiff_t i = 0; i < count; ++i)
         inputs.add(sheetKeys[size_t(i)], i);
-    for (qsizetype i = 0; i < count; ++i) {
-        DemoBatchSheet& item = plan[i];
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        DemoBatchSheet& item = plan[size_t(i)];
+        const std::string& sheet = sheets[size_t(i)];
         const FileIndex::Key& picture = pictureKeys[size_t(i)];
-        const qsizetype input = inputs.find(picture);
-        const qsizetype earlier = pictures.find(picture);
+        const std::ptrdiff_t input = inputs.find(picture);
+        const std::ptrdiff_t earlier = pictures.find(picture);
         if (input >= 0) {
             item.refusal =
-                input == i ? QStringLiteral("Skipped \"%1\": its picture \"%2\" would be written "
-                                            "over the sheet itself.")
-                                 .arg(sheets[i], item.picture)
-                           : QStringLiteral("Skipped \"%1\": its picture \"%2\" would be written "
-                                            "over the sheet \"%3\".")
-                                 .arg(sheets[i], item.picture, sheets[input]);
+                "Skipped \"" + sheet + "\": its picture \"" + item.picture +
+                "\" would be written over the sheet " +
+                (input == i ? std::string("itself.") : "\"" + sheets[size_t(input)] + "\".");
         } else if (earlier >= 0) {
-            item.refusal = QStringLiteral("Skipped \"%1\": its picture would replace the one of "
-                                          "\"%2\".")
-                               .arg(sheets[i], sheets[earlier]);
+            item.refusal = "Skipped \"" + sheet + "\": its picture would replace the one of \"" +
+                           sheets[size_t(earlier)] + "\".";
         } else {
             pictures.add(picture, i);
         }
@@ -171,8 +176,8 @@ DemoBatch::DemoBatch(const DemoScript& script, bool oldPortraitLayout)
 
 int DemoBatch::threadsFor(int count, int jobs) const
 {
-    const qint64 fit = std::max<qint64>(1, kBatchMemory / m_bytesPerSheet);
-    return int(std::max<qint64>(1, std::min({qint64(jobs), qint64(count), fit})));
+    const std::int64_t fit = std::max<std::int64_t>(1, kBatchMemory / m_bytesPerSheet);
+    return int(std::max<std::int64_t>(1, std::min({std::int64_t(jobs), std::int64_t(count), fit})));
 }
 
 void DemoBatch::run(int count, int jobs, const Open& open, const Deliver& deliver,
@@ -183,7 +188,7 @@ void DemoBatch::run(int count, int jobs, const Open& open, const Deliver& delive
     // What the workers share, under the lock: the errors of finished sheets.
     std::mutex lock;
     std::condition_variable changed;
-    std::vector<std::optional<QString>> errors;
+    std::vector<std::optional<std::string>> errors;
     errors.resize(size_t(count));
     int finished = 0;
     int next = 0;
@@ -199,7 +204,7 @@ void DemoBatch::run(int count, int jobs, const Open& open, const Deliver& delive
                     return;
                 index = next++;
             }
-            QString error;
+            std::string error;
             try {
                 open(index, document);
                 const DemoResult result = composer.compose(document, m_script, m_oldPortraitLayout);
@@ -207,10 +212,10 @@ void DemoBatch::run(int count, int jobs, const Open& open, const Deliver& delive
             } catch (const HuevaneError& e) {
                 error = e.text();
             } catch (const std::bad_alloc&) {
-                error = QStringLiteral("Out of memory.");
+                error = "Out of memory.";
             } catch (const std::exception& e) {
                 // Nothing else is thrown here; should it be, the sheet fails, not the batch.
-                error = QString::fromLocal8Bit(e.what());
+                error = e.what();
             }
             bool last = false;
             {
@@ -232,7 +237,7 @@ void DemoBatch::run(int count, int jobs, const Open& open, const Deliver& delive
     int told = 0;  // outcomes told, in order
     int shown = 0; // finished sheets last told to progress
     while (told < count) {
-        std::vector<std::pair<int, QString>> ready;
+        std::vector<std::pair<int, std::string>> ready;
         int now = 0;
         {
             std::unique_lock<std::mutex> guard(lock);

@@ -8,10 +8,9 @@
 #include "model/demo/demo_script.h"
 #include "model/io/picture.h"
 
-#include <QList>
-#include <QString>
-#include <QStringList>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace huevane {
 
@@ -20,11 +19,11 @@ class SheetDocument;
 // Where one sheet's picture goes, decided before anything is written.
 struct DemoBatchSheet
 {
-    QString sheet;
-    QString picture;
+    std::string sheet;
+    std::string picture;
     // Why the sheet is skipped without being read (its picture would replace
     // an input or another picture), or empty.
-    QString refusal;
+    std::string refusal;
 };
 
 // Each sheet's picture goes into outDir under the sheet's name with extension
@@ -34,8 +33,9 @@ struct DemoBatchSheet
 // sheet before it: nothing a batch reads, and no picture it writes, is ever
 // written over. The names are looked up on up to jobs threads; the plan is
 // the same for any number.
-QList<DemoBatchSheet> planDemoBatch(const QStringList& sheets, const QString& outDir,
-                                    const QString& extension, int jobs = 1);
+std::vector<DemoBatchSheet> planDemoBatch(const std::vector<std::string>& sheets,
+                                          const std::string& outDir, const std::string& extension,
+                                          int jobs = 1);
 
 // How many threads a batch uses by default: the processors that this
 // process may run on.
@@ -55,7 +55,7 @@ public:
     // On the calling thread, in the order of the sheets, as soon as the
     // sheets before are told too (within a fraction of a second): an empty
     // error when sheet index's picture was delivered, else what went wrong.
-    using Outcome = std::function<void(int index, const QString& error)>;
+    using Outcome = std::function<void(int index, const std::string& error)>;
 
     // The batch reads script, which must outlive it.
     DemoBatch(const DemoScript& script, bool oldPortraitLayout);
@@ -73,7 +73,7 @@ public:
 private:
     const DemoScript& m_script;
     bool m_oldPortraitLayout;
-    qint64 m_bytesPerSheet;
+    std::int64_t m_bytesPerSheet;
 };
 
 } // namespace huevane

@@ -22,23 +22,24 @@ int channelSum(ColorValue c)
 }
 
 // A number for a message; beyond 64 bits the digits are grouped by hand.
-QString wideText(WideInt v)
+std::string wideText(WideInt v)
 {
-    if (v >= std::numeric_limits<qint64>::min() && v <= std::numeric_limits<qint64>::max())
-        return groupedNumber(qint64(v));
-    QString text;
+    if (v >= std::numeric_limits<std::int64_t>::min() &&
+        v <= std::numeric_limits<std::int64_t>::max())
+        return groupedNumber(std::int64_t(v));
+    std::string text;
     for (int n = 0; v > 0; ++n, v /= 10) {
         if (n > 0 && n % 3 == 0)
-            text.prepend(QLatin1Char(','));
-        text.prepend(QLatin1Char(char('0' + int(v % 10))));
+            text.insert(text.begin(), ',');
+        text.insert(text.begin(), char('0' + int(v % 10)));
     }
     return text;
 }
 
-qint64 saturated(WideInt v)
+std::int64_t saturated(WideInt v)
 {
-    return qint64(std::clamp<WideInt>(v, std::numeric_limits<qint64>::min(),
-                                      std::numeric_limits<qint64>::max()));
+    return std::int64_t(std::clamp<WideInt>(v, std::numeric_limits<std::int64_t>::min(),
+                                            std::numeric_limits<std::int64_t>::max()));
 }
 
 struct Extents
@@ -76,14 +77,14 @@ std::vector<ScriptCommand> drawnCommands(const DemoScript& script)
     const auto end = std::find_if(table.begin(), table.end(),
                                   [](const ScriptCommand& c) { return c.kind == kNoCommand; });
     std::vector<ScriptCommand> drawn;
-    std::set<std::array<qint32, 1 + kCommandValueCount>> later;
+    std::set<std::array<std::int32_t, 1 + kCommandValueCount>> later;
     for (auto it = end; it != table.begin();) {
         ScriptCommand c = *--it;
         if (c.kind == kPortraitCommand)
             std::fill(c.values.begin() + 3, c.values.end(), 0); // it reads three values
         else if (c.kind != kCopyCommand)
             continue;
-        std::array<qint32, 1 + kCommandValueCount> key{c.kind};
+        std::array<std::int32_t, 1 + kCommandValueCount> key{c.kind};
         std::copy(c.values.begin(), c.values.end(), key.begin() + 1);
         if (later.insert(key).second)
             drawn.push_back(c);
@@ -122,22 +123,21 @@ Picture newPicture(int width, int height)
     try {
         return Picture(width, height, kDemoDotsPerMeter);
     } catch (const std::bad_alloc&) {
-        throw HuevaneError(QStringLiteral("Not enough memory for a demo picture of %1 × %2 "
-                                          "pixels.")
-                               .arg(groupedNumber(width), groupedNumber(height)));
+        throw HuevaneError("Not enough memory for a demo picture of " + groupedNumber(width) +
+                           " × " + groupedNumber(height) + " pixels.");
     }
 }
 
 // The canvas colour where the picture shows the canvas, white beyond it.
-void fillPicture(Picture& picture, QSize visible, PixelRgb background)
+void fillPicture(Picture& picture, PictureSize visible, PixelRgb background)
 {
     if (visible == picture.size()) {
         fillPixels(picture.bits(), picture.pixelCount(), background);
         return;
     }
     fillPixels(picture.bits(), picture.pixelCount(), kDemoWhite);
-    for (int y = 0; y < visible.height(); ++y)
-        fillPixels(picture.row(y), visible.width(), background);
+    for (int y = 0; y < visible.height; ++y)
+        fillPixels(picture.row(y), visible.width, background);
 }
 
 } // namespace
@@ -146,20 +146,20 @@ namespace {
 
 // Asks for the sheet bytes that the first pass will read, so that they are on
 // their way into the cache while the layout is made and the background filled.
-void prefetchSources(const QByteArray& sheet, const SheetHeader& header, const DemoScript& script)
+void prefetchSources(const SharedBytes& sheet, const SheetHeader& header, const DemoScript& script)
 {
     constexpr int kLine = 64;
     int budget = 4096; // lines
-    const auto* bytes = sheet.constData();
-    const auto rows = [&](qint64 x0, qint64 y0, qint64 w, qint64 h) {
-        const qint64 left = std::clamp<qint64>(x0, 0, header.width);
-        const qint64 right = std::clamp<qint64>(x0 + w, 0, header.width);
-        const qint64 top = std::clamp<qint64>(y0, 0, header.height);
-        const qint64 bottom = std::clamp<qint64>(y0 + h, 0, header.height);
-        for (qint64 y = top; y < bottom && budget > 0; ++y) {
-            const qint64 fileRow = header.topDown ? y : header.height - 1 - y;
-            const char* row = bytes + geo::kPixelOffset + header.stride * fileRow;
-            for (qint64 x = left; x < right && budget > 0; x += kLine, --budget)
+    const std::uint8_t* bytes = sheet.data();
+    const auto rows = [&](std::int64_t x0, std::int64_t y0, std::int64_t w, std::int64_t h) {
+        const std::int64_t left = std::clamp<std::int64_t>(x0, 0, header.width);
+        const std::int64_t right = std::clamp<std::int64_t>(x0 + w, 0, header.width);
+        const std::int64_t top = std::clamp<std::int64_t>(y0, 0, header.height);
+        const std::int64_t bottom = std::clamp<std::int64_t>(y0 + h, 0, header.height);
+        for (std::int64_t y = top; y < bottom && budget > 0; ++y) {
+            const std::int64_t fileRow = header.topDown ? y : header.height - 1 - y;
+            const std::uint8_t* row = bytes + geo::kPixelOffset + header.stride * fileRow;
+            for (std::int64_t x = left; x < right && budget > 0; x += kLine, --budget)
                 __builtin_prefetch(row + x);
         }
     };
@@ -180,7 +180,7 @@ DemoComposer::DemoComposer() = default;
 
 DemoComposer::~DemoComposer() = default;
 
-DemoResult DemoComposer::runScript(const QString& path, const SheetDocument& document,
+DemoResult DemoComposer::runScript(const std::string& path, const SheetDocument& document,
                                    bool oldPortraitLayout)
 {
     loadDemoBytes(document);
@@ -195,9 +195,9 @@ DemoResult DemoComposer::compose(const SheetDocument& document, const DemoScript
     return composeLoaded(document, script, oldPortraitLayout);
 }
 
-QByteArray DemoComposer::demoBytes() const
+Bytes DemoComposer::demoBytes() const
 {
-    QByteArray demo = m_sheet;
+    Bytes demo(m_sheet.data(), m_sheet.data() + m_sheet.size());
     std::memcpy(demo.data(), m_head.data(), size_t(std::min(m_size, geo::kPixelOffset)));
     return demo;
 }
@@ -209,28 +209,29 @@ void DemoComposer::loadDemoBytes(const SheetDocument& document)
     // Only the headers and the colour table are copied: the key changes nothing
     // else, and the passes read the pixel bytes, all of them the document's,
     // straight from it.
-    const QByteArray& sheet = document.bytes();
-    m_sheet = sheet;
-    m_size = sheet.size();
+    m_sheet = document.sharedBytes();
+    m_size = std::ptrdiff_t(m_sheet.size());
     m_head.fill(0);
-    std::memcpy(m_head.data(), sheet.constData(), size_t(std::min(m_size, geo::kPixelOffset)));
+    std::memcpy(m_head.data(), m_sheet.data(), size_t(std::min(m_size, geo::kPixelOffset)));
     for (int i = 0; i < geo::kPaletteCount; ++i) {
         const int entry = geo::kPaletteSize * i;
-        const qsizetype at = geo::colorEntryOffset(entry);
+        const std::ptrdiff_t at = geo::colorEntryOffset(entry);
         if (channelSum(document.color(entry)) == 0 && at + 3 <= m_size)
             setEntryColor(m_head.data() + at, transparentKey);
     }
 }
 
-qint64 largestDemoPixelCount(const DemoScript& script)
+std::int64_t largestDemoPixelCount(const DemoScript& script)
 {
     // A sheet without a palette in use gives the whole canvas.
-    qint64 largest = qint64(kCanvasWidth) * kCanvasHeight;
+    std::int64_t largest = std::int64_t(kCanvasWidth) * kCanvasHeight;
     const int cells = std::clamp(script.paletteLimit, 0, kMaxCells);
     if (cells > 0 && script.columns > 0) {
         // Fewer cells never give a larger picture: the sizes grow with the cells.
         const CellGrid grid = cellGrid(script, commandExtents(script), cells);
-        const auto side = [](WideInt v) { return qint64(std::clamp<WideInt>(v, 0, kMaxDemoSide)); };
+        const auto side = [](WideInt v) {
+            return std::int64_t(std::clamp<WideInt>(v, 0, kMaxDemoSide));
+        };
         largest = std::max(largest, side(grid.width) * side(grid.height));
     }
     return largest;
@@ -256,7 +257,7 @@ DemoResult DemoComposer::composeLoaded(const SheetDocument& document, const Demo
     int found = 0;
     for (int p = 0; p < geo::kSpritePaletteCount; ++p) {
         if (paletteInUse(document, p))
-            layout.usedPalettes[size_t(found++)] = quint8(p);
+            layout.usedPalettes[size_t(found++)] = std::uint8_t(p);
     }
     layout.usedCount = std::clamp(script.paletteLimit, 0, found);
 
@@ -278,9 +279,9 @@ DemoResult DemoComposer::composeLoaded(const SheetDocument& document, const Demo
     layout.extentY = saturated(extents.y);
 
     if (script.columns == 0) {
-        throw HuevaneError(QStringLiteral(
+        throw HuevaneError(
             "The script's \"Col(\" value gives 0 columns (a multiple of 256 leaves no column), "
-            "so its cells cannot be laid out."));
+            "so its cells cannot be laid out.");
     }
     const CellGrid grid = cellGrid(script, extents, layout.usedCount);
     const std::array<WideInt, kMaxCells>& cellX = grid.cellX;
@@ -292,10 +293,9 @@ DemoResult DemoComposer::composeLoaded(const SheetDocument& document, const Demo
     const WideInt width = grid.width;
     const WideInt height = grid.height;
     if (width > kMaxDemoSide || height > kMaxDemoSide) {
-        throw HuevaneError(
-            QStringLiteral("The demo picture would be %1 × %2 pixels, more than "
-                           "the %3 it may have on either side.")
-                .arg(wideText(width), wideText(height), groupedNumber(kMaxDemoSide)));
+        throw HuevaneError("The demo picture would be " + wideText(width) + " × " +
+                           wideText(height) + " pixels, more than the " +
+                           groupedNumber(kMaxDemoSide) + " it may have on either side.");
     }
     layout.width = int(std::max<WideInt>(width, 0));
     layout.height = int(std::max<WideInt>(height, 0));
@@ -303,19 +303,19 @@ DemoResult DemoComposer::composeLoaded(const SheetDocument& document, const Demo
     if (layout.width == 0 || layout.height == 0)
         return result;
 
-    const QSize visible(std::min(layout.width, kCanvasWidth),
-                        std::min(layout.height, kCanvasHeight));
+    const PictureSize visible{std::min(layout.width, kCanvasWidth),
+                              std::min(layout.height, kCanvasHeight)};
     DemoColors colors;
     for (int b = 0; b < geo::kColorCount; ++b) {
-        const quint8* e = m_head.data() + geo::colorEntryOffset(b);
+        const std::uint8_t* e = m_head.data() + geo::colorEntryOffset(b);
         const ColorValue c = makeColor(e[2], e[1], e[0]);
         colors[size_t(b)] = c == transparentKey ? 0 : toQRgb(c);
     }
-    const auto* sheetBytes = reinterpret_cast<const quint8*>(m_sheet.constData());
+    const std::uint8_t* sheetBytes = m_sheet.data();
     const std::vector<ScriptCommand> drawn = drawnCommands(script);
     // The work is counted before the picture is made: a script beyond the
     // limit is refused at once.
-    qint64 work = 0;
+    std::int64_t work = 0;
     {
         Picture none;
         DemoPainter measure(none, visible, sheetBytes, header, colors);
@@ -330,11 +330,10 @@ DemoResult DemoComposer::composeLoaded(const SheetDocument& document, const Demo
         }
     }
     if (work > kMaxDemoDrawing) {
-        throw HuevaneError(QStringLiteral("The script's commands would draw %1 pixels, more than "
-                                          "the %2 that one demo may draw (64 times its canvas "
-                                          "of %3 × %4).")
-                               .arg(groupedNumber(work), groupedNumber(kMaxDemoDrawing),
-                                    groupedNumber(kCanvasWidth), groupedNumber(kCanvasHeight)));
+        throw HuevaneError(
+            "The script's commands would draw " + groupedNumber(work) + " pixels, more than the " +
+            groupedNumber(kMaxDemoDrawing) + " that one demo may draw (64 times its canvas of " +
+            groupedNumber(kCanvasWidth) + " × " + groupedNumber(kCanvasHeight) + ").");
     }
 
     result.picture = newPicture(layout.width, layout.height);

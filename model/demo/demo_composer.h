@@ -13,9 +13,10 @@
 #include "model/io/picture.h"
 #include "model/sheet/geometry.h"
 
-#include <QByteArray>
-#include <QString>
+#include "model/io/shared_bytes.h"
+
 #include <array>
+#include <string>
 
 namespace huevane {
 
@@ -26,7 +27,7 @@ inline constexpr int kMaxDemoSide = 16384;
 // No demo may draw more picture pixels, counted over all its commands and
 // cells: 64 times the canvas, far more than any picture of sprites needs, so
 // that no script can keep a run busy for long.
-inline constexpr qint64 kMaxDemoDrawing = qint64(64) * kCanvasWidth * kCanvasHeight;
+inline constexpr std::int64_t kMaxDemoDrawing = std::int64_t(64) * kCanvasWidth * kCanvasHeight;
 inline constexpr int kMaxCells = geo::kSpritePaletteCount;
 // Red 30, green 11, blue 176: pixels of this colour are not drawn.
 inline constexpr ColorValue transparentKey = 0xB00B1E;
@@ -35,16 +36,16 @@ struct DemoLayout
 {
     // The sprite palettes (0..7) that get a cell, ascending; the first
     // usedCount entries count.
-    std::array<quint8, kMaxCells> usedPalettes{};
+    std::array<std::uint8_t, kMaxCells> usedPalettes{};
     int usedCount = 0;
     // False when no cell is drawn (no palette in use, or a limit of 0): the
     // picture is then the whole canvas, and the window keeps its sizes.
     bool laidOut = false;
     // One cell's content, measured from the cell's top-left corner.
-    qint64 extentX = 0;
-    qint64 extentY = 0;
+    std::int64_t extentX = 0;
+    std::int64_t extentY = 0;
     // Entries 0..7: x of the top-left corners of cells 0..7; 8..15: their y.
-    std::array<qint64, 2 * kMaxCells> cellOrigin{};
+    std::array<std::int64_t, 2 * kMaxCells> cellOrigin{};
     // The picture's size, W × H.
     int width = 0;
     int height = 0;
@@ -61,7 +62,7 @@ class SheetDocument;
 
 // The most pixels a demo picture of script can have, whatever the sheet:
 // what a run may need memory for.
-qint64 largestDemoPixelCount(const DemoScript& script);
+std::int64_t largestDemoPixelCount(const DemoScript& script);
 
 // Whether the composer gives sprite palette p (0..7) a cell: any of its 16
 // colours or of its portrait partner p + 8 is not black.
@@ -79,7 +80,7 @@ public:
     // file at path, the composition. The document's colour table decides the
     // key colours and the palettes in use; it need not be open (no palette is
     // then in use). Throws HuevaneError (nothing parsed or drawn is then kept).
-    DemoResult runScript(const QString& path, const SheetDocument& document,
+    DemoResult runScript(const std::string& path, const SheetDocument& document,
                          bool oldPortraitLayout);
 
     // The same with a parsed script.
@@ -89,7 +90,7 @@ public:
     // The demo copy of the document as the last run made it: the document's
     // bytes with the key colours in its table. Each pass reads its pixel bytes
     // as the palette-bank rewrite for the pass would leave them.
-    QByteArray demoBytes() const;
+    Bytes demoBytes() const;
 
 private:
     void loadDemoBytes(const SheetDocument& document);
@@ -98,9 +99,9 @@ private:
 
     // The document of the last run, and in m_head its headers and colour table
     // with the key colours: together they are demoBytes.
-    QByteArray m_sheet;
-    std::array<quint8, geo::kPixelOffset> m_head{};
-    qsizetype m_size = 0;
+    SharedBytes m_sheet;
+    std::array<std::uint8_t, geo::kPixelOffset> m_head{};
+    std::ptrdiff_t m_size = 0;
 };
 
 } // namespace huevane

@@ -24,8 +24,8 @@ PictureFormat pictureFormatFor(std::string_view fileName)
 void requirePixels(const Picture& picture)
 {
     if (picture.isNull()) {
-        throw HuevaneError(QStringLiteral("The demo picture has no pixels (its width or height "
-                                          "is 0), so there is nothing to save."));
+        throw HuevaneError("The demo picture has no pixels (its width or height is 0), so there "
+                           "is nothing to save.");
     }
 }
 
@@ -38,7 +38,7 @@ void writePicture(const Picture& picture, PictureFormat format, ByteSink& sink)
         writeBmp(picture, sink);
 }
 
-void writePictureFile(const QString& path, const Picture& picture, PictureFormat format)
+void writePictureFile(const std::string& path, const Picture& picture, PictureFormat format)
 {
     // An empty picture is refused before the path is looked at, as when it
     // was encoded first.
@@ -48,7 +48,7 @@ void writePictureFile(const QString& path, const Picture& picture, PictureFormat
     file.commit();
 }
 
-QByteArray encodePicture(const Picture& picture, PictureFormat format)
+Bytes encodePicture(const Picture& picture, PictureFormat format)
 {
     ByteArraySink sink;
     writePicture(picture, format, sink);

@@ -5,8 +5,9 @@
 #include "model/io/byte_sink.h"
 #include "model/io/picture.h"
 
-#include <QByteArray>
-#include <QString>
+#include "model/io/bytes.h"
+
+#include <string>
 #include <string_view>
 
 namespace huevane {
@@ -34,9 +35,9 @@ void writePicture(const Picture& picture, PictureFormat format, ByteSink& sink);
 // encoded bytes go to the file's temporary row by row as they are made, so a
 // picture at the size limit never needs a second copy of itself in memory,
 // and a failure on the way leaves the old file as it was. Throws HuevaneError.
-void writePictureFile(const QString& path, const Picture& picture, PictureFormat format);
+void writePictureFile(const std::string& path, const Picture& picture, PictureFormat format);
 
 // The picture encoded in format, in memory.
-QByteArray encodePicture(const Picture& picture, PictureFormat format);
+Bytes encodePicture(const Picture& picture, PictureFormat format);
 
 } // namespace huevane

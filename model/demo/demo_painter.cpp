@@ -28,7 +28,7 @@ WideInt ceilDiv(WideInt a, WideInt b)
     return -floorDiv(-a, b);
 }
 
-constexpr qsizetype kBlockSpan =
+constexpr std::ptrdiff_t kBlockSpan =
     geo::kRowStride * (geo::kPortraitBlockRows - 1) + geo::kPortraitBlockColumns;
 
 } // namespace
@@ -36,7 +36,7 @@ constexpr qsizetype kBlockSpan =
 namespace {
 
 // Four pixels at a time, as one vector of the compiler's vector extension.
-typedef quint32 FourPixels __attribute__((vector_size(16)));
+typedef std::uint32_t FourPixels __attribute__((vector_size(16)));
 
 FourPixels loadFour(const PixelRgb* p)
 {
@@ -51,9 +51,9 @@ void storeFour(PixelRgb* p, FourPixels v)
 }
 
 // Copies the colours of source over target except where source is 0.
-void overlayPixels(PixelRgb* target, const PixelRgb* source, qint64 n)
+void overlayPixels(PixelRgb* target, const PixelRgb* source, std::int64_t n)
 {
-    qint64 x = 0;
+    std::int64_t x = 0;
     for (; x + 4 <= n; x += 4) {
         const FourPixels s = loadFour(source + x);
         const FourPixels keep = FourPixels(s == 0);
@@ -65,9 +65,9 @@ void overlayPixels(PixelRgb* target, const PixelRgb* source, qint64 n)
 
 // target[x] = source[x / 2] for x < 2 × n, except where source is 0: the
 // blocks of a sprite row at double size, drawn without widening them first.
-void overlayDoubled(PixelRgb* target, const PixelRgb* source, qint64 n)
+void overlayDoubled(PixelRgb* target, const PixelRgb* source, std::int64_t n)
 {
-    qint64 j = 0;
+    std::int64_t j = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     for (; j + 4 <= n; j += 4) {
@@ -88,22 +88,22 @@ void overlayDoubled(PixelRgb* target, const PixelRgb* source, qint64 n)
 
 } // namespace
 
-void fillPixels(PixelRgb* pixels, qint64 n, PixelRgb color)
+void fillPixels(PixelRgb* pixels, std::int64_t n, PixelRgb color)
 {
     const FourPixels four = {color, color, color, color};
-    qint64 x = 0;
+    std::int64_t x = 0;
     for (; x + 4 <= n; x += 4)
         storeFour(pixels + x, four);
     for (; x < n; ++x)
         pixels[x] = color;
 }
 
-DemoPainter::DemoPainter(Picture& picture, QSize visible, const quint8* demoBytes,
+DemoPainter::DemoPainter(Picture& picture, PictureSize visible, const std::uint8_t* demoBytes,
                          const SheetHeader& header, const DemoColors& colors)
     : m_bits(picture.isNull() ? nullptr : picture.bits()), m_stride(picture.width()),
-      m_visibleWidth(visible.width()), m_visibleHeight(visible.height()), m_bytes(demoBytes),
+      m_visibleWidth(visible.width), m_visibleHeight(visible.height), m_bytes(demoBytes),
       m_header(header), m_colors(colors), m_rowColors(size_t(header.width)),
-      m_expanded(size_t(visible.width()))
+      m_expanded(size_t(visible.width))
 {}
 
 void DemoPainter::startPass(int spritePalette, int portraitPalette, bool oldPortraitLayout)
@@ -119,8 +119,9 @@ void DemoPainter::setCell(WideInt x, WideInt y)
     m_cellY = y;
 }
 
-DemoPainter::Span DemoPainter::visibleBlocks(WideInt origin, qint64 scale, qint64 count, int limit,
-                                             qint64 source, qint64 sourceLimit)
+DemoPainter::Span DemoPainter::visibleBlocks(WideInt origin, std::int64_t scale, std::int64_t count,
+                                             int limit, std::int64_t source,
+                                             std::int64_t sourceLimit)
 {
     const WideInt s = scale;
     const WideInt first = std::max<WideInt>({0, -WideInt(source), floorDiv(-origin, s)});
@@ -128,28 +129,28 @@ DemoPainter::Span DemoPainter::visibleBlocks(WideInt origin, qint64 scale, qint6
         std::min<WideInt>({count, WideInt(sourceLimit) - source, ceilDiv(limit - origin, s)});
     if (first >= last)
         return {};
-    return {qint64(first), qint64(last), qint64(origin + first * s)};
+    return {std::int64_t(first), std::int64_t(last), std::int64_t(origin + first * s)};
 }
 
-qsizetype DemoPainter::rowOffset(qint64 y) const
+std::ptrdiff_t DemoPainter::rowOffset(std::int64_t y) const
 {
-    const qint64 fileRow = m_header.topDown ? y : m_header.height - 1 - y;
+    const std::int64_t fileRow = m_header.topDown ? y : m_header.height - 1 - y;
     return geo::kPixelOffset + m_header.stride * fileRow;
 }
 
 // The bytes in runs: before the portrait block, in one of its rows, between
 // its rows, after it; each run in one palette.
-void DemoPainter::readColors(qsizetype offset, qint64 n, PixelRgb* colors) const
+void DemoPainter::readColors(std::ptrdiff_t offset, std::int64_t n, PixelRgb* colors) const
 {
-    const qsizetype end = offset + n;
+    const std::ptrdiff_t end = offset + n;
     while (offset < end) {
-        const qsizetype d = offset - m_blockBase;
-        qsizetype runEnd = end;
-        quint8 nibble = m_spriteNibble;
+        const std::ptrdiff_t d = offset - m_blockBase;
+        std::ptrdiff_t runEnd = end;
+        std::uint8_t nibble = m_spriteNibble;
         if (d < 0) {
             runEnd = std::min(end, m_blockBase);
         } else if (d < kBlockSpan) {
-            const qsizetype column = d % geo::kRowStride;
+            const std::ptrdiff_t column = d % geo::kRowStride;
             if (column < geo::kPortraitBlockColumns) {
                 runEnd = std::min(end, offset + (geo::kPortraitBlockColumns - column));
                 nibble = m_portraitNibble;
@@ -158,27 +159,28 @@ void DemoPainter::readColors(qsizetype offset, qint64 n, PixelRgb* colors) const
             }
         }
         for (; offset < runEnd; ++offset)
-            *colors++ = m_colors[quint8((m_bytes[offset] & 0x0F) | nibble)];
+            *colors++ = m_colors[std::uint8_t((m_bytes[offset] & 0x0F) | nibble)];
     }
 }
 
-PixelRgb* DemoPainter::pictureRow(qint64 y) const
+PixelRgb* DemoPainter::pictureRow(std::int64_t y) const
 {
     return m_bits + m_stride * y;
 }
 
-void DemoPainter::drawBlockRow(const PixelRgb* colors, qint64 top, qint64 scale, const Span& cols)
+void DemoPainter::drawBlockRow(const PixelRgb* colors, std::int64_t top, std::int64_t scale,
+                               const Span& cols)
 {
-    const qint64 fromY = std::max<qint64>(top, 0);
-    const qint64 toY = std::min<qint64>(top + scale, m_visibleHeight);
-    const qint64 fromX = std::max<qint64>(cols.start, 0);
-    const qint64 toX =
-        std::min<qint64>(cols.start + (cols.last - cols.first) * scale, m_visibleWidth);
+    const std::int64_t fromY = std::max<std::int64_t>(top, 0);
+    const std::int64_t toY = std::min<std::int64_t>(top + scale, m_visibleHeight);
+    const std::int64_t fromX = std::max<std::int64_t>(cols.start, 0);
+    const std::int64_t toX =
+        std::min<std::int64_t>(cols.start + (cols.last - cols.first) * scale, m_visibleWidth);
     if (fromY >= toY || fromX >= toX)
         return;
-    const qint64 count = cols.last - cols.first;
+    const std::int64_t count = cols.last - cols.first;
     if (scale == 2 && cols.start == fromX && 2 * count == toX - fromX) {
-        for (qint64 y = fromY; y < toY; ++y)
+        for (std::int64_t y = fromY; y < toY; ++y)
             overlayDoubled(pictureRow(y) + fromX, colors, count);
         return;
     }
@@ -186,84 +188,91 @@ void DemoPainter::drawBlockRow(const PixelRgb* colors, qint64 top, qint64 scale,
     const PixelRgb* row = colors;
     if (scale > 1) {
         PixelRgb* wide = m_expanded.data();
-        qint64 left = cols.start - fromX;
-        const qint64 width = toX - fromX;
+        std::int64_t left = cols.start - fromX;
+        const std::int64_t width = toX - fromX;
         if (left == 0 && count * scale == width) {
             // No block cut by the picture's edges: the plain loop.
-            for (qint64 j = 0; j < count; ++j, wide += scale)
+            for (std::int64_t j = 0; j < count; ++j, wide += scale)
                 std::fill_n(wide, scale, colors[j]);
         } else {
-            for (qint64 j = 0; j < count; ++j, left += scale) {
-                const qint64 from = std::max<qint64>(left, 0);
-                const qint64 to = std::min<qint64>(left + scale, width);
+            for (std::int64_t j = 0; j < count; ++j, left += scale) {
+                const std::int64_t from = std::max<std::int64_t>(left, 0);
+                const std::int64_t to = std::min<std::int64_t>(left + scale, width);
                 if (to > from)
                     std::fill_n(wide + from, to - from, colors[j]);
             }
         }
         row = m_expanded.data();
     }
-    for (qint64 y = fromY; y < toY; ++y)
+    for (std::int64_t y = fromY; y < toY; ++y)
         overlayPixels(pictureRow(y) + fromX, row, toX - fromX);
 }
 
-DemoPainter::Blocks DemoPainter::copyBlocks(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height,
-                                            qint32 DestX, qint32 DestY, qint32 Scale) const
+DemoPainter::Blocks DemoPainter::copyBlocks(std::int32_t SrcX, std::int32_t SrcY,
+                                            std::int32_t Width, std::int32_t Height,
+                                            std::int32_t DestX, std::int32_t DestY,
+                                            std::int32_t Scale) const
 {
     if (Scale <= 0)
         return {};
-    const qint64 s = Scale;
+    const std::int64_t s = Scale;
     return {visibleBlocks(m_cellX + DestX, s, Width, m_visibleWidth, SrcX, m_header.width),
             visibleBlocks(m_cellY + DestY, s, Height, m_visibleHeight, SrcY, m_header.height), s};
 }
 
-DemoPainter::Blocks DemoPainter::portraitBlocks(qint32 DestX, qint32 DestY, qint32 Scale) const
+DemoPainter::Blocks DemoPainter::portraitBlocks(std::int32_t DestX, std::int32_t DestY,
+                                                std::int32_t Scale) const
 {
     constexpr int w = geo::kPortraitWidth;
     constexpr int h = geo::kPortraitHeight;
     if (Scale <= 0)
         return {};
-    const qint64 s = Scale;
+    const std::int64_t s = Scale;
     return {visibleBlocks(m_cellX + DestX, s, w, m_visibleWidth, 0, w),
             visibleBlocks(m_cellY + DestY, s, h, m_visibleHeight, 0, h), s};
 }
 
-qint64 DemoPainter::area(const Blocks& b) const
+std::int64_t DemoPainter::area(const Blocks& b) const
 {
     if (b.empty())
         return 0;
     const auto shown = [&b](const Span& span, int limit) {
-        const qint64 from = std::max<qint64>(span.start, 0);
-        const qint64 to = std::min<qint64>(span.start + (span.last - span.first) * b.scale, limit);
-        return std::max<qint64>(to - from, 0);
+        const std::int64_t from = std::max<std::int64_t>(span.start, 0);
+        const std::int64_t to =
+            std::min<std::int64_t>(span.start + (span.last - span.first) * b.scale, limit);
+        return std::max<std::int64_t>(to - from, 0);
     };
     return shown(b.cols, m_visibleWidth) * shown(b.rows, m_visibleHeight);
 }
 
-qint64 DemoPainter::copyArea(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX,
-                             qint32 DestY, qint32 Scale) const
+std::int64_t DemoPainter::copyArea(std::int32_t SrcX, std::int32_t SrcY, std::int32_t Width,
+                                   std::int32_t Height, std::int32_t DestX, std::int32_t DestY,
+                                   std::int32_t Scale) const
 {
     return area(copyBlocks(SrcX, SrcY, Width, Height, DestX, DestY, Scale));
 }
 
-qint64 DemoPainter::portraitArea(qint32 DestX, qint32 DestY, qint32 Scale) const
+std::int64_t DemoPainter::portraitArea(std::int32_t DestX, std::int32_t DestY,
+                                       std::int32_t Scale) const
 {
     return area(portraitBlocks(DestX, DestY, Scale));
 }
 
-void DemoPainter::drawCopy(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX,
-                           qint32 DestY, qint32 Scale)
+void DemoPainter::drawCopy(std::int32_t SrcX, std::int32_t SrcY, std::int32_t Width,
+                           std::int32_t Height, std::int32_t DestX, std::int32_t DestY,
+                           std::int32_t Scale)
 {
     const Blocks b = copyBlocks(SrcX, SrcY, Width, Height, DestX, DestY, Scale);
     if (b.empty())
         return;
     PixelRgb* colors = m_rowColors.data();
-    for (qint64 i = b.rows.first; i < b.rows.last; ++i) {
+    for (std::int64_t i = b.rows.first; i < b.rows.last; ++i) {
         readColors(rowOffset(SrcY + i) + SrcX + b.cols.first, b.cols.last - b.cols.first, colors);
         drawBlockRow(colors, b.rows.start + (i - b.rows.first) * b.scale, b.scale, b.cols);
     }
 }
 
-void DemoPainter::drawPortrait(qint32 DestX, qint32 DestY, qint32 Scale)
+void DemoPainter::drawPortrait(std::int32_t DestX, std::int32_t DestY, std::int32_t Scale)
 {
     constexpr int w = geo::kPortraitWidth;
     constexpr int h = geo::kPortraitHeight;
@@ -290,7 +299,7 @@ void DemoPainter::drawPortrait(qint32 DestX, qint32 DestY, qint32 Scale)
         }
     }
     // The copy is opaque: no scratch colour is 0.
-    for (qint64 i = b.rows.first; i < b.rows.last; ++i)
+    for (std::int64_t i = b.rows.first; i < b.rows.last; ++i)
         drawBlockRow(scratch.data() + w * i + b.cols.first,
                      b.rows.start + (i - b.rows.first) * b.scale, b.scale, b.cols);
 }

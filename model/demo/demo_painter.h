@@ -13,7 +13,6 @@
 #include "model/io/picture.h"
 #include "model/sheet/sheet_format.h"
 
-#include <QSize>
 #include <array>
 #include <vector>
 
@@ -26,7 +25,7 @@ __extension__ typedef __int128 WideInt;
 inline constexpr PixelRgb kDemoWhite = 0xFFFFFFFFu;
 
 // Sets n pixels to color.
-void fillPixels(PixelRgb* pixels, qint64 n, PixelRgb color);
+void fillPixels(PixelRgb* pixels, std::int64_t n, PixelRgb color);
 
 // Colours of the 256 byte values; 0 marks the transparent key.
 using DemoColors = std::array<PixelRgb, 256>;
@@ -36,8 +35,8 @@ class DemoPainter
 public:
     // demoBytes: the demo copy of the document, checked as a sheet by header.
     // visible: the top-left part of picture that shows the canvas.
-    DemoPainter(Picture& picture, QSize visible, const quint8* demoBytes, const SheetHeader& header,
-                const DemoColors& colors);
+    DemoPainter(Picture& picture, PictureSize visible, const std::uint8_t* demoBytes,
+                const SheetHeader& header, const DemoColors& colors);
 
     // Starts a pass: the demo copy is read in sprite palette spritePalette and
     // its portrait block (new layout, or old when oldPortraitLayout) in
@@ -49,26 +48,27 @@ public:
     // The Width × Height block at (SrcX, SrcY) of the sheet, each pixel as a
     // Scale × Scale square at (DestX, DestY) of the cell. Key-coloured pixels
     // and pixels outside the sheet are skipped.
-    void drawCopy(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX, qint32 DestY,
-                  qint32 Scale);
+    void drawCopy(std::int32_t SrcX, std::int32_t SrcY, std::int32_t Width, std::int32_t Height,
+                  std::int32_t DestX, std::int32_t DestY, std::int32_t Scale);
     // The portrait block (x 80..127, y 456..487 of the sheet) turned a quarter
     // turn anticlockwise into an upright 32 × 48 picture, drawn opaquely at
     // (DestX, DestY) of the cell, Scale times enlarged. Its key-coloured
     // pixels, and those outside the sheet, show white.
-    void drawPortrait(qint32 DestX, qint32 DestY, qint32 Scale);
+    void drawPortrait(std::int32_t DestX, std::int32_t DestY, std::int32_t Scale);
 
     // How many picture pixels drawCopy and Portrait with these values would
     // touch in the current cell: the work they do.
-    qint64 copyArea(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX,
-                    qint32 DestY, qint32 Scale) const;
-    qint64 portraitArea(qint32 DestX, qint32 DestY, qint32 Scale) const;
+    std::int64_t copyArea(std::int32_t SrcX, std::int32_t SrcY, std::int32_t Width,
+                          std::int32_t Height, std::int32_t DestX, std::int32_t DestY,
+                          std::int32_t Scale) const;
+    std::int64_t portraitArea(std::int32_t DestX, std::int32_t DestY, std::int32_t Scale) const;
 
 private:
     struct Span
     {
-        qint64 first = 0; // first block index shown
-        qint64 last = 0;  // one past the last
-        qint64 start = 0; // picture coordinate where block `first` begins (may be < 0)
+        std::int64_t first = 0; // first block index shown
+        std::int64_t last = 0;  // one past the last
+        std::int64_t start = 0; // picture coordinate where block `first` begins (may be < 0)
 
         bool empty() const { return first >= last; }
     };
@@ -77,40 +77,41 @@ private:
     {
         Span cols;
         Span rows;
-        qint64 scale = 0;
+        std::int64_t scale = 0;
 
         bool empty() const { return scale <= 0 || cols.empty() || rows.empty(); }
     };
-    Blocks copyBlocks(qint32 SrcX, qint32 SrcY, qint32 Width, qint32 Height, qint32 DestX,
-                      qint32 DestY, qint32 Scale) const;
-    Blocks portraitBlocks(qint32 DestX, qint32 DestY, qint32 Scale) const;
+    Blocks copyBlocks(std::int32_t SrcX, std::int32_t SrcY, std::int32_t Width, std::int32_t Height,
+                      std::int32_t DestX, std::int32_t DestY, std::int32_t Scale) const;
+    Blocks portraitBlocks(std::int32_t DestX, std::int32_t DestY, std::int32_t Scale) const;
     // The picture pixels that the blocks cover within the visible part.
-    qint64 area(const Blocks& b) const;
+    std::int64_t area(const Blocks& b) const;
     // The blocks t in [0, count) of size scale from origin that meet [0, limit)
     // and whose source index source + t lies in [0, sourceLimit).
-    static Span visibleBlocks(WideInt origin, qint64 scale, qint64 count, int limit, qint64 source,
-                              qint64 sourceLimit);
+    static Span visibleBlocks(WideInt origin, std::int64_t scale, std::int64_t count, int limit,
+                              std::int64_t source, std::int64_t sourceLimit);
     // File offset of the first pixel byte of sheet row y (top-down).
-    qsizetype rowOffset(qint64 y) const;
+    std::ptrdiff_t rowOffset(std::int64_t y) const;
     // The colours of the n pixel bytes from offset on, as the pass recolours them.
-    void readColors(qsizetype offset, qint64 n, PixelRgb* colors) const;
-    PixelRgb* pictureRow(qint64 y) const;
+    void readColors(std::ptrdiff_t offset, std::int64_t n, PixelRgb* colors) const;
+    PixelRgb* pictureRow(std::int64_t y) const;
     // Draws blocks cols.first .. cols.last - 1 of one block row whose top is at
     // top, block j in colors[j - cols.first]; colour 0 is skipped.
-    void drawBlockRow(const PixelRgb* colors, qint64 top, qint64 scale, const Span& cols);
+    void drawBlockRow(const PixelRgb* colors, std::int64_t top, std::int64_t scale,
+                      const Span& cols);
 
     PixelRgb* m_bits;
-    qsizetype m_stride;
+    std::ptrdiff_t m_stride;
     int m_visibleWidth;
     int m_visibleHeight;
-    const quint8* m_bytes;
+    const std::uint8_t* m_bytes;
     SheetHeader m_header;
     const DemoColors& m_colors;
     std::vector<PixelRgb> m_rowColors; // one source row's colours
     std::vector<PixelRgb> m_expanded;  // one picture row of enlarged blocks
-    quint8 m_spriteNibble = 0;
-    quint8 m_portraitNibble = 0;
-    qsizetype m_blockBase = 0;
+    std::uint8_t m_spriteNibble = 0;
+    std::uint8_t m_portraitNibble = 0;
+    std::ptrdiff_t m_blockBase = 0;
     WideInt m_cellX = 0;
     WideInt m_cellY = 0;
 };

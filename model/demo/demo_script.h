@@ -6,8 +6,9 @@
 
 #include "model/palette/color_value.h"
 
-#include <QtGlobal>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 namespace huevane {
 
@@ -15,16 +16,16 @@ inline constexpr int kCommandTableSize = 2048;
 inline constexpr int kCommandValueCount = 7;
 
 // Record kinds of the command table.
-inline constexpr qint32 kNoCommand = 0;
-inline constexpr qint32 kCopyCommand = 1;
-inline constexpr qint32 kPortraitCommand = 2;
+inline constexpr std::int32_t kNoCommand = 0;
+inline constexpr std::int32_t kCopyCommand = 1;
+inline constexpr std::int32_t kPortraitCommand = 2;
 
 // One record: a kind and seven values (fields 1..7 of the record; a Copy uses
 // SrcX, SrcY, Width, Height, DestX, DestY, Scale, a Portrait DestX, DestY, Scale).
 struct ScriptCommand
 {
-    qint32 kind = kNoCommand;
-    std::array<qint32, kCommandValueCount> values{};
+    std::int32_t kind = kNoCommand;
+    std::array<std::int32_t, kCommandValueCount> values{};
 
     bool operator==(const ScriptCommand&) const = default;
 };
@@ -38,11 +39,11 @@ struct DemoScript
     CommandRecords commands{};
     int commandCount = 0;
 
-    quint8 columns = 1;  // cells per row
-    qint32 xPadding = 2; // gap between neighbouring cells, pixels
-    qint32 yPadding = 2;
+    std::uint8_t columns = 1;  // cells per row
+    std::int32_t xPadding = 2; // gap between neighbouring cells, pixels
+    std::int32_t yPadding = 2;
     ColorValue backgroundColor = 0;
-    qint32 paletteLimit = 10; // most cells the picture may have
+    std::int32_t paletteLimit = 10; // most cells the picture may have
 
     bool operator==(const DemoScript&) const = default;
 };

@@ -35,7 +35,8 @@ QString folderKey(const QString& folder)
     struct stat info = {};
     if (::stat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
         return QString();
-    return QString::number(quint64(info.st_dev)) + u':' + QString::number(quint64(info.st_ino));
+    return QString::number(std::uint64_t(info.st_dev)) + u':' +
+           QString::number(std::uint64_t(info.st_ino));
 #else
     const QFileInfo info(folder);
     return info.isDir() ? info.canonicalFilePath() : QString();
@@ -67,7 +68,7 @@ private:
     const ScriptSearchLimits m_limits;
     ScriptSearch m_result;
     QSet<QString> m_searched;
-    qsizetype m_taken = 0;
+    std::ptrdiff_t m_taken = 0;
 };
 
 bool Search::take()
@@ -123,7 +124,7 @@ QString ScriptSearch::cutNotice(const ScriptSearchLimits& limits) const
     QStringList why;
     if (tooMany)
         why << QStringLiteral("the search stops after %1 scripts and folders")
-                   .arg(groupedNumber(limits.maxEntries));
+                   .arg(QString::fromStdString(groupedNumber(limits.maxEntries)));
     if (tooDeep)
         why << QStringLiteral("folders more than %1 levels down are not searched")
                    .arg(limits.maxDepth);

@@ -24,7 +24,7 @@ struct ScriptEntry
 struct ScriptSearchLimits
 {
     int maxDepth = 64;
-    qsizetype maxEntries = 50000;
+    std::ptrdiff_t maxEntries = 50000;
 };
 
 struct ScriptSearch

@@ -3,89 +3,105 @@
 #include "model/huevane_error.h"
 #include "model/io/file_name.h"
 #include "model/io/safe_file.h"
+#include "model/io/utf8.h"
 #include "model/sheet/sheet_format.h"
 
-#include <QDir>
 #include <limits>
 
 namespace huevane {
 
 namespace {
 
-constexpr qint64 kDecimalLimit = std::numeric_limits<qint32>::max();
-constexpr qint64 kHexLimit = std::numeric_limits<quint32>::max();
+constexpr std::int64_t kDecimalLimit = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kHexLimit = std::numeric_limits<std::uint32_t>::max();
 // Longer texts are cut in messages: a run of a million digits is no use in a message box.
-constexpr qsizetype kShownTextLength = 64;
+constexpr std::size_t kShownTextLength = 64;
 
-[[noreturn]] void invalidInteger(const QString& text)
+[[noreturn]] void invalidInteger(const std::string& text)
 {
-    throw HuevaneError(QStringLiteral("'%1' is not a valid integer value")
-                           .arg(HuevaneError::shortened(text, kShownTextLength)));
+    throw HuevaneError("'" + HuevaneError::shortened(text, kShownTextLength) +
+                       "' is not a valid integer value");
 }
 
-int digitValue(QChar ch, int base)
+int digitValue(char c, int base)
 {
-    const char16_t c = ch.unicode();
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (base == 16 && c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (base == 16 && c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (base == 16 && c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (base == 16 && c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
+}
+
+// The length of the character that starts at text[i], text being UTF-8.
+std::size_t characterLength(std::string_view text, std::size_t i)
+{
+    char32_t code = 0;
+    const int n = utf8::sequenceLength(text, i, code);
+    return n > 0 ? std::size_t(n) : 1;
 }
 
 // The colour value of a "Background(" number written RRGGBB: red and blue
 // bytes swapped. Only the low 24 bits count.
-ColorValue backgroundColor(qint32 v)
+ColorValue backgroundColor(std::int32_t v)
 {
-    const quint32 rgb = quint32(v) & 0xFFFFFFu;
+    const std::uint32_t rgb = std::uint32_t(v) & 0xFFFFFFu;
     return ((rgb >> 16) & 0xFFu) | (rgb & 0xFF00u) | ((rgb & 0xFFu) << 16);
 }
 
 } // namespace
 
-DemoScript parseScript(const QString& path)
+DemoScript parseScript(const std::string& path)
 {
-    if (!fileExists(path)) {
-        throw HuevaneError(
-            QStringLiteral("File not found: \"%1\"").arg(QDir::toNativeSeparators(path)));
-    }
+    if (!fileExists(path))
+        throw HuevaneError("File not found: \"" + path + "\"");
     // Read whole: the file is closed before the first line is looked at.
     return parseScriptText(readWholeFile(path, ScriptParser::kMaxScriptSize));
 }
 
-DemoScript parseScriptText(const QByteArray& bytes)
+DemoScript parseScriptText(std::span<const std::uint8_t> bytes)
 {
     DemoScript script;
     ScriptParser(script).parse(bytes);
     return script;
 }
 
-void ScriptParser::parse(const QByteArray& bytes)
+DemoScript parseScriptText(std::string_view text)
+{
+    return parseScriptText(std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void ScriptParser::parse(std::span<const std::uint8_t> bytes)
 {
     m_script = DemoScript();
-    if (bytes.size() > kMaxScriptSize) {
-        throw HuevaneError(QStringLiteral("The script has %1 bytes, more than the %2 a script "
-                                          "may have.")
-                               .arg(groupedNumber(bytes.size()), groupedNumber(kMaxScriptSize)));
+    if (std::int64_t(bytes.size()) > kMaxScriptSize) {
+        throw HuevaneError("The script has " + groupedNumber(std::int64_t(bytes.size())) +
+                           " bytes, more than the " + groupedNumber(kMaxScriptSize) +
+                           " a script may have.");
     }
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    // A byte that is not UTF-8 reads as U+FFFD.
+    std::string text = utf8::replacingInvalid(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.erase(0, 3);
 
-    const qsizetype n = text.size();
-    qsizetype start = 0;
+    const std::size_t n = text.size();
+    std::size_t start = 0;
     m_lineNumber = 0;
     while (start < n) {
-        qsizetype end = start;
-        while (end < n && text[end] != u'\n' && text[end] != u'\r')
+        std::size_t end = start;
+        while (end < n && text[end] != '\n' && text[end] != '\r')
             ++end;
         ++m_lineNumber;
-        m_line = text.mid(start, end - start);
-        m_line.remove(QLatin1Char(' '));
+        m_line.clear();
+        for (std::size_t i = start; i < end; ++i) {
+            if (text[i] != ' ')
+                m_line += text[i];
+        }
         parseLine();
-        if (end < n && text[end] == u'\r' && end + 1 < n && text[end + 1] == u'\n')
+        if (end < n && text[end] == '\r' && end + 1 < n && text[end + 1] == '\n')
             ++end;
         start = end + 1;
     }
@@ -93,26 +109,23 @@ void ScriptParser::parse(const QByteArray& bytes)
 
 void ScriptParser::parseLine()
 {
-    const auto begins = [this](const char* keyword) {
-        return m_line.startsWith(QLatin1String(keyword));
-    };
+    const auto begins = [this](const char* keyword) { return m_line.starts_with(keyword); };
     if (begins("//"))
         return;
     const bool portrait = begins("Portrait(");
     if (portrait || begins("Copy(")) {
         const int index = m_script.commandCount;
         if (index >= kCommandTableSize) {
-            throw HuevaneError(QStringLiteral("Line %1 is command line %2 of the script, and a "
-                                              "script may have at most %3 command lines.")
-                                   .arg(groupedNumber(m_lineNumber),
-                                        groupedNumber(kCommandTableSize + 1),
-                                        groupedNumber(kCommandTableSize)));
+            throw HuevaneError("Line " + groupedNumber(m_lineNumber) + " is command line " +
+                               groupedNumber(kCommandTableSize + 1) +
+                               " of the script, and a script may have at most " +
+                               groupedNumber(kCommandTableSize) + " command lines.");
         }
         m_script.commands[index].kind = portrait ? kPortraitCommand : kCopyCommand;
         storeCommandValues(index);
         m_script.commandCount = index + 1;
     } else if (begins("Col(")) {
-        m_script.columns = quint8(decimalArgument() & 0xFF);
+        m_script.columns = std::uint8_t(decimalArgument() & 0xFF);
     } else if (begins("XPadding(")) {
         m_script.xPadding = decimalArgument();
     } else if (begins("YPadding(")) {
@@ -124,49 +137,48 @@ void ScriptParser::parseLine()
     }
 }
 
-qsizetype ScriptParser::argumentStart() const
+std::size_t ScriptParser::argumentStart() const
 {
-    return m_line.indexOf(QLatin1Char('(')) + 1;
+    return m_line.find('(') + 1;
 }
 
 void ScriptParser::missingParenthesis() const
 {
-    throw HuevaneError(QStringLiteral("Line %1 of the script has no \")\" after its \"(\".")
-                           .arg(groupedNumber(m_lineNumber)));
+    throw HuevaneError("Line " + groupedNumber(m_lineNumber) +
+                       " of the script has no \")\" after its \"(\".");
 }
 
-qint32 ScriptParser::decimalArgument()
+std::int32_t ScriptParser::decimalArgument()
 {
-    return qint32(readNumber(10, kDecimalLimit, QString()));
+    return std::int32_t(readNumber(10, kDecimalLimit, ""));
 }
 
-qint32 ScriptParser::hexArgument()
+std::int32_t ScriptParser::hexArgument()
 {
-    return qint32(quint32(readNumber(16, kHexLimit, QStringLiteral("$"))));
+    return std::int32_t(std::uint32_t(readNumber(16, kHexLimit, "$")));
 }
 
 // The text is converted after every character, so every beginning of the
 // argument must be a number: the first character that breaks this is named in
 // the message together with what came before it.
-qint64 ScriptParser::readNumber(int base, qint64 limit, const QString& prefix)
+std::int64_t ScriptParser::readNumber(int base, std::int64_t limit, std::string_view prefix)
 {
-    QString text = prefix;
-    qint64 value = 0;
-    const qsizetype n = m_line.size();
-    for (qsizetype i = argumentStart(); i < n; ++i) {
-        const QChar ch = m_line[i];
-        if (ch == u')') {
+    std::string text(prefix);
+    std::int64_t value = 0;
+    const std::size_t n = m_line.size();
+    for (std::size_t i = argumentStart(); i < n; ++i) {
+        const char ch = m_line[i];
+        if (ch == ')') {
             if (text.size() == prefix.size())
                 invalidInteger(text);
             return value;
         }
-        text += ch;
         const int digit = digitValue(ch, base);
         if (digit < 0) {
-            if (ch.isHighSurrogate() && i + 1 < n && m_line[i + 1].isLowSurrogate())
-                text += m_line[i + 1];
+            text.append(m_line, i, characterLength(m_line, i));
             invalidInteger(text);
         }
+        text += ch;
         value = value * base + digit;
         if (value > limit)
             invalidInteger(text);
@@ -176,16 +188,16 @@ qint64 ScriptParser::readNumber(int base, qint64 limit, const QString& prefix)
 
 void ScriptParser::storeCommandValues(int index)
 {
-    QString digits;
+    std::string digits;
     int field = 1;
-    const qsizetype n = m_line.size();
-    for (qsizetype i = argumentStart(); i < n; ++i) {
-        const QChar ch = m_line[i];
-        if (ch.unicode() >= u'0' && ch.unicode() <= u'9') {
+    const std::size_t n = m_line.size();
+    for (std::size_t i = argumentStart(); i < n; ++i) {
+        const char ch = m_line[i];
+        if (ch >= '0' && ch <= '9') {
             digits += ch;
-        } else if (ch == u',' || ch == u')') {
+        } else if (ch == ',' || ch == ')') {
             storeValue(index, field++, digits);
-            if (ch == u')')
+            if (ch == ')')
                 return;
             digits.clear();
         }
@@ -193,18 +205,18 @@ void ScriptParser::storeCommandValues(int index)
     missingParenthesis();
 }
 
-void ScriptParser::storeValue(int index, int field, const QString& digits)
+void ScriptParser::storeValue(int index, int field, const std::string& digits)
 {
-    qint64 value = 0;
-    for (const QChar ch : digits) {
-        value = value * 10 + (ch.unicode() - u'0');
+    std::int64_t value = 0;
+    for (const char ch : digits) {
+        value = value * 10 + (ch - '0');
         if (value > kDecimalLimit)
             invalidInteger(digits);
     }
-    if (digits.isEmpty())
+    if (digits.empty())
         invalidInteger(digits);
     if (field <= kCommandValueCount)
-        m_script.commands[index].values[field - 1] = qint32(value);
+        m_script.commands[index].values[field - 1] = std::int32_t(value);
 }
 
 } // namespace huevane

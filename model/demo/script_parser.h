@@ -9,19 +9,23 @@
 
 #include "model/demo/demo_script.h"
 
-#include <QByteArray>
-#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace huevane {
 
 // Reads a script file whole (at most ScriptParser::kMaxScriptSize bytes) and
 // parses it. A missing file gives "File not found" with the path. Throws
 // HuevaneError.
-DemoScript parseScript(const QString& path);
+DemoScript parseScript(const std::string& path);
 
 // Parses a script held in memory: UTF-8 text, lines ending in LF, CR LF or
 // CR; a UTF-8 byte-order mark at the start is skipped. Throws HuevaneError.
-DemoScript parseScriptText(const QByteArray& bytes);
+DemoScript parseScriptText(std::span<const std::uint8_t> bytes);
+DemoScript parseScriptText(std::string_view text);
 
 // The parser of one script. m_line holds the line being examined, with its
 // spaces removed; decimalArgument, hexArgument and storeCommandValues read the argument that
@@ -30,32 +34,32 @@ class ScriptParser
 {
 public:
     // No script may be larger: 16 MiB, far more than 2,048 command lines need.
-    static constexpr qint64 kMaxScriptSize = 16 * 1024 * 1024;
+    static constexpr std::int64_t kMaxScriptSize = 16 * 1024 * 1024;
 
     explicit ScriptParser(DemoScript& script) : m_script(script) {}
 
     // Resets the script to its defaults and fills it from text.
-    void parse(const QByteArray& bytes);
+    void parse(std::span<const std::uint8_t> bytes);
 
 private:
     void parseLine();
     // The decimal argument of a setting: digits only, at most 2,147,483,647.
-    qint32 decimalArgument();
+    std::int32_t decimalArgument();
     // The hexadecimal argument of "Background(": at most FFFFFFFF, values from
     // 80000000 on giving the negative number of the same 32 bits.
-    qint32 hexArgument();
+    std::int32_t hexArgument();
     // Stores the comma-separated values of a command line into fields 1, 2, 3,
     // ... of record index; within a value only the digits count. Values beyond
     // the seventh are checked but not stored.
     void storeCommandValues(int index);
 
-    qint64 readNumber(int base, qint64 limit, const QString& prefix);
-    void storeValue(int index, int field, const QString& digits);
-    qsizetype argumentStart() const;
+    std::int64_t readNumber(int base, std::int64_t limit, std::string_view prefix);
+    void storeValue(int index, int field, const std::string& digits);
+    std::size_t argumentStart() const;
     [[noreturn]] void missingParenthesis() const;
 
     DemoScript& m_script;
-    QString m_line;
+    std::string m_line;
     int m_lineNumber = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -114,7 +115,7 @@ void putHeaders(char* h, int width, int height, std::int64_t imageSize, int reso
 
 void writeBmp(const Picture& picture, ByteSink& sink)
 {
-    Q_ASSERT(!picture.isNull());
+    assert(!picture.isNull());
     const int width = picture.width();
     const int height = picture.height();
     const std::int64_t rowBytes = (std::int64_t(width) * 3 + 3) & ~std::int64_t(3);

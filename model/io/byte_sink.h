@@ -1,11 +1,13 @@
 #pragma once
 
-// Where an encoder puts the bytes it makes, piece by piece in file order: a
-// QByteArray in memory, or a file that is being saved (SafeFileWriter), so
+// Where an encoder puts the bytes it makes, piece by piece in file order: bytes in
+// memory, or a file that is being saved (SafeFileWriter), so
 // that a large picture never needs to be held whole a second time.
 
-#include <QByteArray>
-#include <QtGlobal>
+#include "model/io/bytes.h"
+
+#include <cstddef>
+#include <cstdint>
 
 namespace huevane {
 
@@ -14,23 +16,27 @@ class ByteSink
 public:
     virtual ~ByteSink() = default;
     // Appends n bytes. Throws HuevaneError when they cannot be written.
-    virtual void write(const char* data, qsizetype n) = 0;
+    virtual void write(const char* data, std::ptrdiff_t n) = 0;
     // The encoder expects to write about n bytes in all; a sink may prepare.
-    virtual void expect(qint64 n) { Q_UNUSED(n); }
+    virtual void expect(std::int64_t) {}
 };
 
-// Collects the bytes in a QByteArray.
+// Collects the bytes in memory.
 class ByteArraySink : public ByteSink
 {
 public:
-    void write(const char* data, qsizetype n) override { m_bytes.append(data, n); }
-    void expect(qint64 n) override { m_bytes.reserve(qsizetype(n)); }
+    void write(const char* data, std::ptrdiff_t n) override
+    {
+        const auto* from = reinterpret_cast<const std::uint8_t*>(data);
+        m_bytes.insert(m_bytes.end(), from, from + n);
+    }
+    void expect(std::int64_t n) override { m_bytes.reserve(std::size_t(n)); }
 
-    const QByteArray& bytes() const { return m_bytes; }
-    QByteArray take() { return std::move(m_bytes); }
+    const Bytes& bytes() const { return m_bytes; }
+    Bytes take() { return std::move(m_bytes); }
 
 private:
-    QByteArray m_bytes;
+    Bytes m_bytes;
 };
 
 } // namespace huevane

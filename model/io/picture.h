@@ -3,18 +3,27 @@
 // A picture of the model: width × height pixels of 32 bits, 0xFFRRGGBB (the
 // layout of Qt's QRgb), stored row after row from the top without padding,
 // and its resolution in dots per metre. The composer draws into it, the BMP
-// and PNG writers encode it, and the window shows it in a QImage
-// (Format_RGB32) that shares its pixels.
+// and PNG writers encode it, and the window shows it in an image of
+// 32-bit pixels that shares them.
 
 #include "model/palette/color_value.h"
 
-#include <QSize>
-#include <QtGlobal>
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
 namespace huevane {
+
+// A size in pixels, width × height.
+struct PictureSize
+{
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PictureSize&) const = default;
+};
 
 class Picture
 {
@@ -53,15 +62,15 @@ public:
     bool isNull() const { return m_width == 0 || m_height == 0; }
     int width() const { return m_width; }
     int height() const { return m_height; }
-    QSize size() const { return {m_width, m_height}; }
+    PictureSize size() const { return {m_width, m_height}; }
     int dotsPerMeter() const { return m_dotsPerMeter; }
-    qint64 pixelCount() const { return qint64(m_width) * m_height; }
-    qint64 byteCount() const { return pixelCount() * qint64(sizeof(PixelRgb)); }
+    std::int64_t pixelCount() const { return std::int64_t(m_width) * m_height; }
+    std::int64_t byteCount() const { return pixelCount() * std::int64_t(sizeof(PixelRgb)); }
 
     PixelRgb* bits() { return m_pixels.get(); }
     const PixelRgb* bits() const { return m_pixels.get(); }
-    PixelRgb* row(int y) { return m_pixels.get() + qint64(m_width) * y; }
-    const PixelRgb* row(int y) const { return m_pixels.get() + qint64(m_width) * y; }
+    PixelRgb* row(int y) { return m_pixels.get() + std::int64_t(m_width) * y; }
+    const PixelRgb* row(int y) const { return m_pixels.get() + std::int64_t(m_width) * y; }
     PixelRgb pixel(int x, int y) const { return row(y)[x]; }
     void setPixel(int x, int y, PixelRgb rgb) { row(y)[x] = rgb; }
 

@@ -147,7 +147,7 @@ bool writeDeflatedPng(const Picture& picture, ColorIndex& index, ByteSink& sink)
     sink.expect(std::int64_t(file.size()));
     for (std::size_t done = 0; done < file.size(); done += kPieceBytes) {
         sink.write(reinterpret_cast<const char*>(file.data() + done),
-                   qsizetype(std::min(kPieceBytes, file.size() - done)));
+                   std::ptrdiff_t(std::min(kPieceBytes, file.size() - done)));
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "model/io/png_deflated.h"
 
 #include <array>
+#include <cassert>
 #include <exception>
 #include <memory>
 #include <spng.h>
@@ -31,7 +32,7 @@ int writeToSink(spng_ctx*, void* user, void* data, size_t length)
 {
     auto* output = static_cast<Output*>(user);
     try {
-        output->sink->write(static_cast<const char*>(data), qsizetype(length));
+        output->sink->write(static_cast<const char*>(data), std::ptrdiff_t(length));
     } catch (...) {
         output->failure = std::current_exception();
         return SPNG_IO_ERROR;
@@ -43,17 +44,15 @@ int writeToSink(spng_ctx*, void* user, void* data, size_t length)
 {
     if (output.failure)
         std::rethrow_exception(output.failure);
-    throw HuevaneError(QStringLiteral("The demo picture of %1 × %2 pixels could not be "
-                                      "encoded as PNG.")
-                           .arg(picture.width())
-                           .arg(picture.height()));
+    throw HuevaneError("The demo picture of " + std::to_string(picture.width()) + " × " +
+                       std::to_string(picture.height()) + " pixels could not be encoded as PNG.");
 }
 
 } // namespace
 
 void writePng(const Picture& picture, ByteSink& sink)
 {
-    Q_ASSERT(!picture.isNull());
+    assert(!picture.isNull());
     if (auto index = std::make_unique<ColorIndex>(); writeDeflatedPng(picture, *index, sink))
         return;
     const auto index = std::make_unique<ColorIndex>();
@@ -66,8 +65,8 @@ void writePng(const Picture& picture, ByteSink& sink)
         encodingFailed(picture, output);
 
     spng_ihdr ihdr{};
-    ihdr.width = quint32(picture.width());
-    ihdr.height = quint32(picture.height());
+    ihdr.width = std::uint32_t(picture.width());
+    ihdr.height = std::uint32_t(picture.height());
     ihdr.bit_depth = 8;
     ihdr.color_type = indexed ? SPNG_COLOR_TYPE_INDEXED : SPNG_COLOR_TYPE_TRUECOLOR;
     int status = spng_set_png_stream(c, writeToSink, &output);
@@ -75,15 +74,17 @@ void writePng(const Picture& picture, ByteSink& sink)
         status = spng_set_ihdr(c, &ihdr);
     if (status == 0 && indexed) {
         spng_plte plte{};
-        plte.n_entries = quint32(index->count());
+        plte.n_entries = std::uint32_t(index->count());
         for (int i = 0; i < index->count(); ++i) {
             const PixelRgb rgb = index->color(i);
-            plte.entries[i] = {quint8(rgb >> 16), quint8(rgb >> 8), quint8(rgb), 0xFF};
+            plte.entries[i] = {std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb),
+                               0xFF};
         }
         status = spng_set_plte(c, &plte);
     }
     if (status == 0 && picture.dotsPerMeter() > 0) {
-        spng_phys phys{quint32(picture.dotsPerMeter()), quint32(picture.dotsPerMeter()), 1};
+        spng_phys phys{std::uint32_t(picture.dotsPerMeter()), std::uint32_t(picture.dotsPerMeter()),
+                       1};
         status = spng_set_phys(c, &phys);
     }
     // Speed over size: the fastest deflate level; no filters for indexed
@@ -101,13 +102,13 @@ void writePng(const Picture& picture, ByteSink& sink)
         encodingFailed(picture, output);
 
     const int width = picture.width();
-    std::vector<quint8> line(size_t(width) * (indexed ? 1 : 3));
+    std::vector<std::uint8_t> line(size_t(width) * (indexed ? 1 : 3));
     for (int y = 0; y < picture.height(); ++y) {
         const PixelRgb* pixel = picture.row(y);
-        quint8* out = line.data();
+        std::uint8_t* out = line.data();
         if (indexed) {
             PixelRgb last = 0;
-            quint8 lastIndex = 0;
+            std::uint8_t lastIndex = 0;
             for (int x = 0; x < width; ++x) {
                 if (pixel[x] != last) {
                     last = pixel[x];
@@ -117,9 +118,9 @@ void writePng(const Picture& picture, ByteSink& sink)
             }
         } else {
             for (int x = 0; x < width; ++x, out += 3) {
-                out[0] = quint8(pixel[x] >> 16);
-                out[1] = quint8(pixel[x] >> 8);
-                out[2] = quint8(pixel[x]);
+                out[0] = std::uint8_t(pixel[x] >> 16);
+                out[1] = std::uint8_t(pixel[x] >> 8);
+                out[2] = std::uint8_t(pixel[x]);
             }
         }
         status = spng_encode_row(c, line.data(), line.size());

@@ -5,91 +5,68 @@
 #include "model/io/stale_temporaries.h"
 #include "model/sheet/sheet_format.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
-#include <QSaveFile>
-
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-
-#if defined(Q_OS_LINUX)
 #include <fcntl.h>
+#include <random>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace huevane {
 
 namespace {
 
-[[noreturn]] void cannotSave(const QString& path, const QString& reason)
+[[noreturn]] void cannotSave(const std::string& path, const std::string& reason)
 {
-    throw HuevaneError(
-        QStringLiteral("Cannot save \"%1\": %2.").arg(QDir::toNativeSeparators(path), reason));
+    throw HuevaneError("Cannot save \"" + path + "\": " + reason + ".");
 }
-
-} // namespace
-
-#if defined(Q_OS_LINUX)
-
-namespace {
 
 // Tries before a save gives up finding a free temporary name.
 constexpr int kNameAttempts = 100;
 // Pieces smaller than this are gathered into one write of the file.
-constexpr qsizetype kGatherSize = 256 * 1024;
+constexpr std::ptrdiff_t kGatherSize = 256 * 1024;
 // Pieces of at least this size that no gathered bytes precede are written as
 // they come.
-constexpr qsizetype kDirectSize = 16 * 1024;
+constexpr std::ptrdiff_t kDirectSize = 16 * 1024;
 
 // ".huevane-", the process number, "-" and ten random letters or digits: at
 // most 31 bytes, whatever the target. The number tells a later run whose
 // temporary a leftover is (model/io/stale_temporaries.h).
-QString randomTemporaryName()
+std::string randomTemporaryName()
 {
     static constexpr char kSymbols[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    // One draw from the system's generator gives all ten (36^10 < 2^64). The
-    // global generator would first seed itself with 2.5 KB of the system's
-    // randomness, which costs more than the rest of a small save.
-    quint64 bits = QRandomGenerator::system()->generate64();
+    // One draw of 64 bits from the system's randomness gives all ten
+    // (36^10 < 2^64).
+    std::uint64_t bits = 0;
+    if (::getrandom(&bits, sizeof bits, 0) != ssize_t(sizeof bits))
+        bits = (std::uint64_t(std::random_device()()) << 32) | std::random_device()();
     std::string random;
     for (int i = 0; i < 10; ++i, bits /= 36)
         random += kSymbols[bits % 36];
-    return QString::fromStdString(temporaryNameOf(::getpid(), random));
-}
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-QString shownPath(const QByteArray& path)
-{
-    return QDir::toNativeSeparators(fileNameFromNative(path));
+    return temporaryNameOf(::getpid(), random);
 }
 
 // What a directory entry is, as a message says it.
-QString kindOf(mode_t mode)
+std::string kindOf(mode_t mode)
 {
     if (S_ISREG(mode))
-        return QStringLiteral("a file");
+        return std::string("a file");
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return std::string("a folder");
     if (S_ISLNK(mode))
-        return QStringLiteral("a symbolic link");
+        return std::string("a symbolic link");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe");
+        return std::string("a named pipe");
     if (S_ISCHR(mode))
-        return QStringLiteral("a character device");
+        return std::string("a character device");
     if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
+        return std::string("a block device");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("a special file");
+        return std::string("a socket");
+    return std::string("a special file");
 }
 
 class FileDescriptor
@@ -116,34 +93,34 @@ private:
 
 struct SafeFileWriter::State
 {
-    QString requested; // the path as the caller gave it, for messages
-    QByteArray target; // the file that is replaced: requested, or a link's target
-    QByteArray folder; // the target's folder, where the temporary goes
+    std::string requested; // the path as the caller gave it, for messages
+    std::string target;    // the file that is replaced: requested, or a link's target
+    std::string folder;    // the target's folder, where the temporary goes
     TemporaryNames names;
     bool exists = false;
     struct stat existing = {};
     FileDescriptor fd;
-    QByteArray temporary; // the temporary's name, once it has one
-    QByteArray gathered;  // written to the writer, not yet to the file
+    std::string temporary; // the temporary's name, once it has one
+    std::string gathered;  // written to the writer, not yet to the file
 
     ~State()
     {
-        if (!temporary.isEmpty())
-            ::unlink(temporary.constData());
+        if (!temporary.empty())
+            ::unlink(temporary.c_str());
     }
 
-    [[noreturn]] void fail(const QString& reason) const { cannotSave(requested, reason); }
-    [[noreturn]] void failWith(int error) const { fail(systemReason(error)); }
+    [[noreturn]] void fail(const std::string& reason) const { cannotSave(requested, reason); }
+    [[noreturn]] void failWith(int error) const { fail(std::strerror(error)); }
 
     void findTarget();
     void inspectExisting();
     void holdReplaced(FileDescriptor& held) const;
-    QByteArray nextTemporaryName() const;
-    [[noreturn]] void failTemporaryTaken(const QByteArray& name) const;
+    std::string nextTemporaryName() const;
+    [[noreturn]] void failTemporaryTaken(const std::string& name) const;
     template <class Claim> void claimTemporaryName(Claim&& claim);
     void createUnnamed();
     void createNamed();
-    void writeOut(const char* data, qsizetype size);
+    void writeOut(const char* data, std::ptrdiff_t size);
     void writeGathered();
     void nameUnnamed();
     void keepOwnerAndMode() const;
@@ -153,47 +130,46 @@ struct SafeFileWriter::State
 // file or a new name.
 void SafeFileWriter::State::findTarget()
 {
-    const QByteArray path = nativeFileName(requested);
+    const std::string& path = requested;
     struct stat entry = {};
-    if (::lstat(path.constData(), &entry) != 0) {
+    if (::lstat(path.c_str(), &entry) != 0) {
         if (errno != ENOENT)
             failWith(errno);
         target = path; // a new file
     } else if (S_ISREG(entry.st_mode)) {
         target = path;
     } else if (S_ISDIR(entry.st_mode)) {
-        fail(QStringLiteral("it is a folder"));
+        fail(std::string("it is a folder"));
     } else if (!S_ISLNK(entry.st_mode)) {
-        fail(QStringLiteral("it is %1, not a regular file").arg(kindOf(entry.st_mode)));
+        fail("it is " + kindOf(entry.st_mode) + ", not a regular file");
     } else {
-        char* resolved = ::realpath(path.constData(), nullptr);
+        char* resolved = ::realpath(path.c_str(), nullptr);
         if (resolved == nullptr) {
             const int error = errno;
             if (error != ENOENT)
-                fail(QStringLiteral("it is a symbolic link that cannot be followed: %1")
-                         .arg(systemReason(error)));
-            QByteArray to(PATH_MAX, '\0');
-            const ssize_t n = ::readlink(path.constData(), to.data(), size_t(to.size()));
-            to.truncate(n < 0 ? 0 : n);
-            fail(QStringLiteral("it is a symbolic link to \"%1\", which does not exist")
-                     .arg(shownPath(to)));
+                fail(std::string("it is a symbolic link that cannot be followed: ") +
+                     std::strerror(error));
+            std::string to(PATH_MAX, '\0');
+            const ssize_t n = ::readlink(path.c_str(), to.data(), to.size());
+            to.resize(n < 0 ? 0 : size_t(n));
+            fail("it is a symbolic link to \"" + to + "\", which does not exist");
         }
         target = resolved;
         std::free(resolved);
-        if (::stat(target.constData(), &entry) != 0)
+        if (::stat(target.c_str(), &entry) != 0)
             failWith(errno);
         if (!S_ISREG(entry.st_mode)) {
-            fail(QStringLiteral("it is a symbolic link to \"%1\", which is %2%3")
-                     .arg(shownPath(target), kindOf(entry.st_mode),
-                          S_ISDIR(entry.st_mode) ? QString()
-                                                 : QStringLiteral(", not a regular file")));
+            fail("it is a symbolic link to \"" + target + "\", which is " + kindOf(entry.st_mode) +
+                 (S_ISDIR(entry.st_mode) ? "" : ", not a regular file"));
         }
     }
     inspectExisting();
-    if (exists && ::access(target.constData(), W_OK) != 0)
-        fail(QStringLiteral("the file is read-only"));
-    const qsizetype slash = target.lastIndexOf('/');
-    folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    if (exists && ::access(target.c_str(), W_OK) != 0)
+        fail(std::string("the file is read-only"));
+    const std::size_t slash = target.rfind('/');
+    folder = slash == std::string::npos ? std::string(".")
+             : slash == 0               ? std::string("/")
+                                        : target.substr(0, slash);
 }
 
 // What the target is now, as its own descriptor tells: the file is looked up
@@ -202,7 +178,7 @@ void SafeFileWriter::State::findTarget()
 // checks above neither blocks the save nor is touched; it is refused.
 void SafeFileWriter::State::inspectExisting()
 {
-    const FileDescriptor held(::open(target.constData(), O_PATH | O_NONBLOCK | O_CLOEXEC));
+    const FileDescriptor held(::open(target.c_str(), O_PATH | O_NONBLOCK | O_CLOEXEC));
     if (held.get() < 0) {
         if (errno != ENOENT)
             failWith(errno);
@@ -212,7 +188,7 @@ void SafeFileWriter::State::inspectExisting()
     if (::fstat(held.get(), &existing) != 0)
         failWith(errno);
     if (!S_ISREG(existing.st_mode))
-        fail(QStringLiteral("it is now %1, not a regular file").arg(kindOf(existing.st_mode)));
+        fail("it is now " + kindOf(existing.st_mode) + ", not a regular file");
     exists = true;
 }
 
@@ -224,24 +200,23 @@ void SafeFileWriter::State::inspectExisting()
 // of a batch) would wait for it.
 void SafeFileWriter::State::holdReplaced(FileDescriptor& held) const
 {
-    held.reset(::open(target.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    held.reset(::open(target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat entry = {};
     if (held.get() >= 0 && ::fstat(held.get(), &entry) == 0 && !S_ISREG(entry.st_mode))
-        fail(QStringLiteral("it is now %1, not a regular file").arg(kindOf(entry.st_mode)));
+        fail("it is now " + kindOf(entry.st_mode) + ", not a regular file");
 }
 
-QByteArray SafeFileWriter::State::nextTemporaryName() const
+std::string SafeFileWriter::State::nextTemporaryName() const
 {
-    return folder + (folder.endsWith('/') ? "" : "/") + QFile::encodeName(names());
+    return folder + (folder.ends_with('/') ? "" : "/") + names();
 }
 
-[[noreturn]] void SafeFileWriter::State::failTemporaryTaken(const QByteArray& name) const
+[[noreturn]] void SafeFileWriter::State::failTemporaryTaken(const std::string& name) const
 {
     struct stat entry = {};
-    const QString what = ::lstat(name.constData(), &entry) == 0 ? kindOf(entry.st_mode)
-                                                                : QStringLiteral("another file");
-    fail(QStringLiteral("the name of its temporary file, \"%1\", is taken by %2")
-             .arg(shownPath(name), what));
+    const std::string what =
+        ::lstat(name.c_str(), &entry) == 0 ? kindOf(entry.st_mode) : std::string("another file");
+    fail("the name of its temporary file, \"" + name + "\", is taken by " + what);
 }
 
 // Gives the temporary the first free name: claim(name) makes the file under
@@ -249,7 +224,7 @@ QByteArray SafeFileWriter::State::nextTemporaryName() const
 // taken (EEXIST) gives way to the next; any other failure ends the save.
 template <class Claim> void SafeFileWriter::State::claimTemporaryName(Claim&& claim)
 {
-    QByteArray name;
+    std::string name;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         name = nextTemporaryName();
         if (claim(name)) {
@@ -267,7 +242,7 @@ template <class Claim> void SafeFileWriter::State::claimTemporaryName(Claim&& cl
 void SafeFileWriter::State::createUnnamed()
 {
     if (::access("/proc/self/fd", X_OK) == 0) {
-        fd.reset(::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+        fd.reset(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
         if (fd.get() >= 0)
             return;
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
@@ -279,13 +254,13 @@ void SafeFileWriter::State::createUnnamed()
 
 void SafeFileWriter::State::createNamed()
 {
-    claimTemporaryName([&](const QByteArray& name) {
-        fd.reset(::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
+    claimTemporaryName([&](const std::string& name) {
+        fd.reset(::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
         return fd.get() >= 0;
     });
 }
 
-void SafeFileWriter::State::writeOut(const char* data, qsizetype size)
+void SafeFileWriter::State::writeOut(const char* data, std::ptrdiff_t size)
 {
     while (size > 0) {
         const ssize_t n = ::write(fd.get(), data, size_t(size));
@@ -300,16 +275,15 @@ void SafeFileWriter::State::writeOut(const char* data, qsizetype size)
 
 void SafeFileWriter::State::writeGathered()
 {
-    writeOut(gathered.constData(), gathered.size());
-    gathered.resize(0);
+    writeOut(gathered.data(), std::ptrdiff_t(gathered.size()));
+    gathered.clear();
 }
 
 void SafeFileWriter::State::nameUnnamed()
 {
-    const QByteArray procPath = "/proc/self/fd/" + QByteArray::number(fd.get());
-    claimTemporaryName([&](const QByteArray& name) {
-        return ::linkat(AT_FDCWD, procPath.constData(), AT_FDCWD, name.constData(),
-                        AT_SYMLINK_FOLLOW) == 0;
+    const std::string procPath = "/proc/self/fd/" + std::to_string(fd.get());
+    claimTemporaryName([&](const std::string& name) {
+        return ::linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
     });
 }
 
@@ -329,7 +303,7 @@ void SafeFileWriter::State::keepOwnerAndMode() const
         failWith(errno);
 }
 
-SafeFileWriter::SafeFileWriter(const QString& path, TemporaryNames names)
+SafeFileWriter::SafeFileWriter(const std::string& path, TemporaryNames names)
     : m_state(std::make_unique<State>())
 {
     State& s = *m_state;
@@ -341,19 +315,19 @@ SafeFileWriter::SafeFileWriter(const QString& path, TemporaryNames names)
 
 SafeFileWriter::~SafeFileWriter() = default;
 
-void SafeFileWriter::write(const char* data, qsizetype size)
+void SafeFileWriter::write(const char* data, std::ptrdiff_t size)
 {
     State& s = *m_state;
-    if (s.gathered.size() + size > kGatherSize)
+    if (std::ptrdiff_t(s.gathered.size()) + size > kGatherSize)
         s.writeGathered();
     // A large piece goes straight to the file when nothing waits before it.
-    if (size >= kGatherSize || (s.gathered.isEmpty() && size >= kDirectSize)) {
+    if (size >= kGatherSize || (s.gathered.empty() && size >= kDirectSize)) {
         s.writeOut(data, size);
         return;
     }
-    if (s.gathered.capacity() < kGatherSize)
-        s.gathered.reserve(kGatherSize);
-    s.gathered.append(data, size);
+    if (s.gathered.capacity() < size_t(kGatherSize))
+        s.gathered.reserve(size_t(kGatherSize));
+    s.gathered.append(data, size_t(size));
 }
 
 void SafeFileWriter::commit()
@@ -363,127 +337,93 @@ void SafeFileWriter::commit()
     s.keepOwnerAndMode();
     if (::fsync(s.fd.get()) != 0)
         s.failWith(errno);
-    if (s.temporary.isEmpty())
+    if (s.temporary.empty())
         s.nameUnnamed();
     FileDescriptor replaced;
     s.holdReplaced(replaced);
-    if (::rename(s.temporary.constData(), s.target.constData()) != 0)
+    if (::rename(s.temporary.c_str(), s.target.c_str()) != 0)
         s.failWith(errno);
     s.temporary.clear();
     s.fd.reset(-1);
     replaced.reset(-1);
     // The rename itself reaches the disk with the folder.
-    FileDescriptor dir(::open(s.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor dir(::open(s.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0)
         ::fsync(dir.get());
 }
 
-#else
-
-struct SafeFileWriter::State
-{
-    QString requested;
-    std::unique_ptr<QSaveFile> file;
-
-    [[noreturn]] void fail(const QString& reason) const { cannotSave(requested, reason); }
-};
-
-SafeFileWriter::SafeFileWriter(const QString& path, TemporaryNames)
-    : m_state(std::make_unique<State>())
-{
-    State& s = *m_state;
-    s.requested = path;
-    const QFileInfo info(path);
-    if (info.isDir())
-        s.fail(QStringLiteral("it is a folder"));
-    if (info.isSymLink() && !info.exists())
-        s.fail(QStringLiteral("it is a symbolic link to a file that does not exist"));
-    if (info.exists() && !info.isFile())
-        s.fail(QStringLiteral("it is not a regular file"));
-    s.file = std::make_unique<QSaveFile>(info.isSymLink() ? info.canonicalFilePath() : path);
-    s.file->setDirectWriteFallback(false);
-    if (!s.file->open(QIODevice::WriteOnly))
-        s.fail(s.file->errorString());
-}
-
-SafeFileWriter::~SafeFileWriter() = default;
-
-void SafeFileWriter::write(const char* data, qsizetype size)
-{
-    if (m_state->file->write(data, size) != size)
-        m_state->fail(m_state->file->errorString());
-}
-
-void SafeFileWriter::commit()
-{
-    if (!m_state->file->commit())
-        m_state->fail(m_state->file->errorString());
-}
-
-#endif
-
-void writeFileSafely(const QString& path, const QByteArray& bytes)
+void writeFileSafely(const std::string& path, std::span<const std::uint8_t> bytes)
 {
     SafeFileWriter writer(path);
-    writer.write(bytes);
+    writer.write(reinterpret_cast<const char*>(bytes.data()), std::ptrdiff_t(bytes.size()));
     writer.commit();
 }
 
-QByteArray readWholeFile(const QString& path, qint64 maxSize)
+namespace {
+
+[[noreturn]] void cannotOpen(const std::string& path, const std::string& reason)
 {
-    const QString shown = QDir::toNativeSeparators(path);
-#if defined(Q_OS_LINUX)
-    // By the name's own bytes (file_name.h): where a byte is not UTF-8, QFile
-    // would look for another name.
-    const QByteArray native = nativeFileName(path);
+    throw HuevaneError("Cannot open \"" + path + "\": " + reason + ".");
+}
+
+// The refusal of what is not a regular file: a pipe or a device would block
+// the read, or never end.
+void requireRegularFile(const std::string& path, const struct stat& info)
+{
+    if (S_ISDIR(info.st_mode))
+        cannotOpen(path, "it is a folder");
+    if (!S_ISREG(info.st_mode))
+        cannotOpen(path, "it is not a regular file");
+}
+
+// Reads up to limit bytes of fd, fewer at the end of the file.
+Bytes readUpTo(const std::string& path, int fd, std::int64_t limit)
+{
+    Bytes bytes;
+    std::size_t have = 0;
+    while (std::int64_t(have) < limit) {
+        bytes.resize(std::min<std::size_t>(size_t(limit), std::max<std::size_t>(2 * have, 65536)));
+        const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            cannotOpen(path, std::strerror(errno));
+        if (n == 0)
+            break;
+        have += size_t(n);
+    }
+    bytes.resize(have);
+    return bytes;
+}
+
+} // namespace
+
+Bytes readWholeFile(const std::string& path, std::int64_t maxSize)
+{
+    // Opened without waiting (a named pipe with no writer would hold the open
+    // forever), then the descriptor itself is checked: what is read is what
+    // was checked, whatever is put under the name meanwhile.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat info = {};
-    const bool exists = ::stat(native.constData(), &info) == 0;
-    const bool isDir = exists && S_ISDIR(info.st_mode);
-    const bool isFile = exists && S_ISREG(info.st_mode);
-#else
-    const QFileInfo info(path);
-    const bool exists = info.exists();
-    const bool isDir = info.isDir();
-    const bool isFile = info.isFile();
-#endif
-    if (isDir)
-        throw HuevaneError(QStringLiteral("Cannot open \"%1\": it is a folder.").arg(shown));
-    // A pipe or a device would block the read, or never end.
-    if (exists && !isFile) {
-        throw HuevaneError(
-            QStringLiteral("Cannot open \"%1\": it is not a regular file.").arg(shown));
+    if (fd.get() < 0) {
+        const int error = errno;
+        // What cannot be opened is named as what it is where it is there.
+        if (::stat(path.c_str(), &info) == 0)
+            requireRegularFile(path, info);
+        cannotOpen(path, std::strerror(error));
     }
-#if defined(Q_OS_LINUX)
-    QFile file;
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        const QString reason = fd < 0 ? systemReason(errno) : file.errorString();
-        if (fd >= 0 && !file.isOpen())
-            ::close(fd);
-        throw HuevaneError(QStringLiteral("Cannot open \"%1\": %2.").arg(shown, reason));
+    if (::fstat(fd.get(), &info) != 0)
+        cannotOpen(path, std::strerror(errno));
+    requireRegularFile(path, info);
+    if (info.st_size > maxSize) {
+        cannotOpen(path, "the file has " + groupedNumber(info.st_size) + " bytes, more than the " +
+                             groupedNumber(maxSize) + " it may have");
     }
-#else
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw HuevaneError(
-            QStringLiteral("Cannot open \"%1\": %2.").arg(shown, file.errorString()));
-    }
-#endif
-    if (file.size() > maxSize) {
-        throw HuevaneError(QStringLiteral("Cannot open \"%1\": the file has %2 bytes, more than "
-                                          "the %3 it may have.")
-                               .arg(shown, groupedNumber(file.size()), groupedNumber(maxSize)));
-    }
-    // Read one byte past the limit, so a file that grows while it is read is caught too.
-    QByteArray bytes = file.read(maxSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        throw HuevaneError(
-            QStringLiteral("Cannot open \"%1\": %2.").arg(shown, file.errorString()));
-    }
-    if (bytes.size() > maxSize) {
-        throw HuevaneError(QStringLiteral("Cannot open \"%1\": the file is larger than the %2 "
-                                          "bytes it may have.")
-                               .arg(shown, groupedNumber(maxSize)));
+    // One byte past the limit, so that a file that grows while it is read is caught too.
+    Bytes bytes = readUpTo(path, fd.get(), maxSize + 1);
+    if (std::int64_t(bytes.size()) > maxSize) {
+        cannotOpen(path,
+                   "the file is larger than the " + groupedNumber(maxSize) + " bytes it may have");
     }
     return bytes;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "model/io/byte_sink.h"
+#include "model/io/bytes.h"
 
-#include <QByteArray>
-#include <QString>
-
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
+#include <string>
 
 namespace huevane {
 
@@ -14,7 +16,7 @@ namespace huevane {
 // file name, placed in the target's folder. The default gives short hidden
 // random names of a fixed length, so that a temporary fits the folder whatever
 // the length of the target's name; tests pass their own to make names clash.
-using TemporaryNames = std::function<QString()>;
+using TemporaryNames = std::function<std::string()>;
 
 // The one way a user's file is written: the file holds either its old or its
 // new content at every moment, whatever happens. The new content goes to a
@@ -37,13 +39,12 @@ using TemporaryNames = std::function<QString()>;
 class SafeFileWriter : public ByteSink
 {
 public:
-    explicit SafeFileWriter(const QString& path, TemporaryNames names = {});
+    explicit SafeFileWriter(const std::string& path, TemporaryNames names = {});
     ~SafeFileWriter() override;
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
 
-    void write(const char* data, qsizetype size) override;
-    void write(const QByteArray& bytes) { write(bytes.constData(), bytes.size()); }
+    void write(const char* data, std::ptrdiff_t size) override;
     // Flushes the new content and puts it in the target's place.
     void commit();
 
@@ -53,10 +54,13 @@ private:
 };
 
 // Writes bytes to path through a SafeFileWriter.
-void writeFileSafely(const QString& path, const QByteArray& bytes);
+void writeFileSafely(const std::string& path, std::span<const std::uint8_t> bytes);
 
-// Reads a whole file of at most maxSize bytes. Throws HuevaneError naming the
-// path and the reason (missing, a folder, unreadable, too large).
-QByteArray readWholeFile(const QString& path, qint64 maxSize);
+// The one way a user's file (a sheet, a script, a palette file) is read: whole,
+// at most maxSize bytes, symbolic links followed. Only a regular file is read;
+// a folder, a named pipe or a device is refused without waiting on it. Throws
+// HuevaneError naming the path and the reason (missing, a folder, not a
+// regular file, unreadable, too large).
+Bytes readWholeFile(const std::string& path, std::int64_t maxSize);
 
 } // namespace huevane

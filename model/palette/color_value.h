@@ -3,13 +3,14 @@
 // Colour values as the system passes them around: a 32-bit number 0x00BBGGRR,
 // red in the low byte. A colour-table entry stores the same colour as the
 // bytes blue, green, red, reserved. A 5-bit channel value v stands for v * 8.
-// The bottom of the model: it depends on nothing but Qt's integer types.
+// The bottom of the model: it depends on nothing but the standard integer types.
 
-#include <QtGlobal>
+#include <cstddef>
+#include <cstdint>
 
 namespace huevane {
 
-using ColorValue = quint32;
+using ColorValue = std::uint32_t;
 
 constexpr int redOf(ColorValue c)
 {
@@ -52,7 +53,7 @@ constexpr ColorValue quantisedColor(ColorValue c)
 
 // A pixel of a picture: 0xFFRRGGBB, the layout of Qt's QRgb (a plain 32-bit
 // number), so that the window shows pictures without converting them.
-using PixelRgb = quint32;
+using PixelRgb = std::uint32_t;
 
 // Conversions to and from the pixel layout 0xAARRGGBB.
 constexpr PixelRgb toQRgb(ColorValue c)
@@ -67,18 +68,18 @@ constexpr ColorValue fromQRgb(PixelRgb rgb)
 }
 
 // The colour of a colour-table entry's bytes (blue, green, red, reserved).
-constexpr ColorValue entryColor(const quint8* entry)
+constexpr ColorValue entryColor(const std::uint8_t* entry)
 {
     return makeColor(entry[2], entry[1], entry[0]);
 }
 
 // Writes c into a colour-table entry's blue, green and red bytes; the
 // reserved byte is left as it is.
-constexpr void setEntryColor(quint8* entry, ColorValue c)
+constexpr void setEntryColor(std::uint8_t* entry, ColorValue c)
 {
-    entry[0] = quint8(blueOf(c));
-    entry[1] = quint8(greenOf(c));
-    entry[2] = quint8(redOf(c));
+    entry[0] = std::uint8_t(blueOf(c));
+    entry[1] = std::uint8_t(greenOf(c));
+    entry[2] = std::uint8_t(redOf(c));
 }
 
 static_assert(makeColor(48, 32, 16) == 0x00102030u);

@@ -2,6 +2,8 @@
 
 #include "model/huevane_error.h"
 
+#include <string>
+
 namespace huevane {
 
 namespace {
@@ -13,11 +15,10 @@ bool isRefusedControl(std::uint8_t b)
 
 [[noreturn]] void refuseControl(int line, std::size_t byte, std::uint8_t value)
 {
-    throw HuevaneError(QStringLiteral("Palette file line %1, byte %2: the control character "
-                                      "0x%3 has no place in a palette file.")
-                           .arg(line)
-                           .arg(byte)
-                           .arg(QString::number(value, 16).toUpper().rightJustified(2, u'0')));
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    throw HuevaneError("Palette file line " + std::to_string(line) + ", byte " +
+                       std::to_string(byte) + ": the control character 0x" + kDigits[value >> 4] +
+                       kDigits[value & 0xF] + " has no place in a palette file.");
 }
 
 } // namespace
@@ -46,7 +47,7 @@ void refuseControlCharacters(std::span<const std::uint8_t> bytes)
 std::size_t requireColours(std::size_t count)
 {
     if (count == 0)
-        throw HuevaneError(QStringLiteral("The palette file holds no colours."));
+        throw HuevaneError("The palette file holds no colours.");
     return count;
 }
 

@@ -1,43 +1,44 @@
 #include "model/palette/palette_file.h"
 
+#include "model/io/file_name.h"
 #include "model/io/safe_file.h"
 #include "model/palette/palette_format.h"
 #include "model/sheet/geometry.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 namespace huevane {
 
-QList<ColorValue> readPaletteFile(const QString& path)
+std::vector<ColorValue> readPaletteFile(const std::string& path)
 {
     const PaletteFormat& format = paletteFormatFor(path);
     return format.read(readWholeFile(path, kMaxPaletteFileSize));
 }
 
-QList<ColorValue> readRowPalette(const QString& path)
+std::vector<ColorValue> readRowPalette(const std::string& path)
 {
     const PaletteFormat& format = paletteFormatFor(path);
-    const QByteArray bytes = readWholeFile(path, kMaxPaletteFileSize);
-    QList<ColorValue> colors = format.read(bytes);
+    const Bytes bytes = readWholeFile(path, kMaxPaletteFileSize);
+    std::vector<ColorValue> colors = format.read(bytes);
     if (&format == &actPaletteFormat() && bytes.size() == kActTableSize)
-        colors.resize(std::min<qsizetype>(colors.size(), geo::kPaletteSize));
+        colors.resize(std::min<std::size_t>(colors.size(), geo::kPaletteSize));
     return colors;
 }
 
-void writePaletteFile(const QString& path, const QList<ColorValue>& colors, const QString& name)
+void writePaletteFile(const std::string& path, std::span<const ColorValue> colors,
+                      const std::string& name)
 {
     writeFileSafely(path, paletteFormatFor(path).write(colors, name));
 }
 
-QString exportedPaletteName(const QString& sheetPath, int row)
+std::string exportedPaletteName(const std::string& sheetPath, int row)
 {
-    return QStringLiteral("%1 palette %2").arg(QFileInfo(sheetPath).completeBaseName()).arg(row);
+    return std::string(baseNameOf(sheetPath)) + " palette " + std::to_string(row);
 }
 
-QString exportedColourTableName(const QString& sheetPath)
+std::string exportedColourTableName(const std::string& sheetPath)
 {
-    return QStringLiteral("%1 colour table").arg(QFileInfo(sheetPath).completeBaseName());
+    return std::string(baseNameOf(sheetPath)) + " colour table";
 }
 
 } // namespace huevane

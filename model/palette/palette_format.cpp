@@ -1,34 +1,38 @@
 #include "model/palette/palette_format.h"
 
 #include "model/huevane_error.h"
+#include "model/io/file_name.h"
 
-#include <QFileInfo>
+#include <algorithm>
 
 namespace huevane {
 
-QString rgbHex(ColorValue c)
+std::string rgbHex(ColorValue c)
 {
-    return QStringLiteral("%1%2%3")
-        .arg(redOf(c), 2, 16, QLatin1Char('0'))
-        .arg(greenOf(c), 2, 16, QLatin1Char('0'))
-        .arg(blueOf(c), 2, 16, QLatin1Char('0'))
-        .toUpper();
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (const int channel : {redOf(c), greenOf(c), blueOf(c)}) {
+        hex += kDigits[channel >> 4];
+        hex += kDigits[channel & 0xF];
+    }
+    return hex;
 }
 
-const PaletteFormat& paletteFormatFor(const QString& path)
+const PaletteFormat& paletteFormatFor(const std::string& path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QStringLiteral("gpl"))
+    std::string suffix(extensionOf(path));
+    std::transform(suffix.begin(), suffix.end(), suffix.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    if (suffix == "gpl")
         return gplPaletteFormat();
-    if (suffix == QStringLiteral("pal"))
+    if (suffix == "pal")
         return jascPalPaletteFormat();
-    if (suffix == QStringLiteral("act"))
+    if (suffix == "act")
         return actPaletteFormat();
-    if (suffix == QStringLiteral("hex"))
+    if (suffix == "hex")
         return hexPaletteFormat();
-    throw HuevaneError(QStringLiteral("\"%1\" has no palette file extension: use .gpl, .pal, "
-                                      ".act or .hex.")
-                           .arg(path));
+    throw HuevaneError("\"" + path +
+                       "\" has no palette file extension: use .gpl, .pal, .act or .hex.");
 }
 
 } // namespace huevane

@@ -6,9 +6,12 @@
 
 #include "model/palette/color_value.h"
 
-#include <QByteArray>
-#include <QList>
-#include <QString>
+#include "model/io/bytes.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace huevane {
 
@@ -18,15 +21,15 @@ public:
     virtual ~PaletteFormat() = default;
 
     // The file's bytes for colors; name goes where the format keeps one.
-    virtual QByteArray write(const QList<ColorValue>& colors, const QString& name) const = 0;
+    virtual Bytes write(std::span<const ColorValue> colors, const std::string& name) const = 0;
     // The colours a file holds, in order. Throws HuevaneError naming the line
     // or byte that is wrong.
-    virtual QList<ColorValue> read(const QByteArray& bytes) const = 0;
+    virtual std::vector<ColorValue> read(std::span<const std::uint8_t> bytes) const = 0;
 };
 
 // The format for path's extension (any letter case); throws HuevaneError for
 // any other extension.
-const PaletteFormat& paletteFormatFor(const QString& path);
+const PaletteFormat& paletteFormatFor(const std::string& path);
 
 // The formats.
 const PaletteFormat& gplPaletteFormat();
@@ -35,10 +38,10 @@ const PaletteFormat& actPaletteFormat();
 const PaletteFormat& hexPaletteFormat();
 
 // An Adobe colour table without its footer: 256 colours of three bytes.
-inline constexpr qsizetype kActTableSize = 256 * 3;
+inline constexpr std::size_t kActTableSize = 256 * 3;
 
 // A colour written RRGGBB in upper-case hexadecimal, as palette files and
 // reports show it.
-QString rgbHex(ColorValue c);
+std::string rgbHex(ColorValue c);
 
 } // namespace huevane

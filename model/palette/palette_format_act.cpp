@@ -9,50 +9,48 @@ namespace huevane {
 namespace {
 
 constexpr int kActColors = 256;
-constexpr qsizetype kActFooterSize = 4;
+constexpr std::size_t kActFooterSize = 4;
 
 // Adobe colour table: 256 colours of three bytes, red, green, blue, and an
 // optional footer with the number of colours used and the transparent one.
 class ActFormat : public PaletteFormat
 {
 public:
-    QByteArray write(const QList<ColorValue>& colors, const QString&) const override
+    Bytes write(std::span<const ColorValue> colors, const std::string&) const override
     {
-        QByteArray bytes(kActTableSize + kActFooterSize, '\0');
-        for (int i = 0; i < colors.size() && i < kActColors; ++i) {
-            bytes[3 * i] = char(redOf(colors[i]));
-            bytes[3 * i + 1] = char(greenOf(colors[i]));
-            bytes[3 * i + 2] = char(blueOf(colors[i]));
+        Bytes bytes(kActTableSize + kActFooterSize, 0);
+        const int count = int(std::min<std::size_t>(colors.size(), kActColors));
+        for (int i = 0; i < count; ++i) {
+            bytes[size_t(3 * i)] = std::uint8_t(redOf(colors[size_t(i)]));
+            bytes[size_t(3 * i + 1)] = std::uint8_t(greenOf(colors[size_t(i)]));
+            bytes[size_t(3 * i + 2)] = std::uint8_t(blueOf(colors[size_t(i)]));
         }
-        const int count = int(std::min<qsizetype>(colors.size(), kActColors));
-        bytes[kActTableSize] = char(count >> 8);
-        bytes[kActTableSize + 1] = char(count & 0xFF);
-        bytes[kActTableSize + 2] = char(0xFF); // no transparent colour
-        bytes[kActTableSize + 3] = char(0xFF);
+        bytes[kActTableSize] = std::uint8_t(count >> 8);
+        bytes[kActTableSize + 1] = std::uint8_t(count & 0xFF);
+        bytes[kActTableSize + 2] = 0xFF; // no transparent colour
+        bytes[kActTableSize + 3] = 0xFF;
         return bytes;
     }
 
-    QList<ColorValue> read(const QByteArray& bytes) const override
+    std::vector<ColorValue> read(std::span<const std::uint8_t> bytes) const override
     {
         if (bytes.size() != kActTableSize && bytes.size() != kActTableSize + kActFooterSize) {
-            throw HuevaneError(QStringLiteral("An Adobe colour table has 768 or 772 bytes; this "
-                                              "file has %1.")
-                                   .arg(bytes.size()));
+            throw HuevaneError("An Adobe colour table has 768 or 772 bytes; this file has " +
+                               std::to_string(bytes.size()) + ".");
         }
         int count = kActColors;
         if (bytes.size() == kActTableSize + kActFooterSize) {
-            count = (quint8(bytes[kActTableSize]) << 8) | quint8(bytes[kActTableSize + 1]);
+            count = (bytes[kActTableSize] << 8) | bytes[kActTableSize + 1];
             if (count > kActColors) {
-                throw HuevaneError(
-                    QStringLiteral("The Adobe colour table says it has %1 colours, more than 256.")
-                        .arg(count));
+                throw HuevaneError("The Adobe colour table says it has " + std::to_string(count) +
+                                   " colours, more than 256.");
             }
         }
         requireColours(size_t(count));
-        QList<ColorValue> colors;
+        std::vector<ColorValue> colors;
         for (int i = 0; i < count; ++i) {
-            colors << makeColor(quint8(bytes[3 * i]), quint8(bytes[3 * i + 1]),
-                                quint8(bytes[3 * i + 2]));
+            const std::uint8_t* rgb = bytes.data() + 3 * i;
+            colors.push_back(makeColor(rgb[0], rgb[1], rgb[2]));
         }
         return colors;
     }

@@ -12,36 +12,39 @@ namespace {
 class GplFormat : public PaletteFormat
 {
 public:
-    QByteArray write(const QList<ColorValue>& colors, const QString& name) const override
+    Bytes write(std::span<const ColorValue> colors, const std::string& name) const override
     {
-        QString text =
-            QStringLiteral("GIMP Palette\nName: %1\nColumns: 16\n#\n").arg(oneLineName(name));
+        std::string text = "GIMP Palette\nName: " + oneLineName(name) + "\nColumns: 16\n#\n";
         for (ColorValue c : colors) {
-            text += QStringLiteral("%1 %2 %3\t%4\n")
-                        .arg(redOf(c), 3)
-                        .arg(greenOf(c), 3)
-                        .arg(blueOf(c), 3)
-                        .arg(rgbHex(c));
+            text += channel(redOf(c)) + " " + channel(greenOf(c)) + " " + channel(blueOf(c)) +
+                    "\t" + rgbHex(c) + "\n";
         }
-        return text.toUtf8();
+        return Bytes(text.begin(), text.end());
     }
 
-    QList<ColorValue> read(const QByteArray& bytes) const override
+    std::vector<ColorValue> read(std::span<const std::uint8_t> bytes) const override
     {
-        const QStringList lines = textLines(bytes);
-        if (lines.isEmpty() || lines[0].trimmed() != QStringLiteral("GIMP Palette"))
-            badLine(1, QStringLiteral("a GIMP palette begins with \"GIMP Palette\""));
-        QList<ColorValue> colors;
-        for (int i = 1; i < lines.size(); ++i) {
-            const QString line = lines[i].trimmed();
-            if (line.isEmpty() || line.startsWith(QLatin1Char('#')) ||
-                line.startsWith(QStringLiteral("Name:")) ||
-                line.startsWith(QStringLiteral("Columns:")))
+        const std::vector<std::string> lines = textLines(bytes);
+        if (trimmed(lines[0]) != "GIMP Palette")
+            badLine(1, "a GIMP palette begins with \"GIMP Palette\"");
+        std::vector<ColorValue> colors;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const std::string_view line = trimmed(lines[i]);
+            if (line.empty() || line.starts_with('#') || line.starts_with("Name:") ||
+                line.starts_with("Columns:"))
                 continue;
-            colors << rgbTriple(fieldsOf(line), i + 1);
+            colors.push_back(rgbTriple(fieldsOf(line), int(i + 1)));
         }
         requireColours(size_t(colors.size()));
         return colors;
+    }
+
+private:
+    // A channel right-aligned in three places.
+    static std::string channel(int value)
+    {
+        const std::string digits = std::to_string(value);
+        return std::string(digits.size() < 3 ? 3 - digits.size() : 0, ' ') + digits;
     }
 };
 

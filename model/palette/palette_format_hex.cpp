@@ -2,7 +2,8 @@
 #include "model/palette/palette_format.h"
 #include "model/palette/palette_text.h"
 
-#include <QRegularExpression>
+#include <algorithm>
+#include <optional>
 
 namespace huevane {
 
@@ -13,33 +14,55 @@ namespace {
 class HexFormat : public PaletteFormat
 {
 public:
-    QByteArray write(const QList<ColorValue>& colors, const QString&) const override
+    Bytes write(std::span<const ColorValue> colors, const std::string&) const override
     {
-        QString text;
-        for (ColorValue c : colors)
-            text += rgbHex(c).toLower() + QLatin1Char('\n');
-        return text.toLatin1();
+        std::string text;
+        for (ColorValue c : colors) {
+            std::string hex = rgbHex(c);
+            std::transform(hex.begin(), hex.end(), hex.begin(),
+                           [](char d) { return d >= 'A' && d <= 'F' ? char(d - 'A' + 'a') : d; });
+            text += hex + '\n';
+        }
+        return Bytes(text.begin(), text.end());
     }
 
-    QList<ColorValue> read(const QByteArray& bytes) const override
+    std::vector<ColorValue> read(std::span<const std::uint8_t> bytes) const override
     {
-        static const QRegularExpression hex(QStringLiteral("^#?([0-9A-Fa-f]{6})$"));
-        const QStringList lines = textLines(bytes);
-        QList<ColorValue> colors;
-        for (int i = 0; i < lines.size(); ++i) {
-            const QString line = lines[i].trimmed();
-            if (line.isEmpty())
+        const std::vector<std::string> lines = textLines(bytes);
+        std::vector<ColorValue> colors;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string_view line = trimmed(lines[i]);
+            if (line.empty())
                 continue;
-            const auto m = hex.match(line);
-            if (!m.hasMatch())
-                badLine(
-                    i + 1,
-                    QStringLiteral("\"%1\" is not a colour written RRGGBB").arg(shownText(line)));
-            const uint v = m.captured(1).toUInt(nullptr, 16);
-            colors << makeColor(int(v >> 16), int((v >> 8) & 0xFF), int(v & 0xFF));
+            const std::optional<std::uint32_t> v = hexColor(line);
+            if (!v) {
+                badLine(int(i + 1), "\"" + shownText(line) + "\" is not a colour written RRGGBB");
+            }
+            colors.push_back(makeColor(int(*v >> 16), int((*v >> 8) & 0xFF), int(*v & 0xFF)));
         }
         requireColours(size_t(colors.size()));
         return colors;
+    }
+
+private:
+    // The value of "RRGGBB" or "#RRGGBB", digits of either case.
+    static std::optional<std::uint32_t> hexColor(std::string_view line)
+    {
+        if (line.starts_with('#'))
+            line.remove_prefix(1);
+        if (line.size() != 6)
+            return std::nullopt;
+        std::uint32_t v = 0;
+        for (const char c : line) {
+            const int digit = c >= '0' && c <= '9'   ? c - '0'
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
+            if (digit < 0)
+                return std::nullopt;
+            v = (v << 4) | std::uint32_t(digit);
+        }
+        return v;
     }
 };
 

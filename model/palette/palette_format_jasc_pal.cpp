@@ -3,6 +3,8 @@
 #include "model/palette/palette_format.h"
 #include "model/palette/palette_text.h"
 
+#include <optional>
+
 namespace huevane {
 
 namespace {
@@ -12,36 +14,38 @@ namespace {
 class JascPalFormat : public PaletteFormat
 {
 public:
-    QByteArray write(const QList<ColorValue>& colors, const QString&) const override
+    Bytes write(std::span<const ColorValue> colors, const std::string&) const override
     {
-        QString text = QStringLiteral("JASC-PAL\r\n0100\r\n%1\r\n").arg(colors.size());
-        for (ColorValue c : colors)
-            text += QStringLiteral("%1 %2 %3\r\n").arg(redOf(c)).arg(greenOf(c)).arg(blueOf(c));
-        return text.toLatin1();
+        std::string text = "JASC-PAL\r\n0100\r\n" + std::to_string(colors.size()) + "\r\n";
+        for (ColorValue c : colors) {
+            text += std::to_string(redOf(c)) + " " + std::to_string(greenOf(c)) + " " +
+                    std::to_string(blueOf(c)) + "\r\n";
+        }
+        return Bytes(text.begin(), text.end());
     }
 
-    QList<ColorValue> read(const QByteArray& bytes) const override
+    std::vector<ColorValue> read(std::span<const std::uint8_t> bytes) const override
     {
-        const QStringList lines = textLines(bytes);
-        if (lines.value(0).trimmed() != QStringLiteral("JASC-PAL"))
-            badLine(1, QStringLiteral("a JASC palette begins with \"JASC-PAL\""));
-        if (lines.value(1).trimmed() != QStringLiteral("0100"))
-            badLine(2, QStringLiteral("expected the version \"0100\""));
-        bool ok = false;
-        const int count = lines.value(2).trimmed().toInt(&ok);
-        if (!ok || count < 0)
-            badLine(3, QStringLiteral("expected the number of colours"));
-        QList<ColorValue> colors;
-        for (int i = 3; i < lines.size(); ++i) {
-            if (lines[i].trimmed().isEmpty())
+        const std::vector<std::string> lines = textLines(bytes);
+        const auto line = [&](std::size_t i) {
+            return i < lines.size() ? trimmed(lines[i]) : std::string_view();
+        };
+        if (line(0) != "JASC-PAL")
+            badLine(1, "a JASC palette begins with \"JASC-PAL\"");
+        if (line(1) != "0100")
+            badLine(2, "expected the version \"0100\"");
+        const std::optional<int> count = decimalNumber(line(2));
+        if (!count || *count < 0)
+            badLine(3, "expected the number of colours");
+        std::vector<ColorValue> colors;
+        for (std::size_t i = 3; i < lines.size(); ++i) {
+            if (line(i).empty())
                 continue;
-            colors << rgbTriple(fieldsOf(lines[i]), i + 1);
+            colors.push_back(rgbTriple(fieldsOf(lines[i]), int(i + 1)));
         }
-        if (colors.size() != count) {
-            throw HuevaneError(
-                QStringLiteral("The JASC palette says it has %1 colours but lists %2.")
-                    .arg(count)
-                    .arg(colors.size()));
+        if (colors.size() != size_t(*count)) {
+            throw HuevaneError("The JASC palette says it has " + std::to_string(*count) +
+                               " colours but lists " + std::to_string(colors.size()) + ".");
         }
         requireColours(size_t(colors.size()));
         return colors;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstring>
 #include <limits>
 
@@ -14,7 +15,7 @@ namespace huevane {
 namespace {
 
 // Bit k set when byte k of the 16 at a and b differs.
-Q_ALWAYS_INLINE unsigned changedMask16(const quint8* a, const quint8* b)
+[[gnu::always_inline]] inline unsigned changedMask16(const std::uint8_t* a, const std::uint8_t* b)
 {
 #if defined(__SSE2__)
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
@@ -29,7 +30,8 @@ Q_ALWAYS_INLINE unsigned changedMask16(const quint8* a, const quint8* b)
 }
 
 // Whether the 64 bytes at a and b differ in every byte (differing) or in none.
-Q_ALWAYS_INLINE bool alike64(const quint8* a, const quint8* b, bool differing)
+[[gnu::always_inline]] inline bool alike64(const std::uint8_t* a, const std::uint8_t* b,
+                                           bool differing)
 {
 #if defined(__SSE2__)
     const auto equal = [&](int k) {
@@ -57,19 +59,19 @@ Q_ALWAYS_INLINE bool alike64(const quint8* a, const quint8* b, bool differing)
 // while a long stretch lasts (or a long equal one), sixty-four: only blocks
 // that differ in part are taken apart.
 template <class Run>
-void forEachDifference(const quint8* a, const quint8* b, qsizetype n, Run&& run)
+void forEachDifference(const std::uint8_t* a, const std::uint8_t* b, std::ptrdiff_t n, Run&& run)
 {
-    qsizetype start = -1; // where the open stretch began
-    const auto differ = [&](qsizetype i) {
+    std::ptrdiff_t start = -1; // where the open stretch began
+    const auto differ = [&](std::ptrdiff_t i) {
         if (start < 0)
             start = i;
     };
-    const auto same = [&](qsizetype i) {
+    const auto same = [&](std::ptrdiff_t i) {
         if (start >= 0)
             run(start, i - start);
         start = -1;
     };
-    qsizetype i = 0;
+    std::ptrdiff_t i = 0;
     while (i + 16 <= n) {
         const unsigned changed = changedMask16(a + i, b + i);
         if (changed == 0xFFFFu || changed == 0) {
@@ -108,49 +110,52 @@ void forEachDifference(const quint8* a, const quint8* b, qsizetype n, Run&& run)
 
 } // namespace
 
-ByteChange::Run ByteChange::run(qsizetype i) const
+ByteChange::Run ByteChange::run(std::ptrdiff_t i) const
 {
     const Extent& e = m_runs[size_t(i)];
-    return {e.offset, QByteArrayView(m_before.constData() + e.at, e.length),
-            QByteArrayView(m_after.constData() + e.at, e.length)};
+    return {e.offset, m_before.span().subspan(size_t(e.at), size_t(e.length)),
+            m_after.span().subspan(size_t(e.at), size_t(e.length))};
 }
 
-qsizetype ByteChange::end() const
+std::ptrdiff_t ByteChange::end() const
 {
     return m_runs.empty() ? 0 : m_runs.back().offset + m_runs.back().length;
 }
 
-void ByteChange::addRun(qsizetype offset, const char* before, const char* after, qsizetype length)
+void ByteChange::addRun(std::ptrdiff_t offset, const std::uint8_t* before,
+                        const std::uint8_t* after, std::ptrdiff_t length)
 {
-    Q_ASSERT(m_before.size() == m_byteCount); // not a change that keeps two whole versions
+    assert(std::ptrdiff_t(m_before.size()) ==
+           m_byteCount); // not a change that keeps two whole versions
     if (!m_runs.empty() && m_runs.back().offset + m_runs.back().length == offset)
         m_runs.back().length += length; // a change at the end of the last run extends it
     else
-        m_runs.push_back({offset, length, m_before.size()});
-    m_before.append(before, length);
-    m_after.append(after, length);
+        m_runs.push_back({offset, length, std::ptrdiff_t(m_before.size())});
+    Bytes& toBefore = m_before.writable();
+    toBefore.insert(toBefore.end(), before, before + length);
+    Bytes& toAfter = m_after.writable();
+    toAfter.insert(toAfter.end(), after, after + length);
     m_byteCount += length;
 }
 
-void ByteChange::record(qsizetype offset, const quint8* before, const quint8* after, qsizetype n)
+void ByteChange::record(std::ptrdiff_t offset, const std::uint8_t* before,
+                        const std::uint8_t* after, std::ptrdiff_t n)
 {
-    forEachDifference(before, after, n, [&](qsizetype i, qsizetype length) {
-        addRun(offset + i, reinterpret_cast<const char*>(before + i),
-               reinterpret_cast<const char*>(after + i), length);
+    forEachDifference(before, after, n, [&](std::ptrdiff_t i, std::ptrdiff_t length) {
+        addRun(offset + i, before + i, after + i, length);
     });
 }
 
-ByteChange ByteChange::between(const QByteArray& before, const QByteArray& after)
+ByteChange ByteChange::between(const SharedBytes& before, const SharedBytes& after)
 {
-    Q_ASSERT(before.size() == after.size());
+    assert(before.size() == after.size());
     ByteChange change;
-    forEachDifference(reinterpret_cast<const quint8*>(before.constData()),
-                      reinterpret_cast<const quint8*>(after.constData()), before.size(),
-                      [&](qsizetype i, qsizetype length) {
+    forEachDifference(before.data(), after.data(), std::ptrdiff_t(before.size()),
+                      [&](std::ptrdiff_t i, std::ptrdiff_t length) {
                           change.m_runs.push_back({i, length, i});
                           change.m_byteCount += length;
                       });
-    if (2 * change.m_byteCount >= before.size()) {
+    if (2 * change.m_byteCount >= std::ptrdiff_t(before.size())) {
         change.m_before = before;
         change.m_after = after;
         change.m_keepsVersions = !change.m_runs.empty();
@@ -158,14 +163,13 @@ ByteChange ByteChange::between(const QByteArray& before, const QByteArray& after
     }
     // Few bytes changed: copies of them are smaller than the two versions.
     const std::vector<Extent> runs = std::move(change.m_runs);
-    const qsizetype count = change.m_byteCount;
+    const std::ptrdiff_t count = change.m_byteCount;
     change = ByteChange();
     change.m_runs.reserve(runs.size());
-    change.m_before.reserve(count);
-    change.m_after.reserve(count);
+    change.m_before.writable().reserve(size_t(count));
+    change.m_after.writable().reserve(size_t(count));
     for (const Extent& e : runs)
-        change.addRun(e.offset, before.constData() + e.offset, after.constData() + e.offset,
-                      e.length);
+        change.addRun(e.offset, before.data() + e.offset, after.data() + e.offset, e.length);
     return change;
 }
 
@@ -178,23 +182,22 @@ ByteChange ByteChange::combined(const ByteChange& first, const ByteChange& secon
     {
         const ByteChange& change;
         size_t run = 0;
-        qsizetype into = 0; // bytes of the run already swept
+        std::ptrdiff_t into = 0; // bytes of the run already swept
 
         bool done() const { return run == change.m_runs.size(); }
-        qsizetype start() const
+        std::ptrdiff_t start() const
         {
-            return done() ? std::numeric_limits<qsizetype>::max()
+            return done() ? std::numeric_limits<std::ptrdiff_t>::max()
                           : change.m_runs[run].offset + into;
         }
-        qsizetype end() const { return change.m_runs[run].offset + change.m_runs[run].length; }
-        const quint8* side(const QByteArray& bytes) const
+        std::ptrdiff_t end() const { return change.m_runs[run].offset + change.m_runs[run].length; }
+        const std::uint8_t* side(const SharedBytes& bytes) const
         {
-            return reinterpret_cast<const quint8*>(bytes.constData()) + change.m_runs[run].at +
-                   into;
+            return bytes.data() + change.m_runs[run].at + into;
         }
-        const quint8* before() const { return side(change.m_before); }
-        const quint8* after() const { return side(change.m_after); }
-        void advance(qsizetype n)
+        const std::uint8_t* before() const { return side(change.m_before); }
+        const std::uint8_t* after() const { return side(change.m_after); }
+        void advance(std::ptrdiff_t n)
         {
             into += n;
             if (change.m_runs[run].offset + into == end()) {
@@ -208,17 +211,17 @@ ByteChange ByteChange::combined(const ByteChange& first, const ByteChange& secon
     Cursor a{first};
     Cursor b{second};
     while (!a.done() || !b.done()) {
-        const qsizetype at = std::min(a.start(), b.start());
+        const std::ptrdiff_t at = std::min(a.start(), b.start());
         if (a.start() < b.start()) {
-            const qsizetype n = std::min(a.end(), b.start()) - at;
+            const std::ptrdiff_t n = std::min(a.end(), b.start()) - at;
             out.record(at, a.before(), a.after(), n);
             a.advance(n);
         } else if (b.start() < a.start()) {
-            const qsizetype n = std::min(b.end(), a.start()) - at;
+            const std::ptrdiff_t n = std::min(b.end(), a.start()) - at;
             out.record(at, b.before(), b.after(), n);
             b.advance(n);
         } else {
-            const qsizetype n = std::min(a.end(), b.end()) - at;
+            const std::ptrdiff_t n = std::min(a.end(), b.end()) - at;
             out.record(at, a.before(), b.after(), n);
             a.advance(n);
             b.advance(n);
@@ -227,36 +230,37 @@ ByteChange ByteChange::combined(const ByteChange& first, const ByteChange& secon
     return out;
 }
 
-void ByteChange::apply(std::span<quint8> bytes, Direction direction) const
+void ByteChange::apply(std::span<std::uint8_t> bytes, Direction direction) const
 {
-    Q_ASSERT(qsizetype(bytes.size()) >= end());
-    const QByteArray& side = direction == Direction::Forward ? m_after : m_before;
+    assert(std::ptrdiff_t(bytes.size()) >= end());
+    const SharedBytes& side = direction == Direction::Forward ? m_after : m_before;
     for (const Extent& e : m_runs) {
-        if (e.offset + e.length <= qsizetype(bytes.size()))
-            std::memcpy(bytes.data() + e.offset, side.constData() + e.at, size_t(e.length));
+        if (e.offset + e.length <= std::ptrdiff_t(bytes.size()))
+            std::memcpy(bytes.data() + e.offset, side.data() + e.at, size_t(e.length));
     }
 }
 
-const QByteArray* ByteChange::version(Direction direction) const
+const SharedBytes* ByteChange::version(Direction direction) const
 {
     if (!m_keepsVersions)
         return nullptr;
     return direction == Direction::Forward ? &m_after : &m_before;
 }
 
-qsizetype ByteChange::keptBytes() const
+std::ptrdiff_t ByteChange::keptBytes() const
 {
-    return m_keepsVersions ? m_before.size() : 2 * m_byteCount;
+    return m_keepsVersions ? std::ptrdiff_t(m_before.size()) : 2 * m_byteCount;
 }
 
 bool ByteChange::operator==(const ByteChange& other) const
 {
     if (m_runs.size() != other.m_runs.size() || m_byteCount != other.m_byteCount)
         return false;
-    for (qsizetype i = 0; i < runCount(); ++i) {
+    for (std::ptrdiff_t i = 0; i < runCount(); ++i) {
         const Run a = run(i);
         const Run b = other.run(i);
-        if (a.offset != b.offset || a.before != b.before || a.after != b.after)
+        if (a.offset != b.offset || !std::ranges::equal(a.before, b.before) ||
+            !std::ranges::equal(a.after, b.after))
             return false;
     }
     return true;

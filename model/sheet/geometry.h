@@ -3,51 +3,52 @@
 // The fixed layout of a sprite sheet file. Every offset that the system uses
 // to address a document is named here; no other file writes these numbers.
 
-#include <QtGlobal>
+#include <cstddef>
+#include <cstdint>
 
 namespace huevane::geo {
 
 // File layout of an 8-bit BMP sheet.
-inline constexpr qsizetype kInfoHeaderOffset = 14;
-inline constexpr qsizetype kInfoHeaderSize = 40;
-inline constexpr qsizetype kColorTableOffset = 54;
-inline constexpr qsizetype kColorTableSize = 1024;
+inline constexpr std::ptrdiff_t kInfoHeaderOffset = 14;
+inline constexpr std::ptrdiff_t kInfoHeaderSize = 40;
+inline constexpr std::ptrdiff_t kColorTableOffset = 54;
+inline constexpr std::ptrdiff_t kColorTableSize = 1024;
 inline constexpr int kColorCount = 256;
-inline constexpr qsizetype kPixelOffset = 1078;
-inline constexpr qsizetype kRowStride = 256;
+inline constexpr std::ptrdiff_t kPixelOffset = 1078;
+inline constexpr std::ptrdiff_t kRowStride = 256;
 
 // The standard sheet.
 inline constexpr int kSheetWidth = 256;
 inline constexpr int kSheetHeight = 488;
-inline constexpr qsizetype kStandardSheetSize = 126006;
+inline constexpr std::ptrdiff_t kStandardSheetSize = 126006;
 
 // No document may be larger.
-inline constexpr qsizetype kMaxDocumentSize = 262144;
+inline constexpr std::ptrdiff_t kMaxDocumentSize = 262144;
 
 // Palettes: 16 of 16 colours. 0..7 colour the sprites, 8..15 the portrait.
 inline constexpr int kPaletteCount = 16;
 inline constexpr int kPaletteSize = 16;
 inline constexpr int kSpritePaletteCount = 8;
-inline constexpr qsizetype kEntrySize = 4;
-inline constexpr qsizetype kPaletteBytes = kPaletteSize * kEntrySize;
+inline constexpr std::ptrdiff_t kEntrySize = 4;
+inline constexpr std::ptrdiff_t kPaletteBytes = kPaletteSize * kEntrySize;
 
 // The 32-row portrait band, in its two positions.
 inline constexpr int kBandRows = 32;
-inline constexpr qsizetype kBandSize = kBandRows * kRowStride;                // 8,192
-inline constexpr qsizetype kNewBandOffset = kPixelOffset;                     // rows 0..31
-inline constexpr qsizetype kOldBandOffset = kPixelOffset + 200 * kRowStride;  // rows 200..231
-inline constexpr qsizetype kBetweenRowsSize = 200 * kRowStride;               // 51,200
-inline constexpr qsizetype kBandDocumentMinimum = kOldBandOffset + kBandSize; // 60,470
+inline constexpr std::ptrdiff_t kBandSize = kBandRows * kRowStride;                // 8,192
+inline constexpr std::ptrdiff_t kNewBandOffset = kPixelOffset;                     // rows 0..31
+inline constexpr std::ptrdiff_t kOldBandOffset = kPixelOffset + 200 * kRowStride;  // rows 200..231
+inline constexpr std::ptrdiff_t kBetweenRowsSize = 200 * kRowStride;               // 51,200
+inline constexpr std::ptrdiff_t kBandDocumentMinimum = kOldBandOffset + kBandSize; // 60,470
 // Rows 0..231: the band at either position and the 200 rows between.
-inline constexpr qsizetype kBandRegionSize = kBandDocumentMinimum - kPixelOffset; // 59,392
+inline constexpr std::ptrdiff_t kBandRegionSize = kBandDocumentMinimum - kPixelOffset; // 59,392
 
 // The portrait block inside the band: 48 columns (x 80..127) by 32 rows.
 inline constexpr int kPortraitBlockX = 80;
 inline constexpr int kPortraitBlockColumns = 48;
 inline constexpr int kPortraitBlockRows = 32;
 inline constexpr int kPortraitBlockElements = kPortraitBlockColumns * kPortraitBlockRows;
-inline constexpr qsizetype kNewPortraitBase = kNewBandOffset + kPortraitBlockX; // 1,158
-inline constexpr qsizetype kOldPortraitBase = kOldBandOffset + kPortraitBlockX; // 52,358
+inline constexpr std::ptrdiff_t kNewPortraitBase = kNewBandOffset + kPortraitBlockX; // 1,158
+inline constexpr std::ptrdiff_t kOldPortraitBase = kOldBandOffset + kPortraitBlockX; // 52,358
 
 // The upright portrait: 32 wide, 48 high, stored turned a quarter turn clockwise.
 inline constexpr int kPortraitWidth = 32;
@@ -55,28 +56,28 @@ inline constexpr int kPortraitHeight = 48;
 inline constexpr int kNewPortraitTopY = kSheetHeight - kBandRows; // 456
 
 // File offset of pixel (x, y) of a standard sheet, y counted from the top.
-constexpr qsizetype pixelOffset(int x, int y)
+constexpr std::ptrdiff_t pixelOffset(int x, int y)
 {
     return kPixelOffset + kRowStride * (kSheetHeight - 1 - y) + x;
 }
 
 // File offset of element i (0..1,535, file order) of the portrait block at base.
-constexpr qsizetype portraitElementOffset(qsizetype base, int i)
+constexpr std::ptrdiff_t portraitElementOffset(std::ptrdiff_t base, int i)
 {
     return base + kRowStride * (i / kPortraitBlockColumns) + (i % kPortraitBlockColumns);
 }
 
-constexpr qsizetype portraitBase(bool oldLayout)
+constexpr std::ptrdiff_t portraitBase(bool oldLayout)
 {
     return oldLayout ? kOldPortraitBase : kNewPortraitBase;
 }
 
 // File offset of colour-table entry e (0..255) and of palette row r (0..15).
-constexpr qsizetype colorEntryOffset(int e)
+constexpr std::ptrdiff_t colorEntryOffset(int e)
 {
     return kColorTableOffset + kEntrySize * e;
 }
-constexpr qsizetype paletteRowOffset(int r)
+constexpr std::ptrdiff_t paletteRowOffset(int r)
 {
     return kColorTableOffset + kPaletteBytes * r;
 }

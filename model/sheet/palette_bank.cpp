@@ -9,9 +9,10 @@
 namespace huevane {
 
 // Sixteen or eight bytes at a time.
-void rewriteNibbles(const quint8* from, quint8* to, qsizetype n, quint8 nibble)
+void rewriteNibbles(const std::uint8_t* from, std::uint8_t* to, std::ptrdiff_t n,
+                    std::uint8_t nibble)
 {
-    qsizetype i = 0;
+    std::ptrdiff_t i = 0;
 #if defined(__SSE2__)
     const __m128i low16 = _mm_set1_epi8(0x0F);
     const __m128i high16 = _mm_set1_epi8(char(nibble));
@@ -21,26 +22,26 @@ void rewriteNibbles(const quint8* from, quint8* to, qsizetype n, quint8 nibble)
                          _mm_or_si128(_mm_and_si128(x, low16), high16));
     }
 #endif
-    constexpr quint64 low = 0x0F0F0F0F0F0F0F0Full;
-    const quint64 high = quint64(nibble) * 0x0101010101010101ull;
+    constexpr std::uint64_t low = 0x0F0F0F0F0F0F0F0Full;
+    const std::uint64_t high = std::uint64_t(nibble) * 0x0101010101010101ull;
     for (; i + 8 <= n; i += 8) {
-        quint64 word;
+        std::uint64_t word;
         std::memcpy(&word, from + i, sizeof word);
         word = (word & low) | high;
         std::memcpy(to + i, &word, sizeof word);
     }
     for (; i < n; ++i)
-        to[i] = quint8((from[i] & 0x0F) | nibble);
+        to[i] = std::uint8_t((from[i] & 0x0F) | nibble);
 }
 
-void paletteBankRewrite(std::span<quint8> bytes, int spritePalette, int portraitPalette,
+void paletteBankRewrite(std::span<std::uint8_t> bytes, int spritePalette, int portraitPalette,
                         bool oldPortraitLayout)
 {
-    forEachPaletteRun(qsizetype(bytes.size()), spritePalette, portraitPalette, oldPortraitLayout,
-                      [&](qsizetype from, qsizetype to, quint8 nibble) {
-                          rewriteNibbles(bytes.data() + from, bytes.data() + from, to - from,
-                                         nibble);
-                      });
+    forEachPaletteRun(
+        std::ptrdiff_t(bytes.size()), spritePalette, portraitPalette, oldPortraitLayout,
+        [&](std::ptrdiff_t from, std::ptrdiff_t to, std::uint8_t nibble) {
+            rewriteNibbles(bytes.data() + from, bytes.data() + from, to - from, nibble);
+        });
 }
 
 } // namespace huevane

@@ -1,12 +1,11 @@
 #include "model/sheet/sheet_document.h"
 
 #include "model/huevane_error.h"
+#include "model/io/file_name.h"
 #include "model/io/safe_file.h"
 #include "model/sheet/geometry.h"
 #include "model/sheet/palette_bank.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -14,23 +13,27 @@
 
 namespace huevane {
 
-void SheetDocument::open(const QString& path)
+void SheetDocument::open(const std::string& path)
 {
-    QByteArray bytes = readWholeFile(path, geo::kMaxDocumentSize);
+    Bytes bytes = readWholeFile(path, geo::kMaxDocumentSize);
     SheetHeader header;
     try {
         header = checkSheet(bytes);
     } catch (const HuevaneError& e) {
-        throw HuevaneError(
-            QStringLiteral("Cannot open \"%1\": %2").arg(QDir::toNativeSeparators(path), e.text()));
+        throw HuevaneError("Cannot open \"" + path + "\": " + e.text());
     }
-    replace(std::move(bytes), header, QFileInfo(path).absoluteFilePath());
+    replace(std::move(bytes), header, absoluteFileName(path));
 }
 
-void SheetDocument::replace(QByteArray bytes, const SheetHeader& header, QString fileName)
+void SheetDocument::replace(Bytes bytes, const SheetHeader& header, std::string fileName)
+{
+    replace(SharedBytes(std::move(bytes)), header, std::move(fileName));
+}
+
+void SheetDocument::replace(SharedBytes bytes, const SheetHeader& header, std::string fileName)
 {
     m_bytes = std::move(bytes);
-    m_spare = QByteArray();
+    m_spare = SharedBytes();
     m_header = header;
     m_path = std::move(fileName);
 }
@@ -40,52 +43,51 @@ void SheetDocument::save() const
     writeTo(m_path);
 }
 
-void SheetDocument::saveAs(const QString& path)
+void SheetDocument::saveAs(const std::string& path)
 {
     writeTo(path);
-    m_path = QFileInfo(path).absoluteFilePath();
+    m_path = absoluteFileName(path);
 }
 
-void SheetDocument::writeTo(const QString& path) const
+void SheetDocument::writeTo(const std::string& path) const
 {
     if (!isOpen())
-        throw HuevaneError(QStringLiteral("No sheet is open, so there is nothing to save."));
-    writeFileSafely(path, m_bytes);
+        throw HuevaneError("No sheet is open, so there is nothing to save.");
+    writeFileSafely(path, m_bytes.span());
 }
 
-quint8* SheetDocument::writableBytes()
+std::uint8_t* SheetDocument::writableBytes()
 {
-    return reinterpret_cast<quint8*>(m_bytes.data());
+    return m_bytes.writable().data();
 }
 
 ColorValue SheetDocument::color(int entry) const
 {
-    const qsizetype at = geo::colorEntryOffset(entry);
+    const std::ptrdiff_t at = geo::colorEntryOffset(entry);
     if (at + geo::kEntrySize > size())
         return 0;
-    return entryColor(reinterpret_cast<const quint8*>(m_bytes.constData()) + at);
+    return entryColor(m_bytes.data() + at);
 }
 
-QList<ColorValue> SheetDocument::palette(int row) const
+std::vector<ColorValue> SheetDocument::palette(int row) const
 {
-    QList<ColorValue> colors;
+    std::vector<ColorValue> colors;
     for (int k = 0; k < geo::kPaletteSize; ++k)
-        colors << color(row * geo::kPaletteSize + k);
+        colors.push_back(color(row * geo::kPaletteSize + k));
     return colors;
 }
 
-const quint8* SheetDocument::pixelRow(int y) const
+const std::uint8_t* SheetDocument::pixelRow(int y) const
 {
     if (!isOpen() || y < 0 || y >= m_header.height)
         return nullptr;
     const int fileRow = m_header.topDown ? y : m_header.height - 1 - y;
-    return reinterpret_cast<const quint8*>(m_bytes.constData()) + geo::kPixelOffset +
-           m_header.stride * fileRow;
+    return m_bytes.data() + geo::kPixelOffset + m_header.stride * fileRow;
 }
 
 int SheetDocument::pixelIndex(int x, int y) const
 {
-    const quint8* row = pixelRow(y);
+    const std::uint8_t* row = pixelRow(y);
     if (row == nullptr || x < 0 || x >= m_header.width)
         return -1;
     return row[x];
@@ -94,14 +96,13 @@ int SheetDocument::pixelIndex(int x, int y) const
 void SheetDocument::requireColorTable() const
 {
     if (size() < geo::kPixelOffset) {
-        throw HuevaneError(
-            QStringLiteral("No sheet is open, so there is no colour table to change."));
+        throw HuevaneError("No sheet is open, so there is no colour table to change.");
     }
 }
 
-ByteChange SheetDocument::write(qsizetype offset, const quint8* data, qsizetype n)
+ByteChange SheetDocument::write(std::ptrdiff_t offset, const std::uint8_t* data, std::ptrdiff_t n)
 {
-    quint8* target = writableBytes() + offset;
+    std::uint8_t* target = writableBytes() + offset;
     ByteChange change;
     if (m_recordsChanges)
         change.record(offset, target, data, n);
@@ -112,15 +113,15 @@ ByteChange SheetDocument::write(qsizetype offset, const quint8* data, qsizetype 
 // The operations that rewrite the whole pixel area write the new bytes beside
 // the old ones and swap them in: the record then keeps both versions as they
 // are, without copying the changed bytes a second time.
-QByteArray SheetDocument::scratch()
+SharedBytes SheetDocument::scratch()
 {
-    QByteArray next = std::exchange(m_spare, QByteArray());
-    if (next.size() != size() || !next.isDetached())
-        next = QByteArray(size(), Qt::Uninitialized);
+    SharedBytes next = std::exchange(m_spare, SharedBytes());
+    if (std::ptrdiff_t(next.size()) != size() || next.isShared())
+        next = SharedBytes(Bytes(size_t(size())));
     return next;
 }
 
-ByteChange SheetDocument::replaceBytes(QByteArray next)
+ByteChange SheetDocument::replaceBytes(SharedBytes next)
 {
     ByteChange change;
     if (m_recordsChanges)
@@ -132,9 +133,9 @@ ByteChange SheetDocument::replaceBytes(QByteArray next)
 ByteChange SheetDocument::setColor(int entry, ColorValue color)
 {
     requireColorTable();
-    const qsizetype at = geo::colorEntryOffset(entry);
-    std::array<quint8, geo::kEntrySize> bytes;
-    std::memcpy(bytes.data(), m_bytes.constData() + at, bytes.size());
+    const std::ptrdiff_t at = geo::colorEntryOffset(entry);
+    std::array<std::uint8_t, geo::kEntrySize> bytes;
+    std::memcpy(bytes.data(), m_bytes.data() + at, bytes.size());
     setEntryColor(bytes.data(), color);
     return write(at, bytes.data(), geo::kEntrySize);
 }
@@ -142,31 +143,31 @@ ByteChange SheetDocument::setColor(int entry, ColorValue color)
 ByteChange SheetDocument::copyEntry(int from, int to)
 {
     requireColorTable();
-    quint8* bytes = writableBytes();
+    std::uint8_t* bytes = writableBytes();
     return write(geo::colorEntryOffset(to), bytes + geo::colorEntryOffset(from), geo::kEntrySize);
 }
 
 ByteChange SheetDocument::copyPalette(int fromRow, int toRow)
 {
     requireColorTable();
-    quint8* bytes = writableBytes();
+    std::uint8_t* bytes = writableBytes();
     return write(geo::paletteRowOffset(toRow), bytes + geo::paletteRowOffset(fromRow),
                  geo::kPaletteBytes);
 }
 
-ByteChange SheetDocument::importPalette(int row, const QList<ColorValue>& colors)
+ByteChange SheetDocument::importPalette(int row, const std::vector<ColorValue>& colors)
 {
-    if (colors.size() > geo::kPaletteSize) {
-        throw HuevaneError(QStringLiteral("The palette file has %1 colours; a palette holds at "
-                                          "most 16.")
-                               .arg(colors.size()));
+    if (colors.size() > size_t(geo::kPaletteSize)) {
+        throw HuevaneError("The palette file has " + std::to_string(colors.size()) +
+                           " colours; a palette holds at most 16.");
     }
     requireColorTable();
-    const qsizetype at = geo::paletteRowOffset(row);
-    std::array<quint8, geo::kPaletteBytes> bytes;
-    std::memcpy(bytes.data(), m_bytes.constData() + at, bytes.size());
-    for (qsizetype k = 0; k < colors.size(); ++k)
-        setEntryColor(bytes.data() + geo::kEntrySize * k, quantisedColor(colors[k]));
+    const std::ptrdiff_t at = geo::paletteRowOffset(row);
+    std::array<std::uint8_t, geo::kPaletteBytes> bytes;
+    std::memcpy(bytes.data(), m_bytes.data() + at, bytes.size());
+    for (size_t k = 0; k < colors.size(); ++k)
+        setEntryColor(bytes.data() + geo::kEntrySize * std::ptrdiff_t(k),
+                      quantisedColor(colors[k]));
     return write(at, bytes.data(), geo::kPaletteBytes);
 }
 
@@ -175,16 +176,16 @@ ByteChange SheetDocument::rewritePalettes(int spritePalette, int portraitPalette
 {
     if (!m_recordsChanges) {
         // Nothing to keep: the bytes are rewritten where they lie.
-        paletteBankRewrite(std::span<quint8>(writableBytes(), size_t(size())), spritePalette,
+        paletteBankRewrite(std::span<std::uint8_t>(writableBytes(), size_t(size())), spritePalette,
                            portraitPalette, oldPortraitLayout);
         return {};
     }
-    const auto* from = reinterpret_cast<const quint8*>(m_bytes.constData());
-    QByteArray next = scratch();
-    auto* to = reinterpret_cast<quint8*>(next.data());
+    const std::uint8_t* from = m_bytes.data();
+    SharedBytes next = scratch();
+    std::uint8_t* to = next.writable().data();
     std::memcpy(to, from, size_t(std::min(size(), geo::kPixelOffset)));
     forEachPaletteRun(size(), spritePalette, portraitPalette, oldPortraitLayout,
-                      [&](qsizetype a, qsizetype b, quint8 nibble) {
+                      [&](std::ptrdiff_t a, std::ptrdiff_t b, std::uint8_t nibble) {
                           rewriteNibbles(from + a, to + a, b - a, nibble);
                       });
     return replaceBytes(std::move(next));
@@ -204,12 +205,11 @@ ByteChange SheetDocument::nullPalette(bool oldPortraitLayout)
 ByteChange SheetDocument::moveBand(bool toNewLayout, const char* command)
 {
     if (size() < geo::kBandDocumentMinimum) {
-        throw HuevaneError(
-            QStringLiteral("%1 needs a sheet of at least %2 bytes, so that both positions of the "
-                           "portrait band lie inside it; this one has %3 bytes and was not "
-                           "changed.")
-                .arg(QString::fromLatin1(command), groupedNumber(geo::kBandDocumentMinimum),
-                     groupedNumber(size())));
+        throw HuevaneError(std::string(command) + " needs a sheet of at least " +
+                           groupedNumber(geo::kBandDocumentMinimum) +
+                           " bytes, so that both positions of the portrait band lie inside it; "
+                           "this one has " +
+                           groupedNumber(size()) + " bytes and was not changed.");
     }
     // Rows 0..231 turn by one band: the band at one position comes to the
     // other, and the 200 rows between slide over by 32 rows. Whole rows are
@@ -217,10 +217,10 @@ ByteChange SheetDocument::moveBand(bool toNewLayout, const char* command)
     // palettes 1 the portrait block's position plays no part.
     constexpr int rows = int(geo::kBandRegionSize / geo::kRowStride);
     const int turn = toNewLayout ? rows - geo::kBandRows : geo::kBandRows;
-    const quint8 nibble = paletteNibble(1);
-    const auto* from = reinterpret_cast<const quint8*>(m_bytes.constData());
-    QByteArray next = scratch();
-    auto* to = reinterpret_cast<quint8*>(next.data());
+    const std::uint8_t nibble = paletteNibble(1);
+    const std::uint8_t* from = m_bytes.data();
+    SharedBytes next = scratch();
+    std::uint8_t* to = next.writable().data();
     std::memcpy(to, from, size_t(geo::kPixelOffset));
     for (int row = 0; row < rows; ++row) {
         const int source = (row + turn) % rows;
@@ -258,14 +258,13 @@ void SheetDocument::redo(const ByteChange& change)
 void SheetDocument::applyChange(const ByteChange& change, ByteChange::Direction to,
                                 ByteChange::Direction from)
 {
-    const QByteArray* target = change.version(to);
-    const QByteArray* source = change.version(from);
-    if (target != nullptr && source->constData() == m_bytes.constData() &&
-        source->size() == m_bytes.size()) {
+    const SharedBytes* target = change.version(to);
+    const SharedBytes* source = change.version(from);
+    if (target != nullptr && source->data() == m_bytes.data() && source->size() == m_bytes.size()) {
         m_bytes = *target;
         return;
     }
-    change.apply(std::span<quint8>(writableBytes(), size_t(size())), to);
+    change.apply(std::span<std::uint8_t>(writableBytes(), size_t(size())), to);
 }
 
 } // namespace huevane

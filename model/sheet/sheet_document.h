@@ -5,10 +5,13 @@
 #include "model/sheet/byte_change.h"
 #include "model/sheet/sheet_format.h"
 
-#include <QByteArray>
-#include <QList>
-#include <QString>
+#include "model/io/shared_bytes.h"
+
+#include <cstddef>
+#include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace huevane {
 
@@ -21,22 +24,26 @@ class SheetDocument
 public:
     // Reads and checks path, then makes it the document. On failure the
     // document stays exactly as it was.
-    void open(const QString& path);
+    void open(const std::string& path);
 
     // Replaces the document with checked bytes that came from fileName.
-    void replace(QByteArray bytes, const SheetHeader& header, QString fileName);
+    void replace(Bytes bytes, const SheetHeader& header, std::string fileName);
+    void replace(SharedBytes bytes, const SheetHeader& header, std::string fileName);
 
-    bool isOpen() const { return !m_path.isEmpty(); }
-    qsizetype size() const { return m_bytes.size(); }
-    const QByteArray& bytes() const { return m_bytes; }
-    const QString& path() const { return m_path; }
+    bool isOpen() const { return !m_path.empty(); }
+    std::ptrdiff_t size() const { return std::ptrdiff_t(m_bytes.size()); }
+    std::span<const std::uint8_t> bytes() const { return m_bytes.span(); }
+    // The same bytes, for a holder that keeps this version as it is.
+    const SharedBytes& sharedBytes() const { return m_bytes; }
+    // The file the document belongs to, an absolute name.
+    const std::string& path() const { return m_path; }
     const SheetHeader& header() const { return m_header; }
 
     // Writes the document unchanged to path.
     void save() const;
-    // Writes the document to path, which it then belongs to: path
-    // becomes path's full path. On failure nothing changes.
-    void saveAs(const QString& path);
+    // Writes the document to path, which it then belongs to: path() becomes
+    // path's absolute name. On failure nothing changes.
+    void saveAs(const std::string& path);
 
     // Whether the operations record the bytes they change (on by default).
     // Off, they change the same bytes and return empty records: for a
@@ -47,10 +54,10 @@ public:
     // Colour-table entry (0..255); black where the document has no table.
     ColorValue color(int entry) const;
     // The 16 colours of palette row (0..15).
-    QList<ColorValue> palette(int row) const;
+    std::vector<ColorValue> palette(int row) const;
     // The colour indexes of pixel row y (0 at the top), header().width bytes;
     // null for a row outside the sheet.
-    const quint8* pixelRow(int y) const;
+    const std::uint8_t* pixelRow(int y) const;
     // The colour index of pixel (x, y), y counted from the top; -1 outside the
     // sheet.
     int pixelIndex(int x, int y) const;
@@ -67,7 +74,7 @@ public:
     // Writes colors (at most 16) into palette row from its first entry, each
     // channel quantised to the 5-bit grid as the sliders write it; reserved
     // bytes and the row's further entries are kept.
-    ByteChange importPalette(int row, const QList<ColorValue>& colors);
+    ByteChange importPalette(int row, const std::vector<ColorValue>& colors);
 
     // The palette tools (sheet_document_tools.cpp). Each writes only the
     // blue, green and red bytes of the entries it names, on the 5-bit grid
@@ -111,26 +118,26 @@ public:
 private:
     void applyChange(const ByteChange& change, ByteChange::Direction to,
                      ByteChange::Direction from);
-    void writeTo(const QString& path) const;
-    quint8* writableBytes();
+    void writeTo(const std::string& path) const;
+    std::uint8_t* writableBytes();
     void requireColorTable() const;
     // Records what writing n bytes from data at offset changes, then writes
     // them. data may lie inside the document.
-    ByteChange write(qsizetype offset, const quint8* data, qsizetype n);
+    ByteChange write(std::ptrdiff_t offset, const std::uint8_t* data, std::ptrdiff_t n);
     // An array of the document's size to write new bytes into, and the
     // swap that makes them the document's.
-    QByteArray scratch();
-    ByteChange replaceBytes(QByteArray next);
+    SharedBytes scratch();
+    ByteChange replaceBytes(SharedBytes next);
     ByteChange rewritePalettes(int spritePalette, int portraitPalette, bool oldPortraitLayout);
     ByteChange moveBand(bool toNewLayout, const char* command);
     // Writes the colour table that rewrite makes of a copy of it.
     template <typename Rewrite> ByteChange rewriteColourTable(Rewrite rewrite);
 
-    QByteArray m_bytes;
+    SharedBytes m_bytes;
     // The bytes the last rewrite replaced: scratch() reuses them once no
     // record holds them any more.
-    QByteArray m_spare;
-    QString m_path;
+    SharedBytes m_spare;
+    std::string m_path;
     SheetHeader m_header;
     bool m_recordsChanges = true;
 };

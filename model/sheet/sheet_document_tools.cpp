@@ -8,14 +8,15 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
 
 namespace huevane {
 
 namespace {
 
-using ColourTable = std::array<quint8, geo::kColorTableSize>;
+using ColourTable = std::array<std::uint8_t, geo::kColorTableSize>;
 
-quint8* entryBytes(ColourTable& table, int entry)
+std::uint8_t* entryBytes(ColourTable& table, int entry)
 {
     return table.data() + geo::kEntrySize * entry;
 }
@@ -23,9 +24,8 @@ quint8* entryBytes(ColourTable& table, int entry)
 void requireEntry(int entry)
 {
     if (entry < 0 || entry >= geo::kColorCount)
-        throw HuevaneError(
-            QStringLiteral("There is no colour-table entry %1; entries run from 0 to 255.")
-                .arg(entry));
+        throw HuevaneError("There is no colour-table entry " + std::to_string(entry) +
+                           "; entries run from 0 to 255.");
 }
 
 } // namespace
@@ -34,7 +34,7 @@ template <typename Rewrite> ByteChange SheetDocument::rewriteColourTable(Rewrite
 {
     requireColorTable();
     ColourTable table;
-    std::memcpy(table.data(), writableBytes() + geo::kColorTableOffset, table.size());
+    std::memcpy(table.data(), m_bytes.data() + geo::kColorTableOffset, table.size());
     rewrite(table);
     return write(geo::kColorTableOffset, table.data(), geo::kColorTableSize);
 }
@@ -48,7 +48,7 @@ ByteChange SheetDocument::adjustColours(std::span<const int> entries,
         return {};
     return rewriteColourTable([&](ColourTable& table) {
         for (const int e : entries) {
-            quint8* bytes = entryBytes(table, e);
+            std::uint8_t* bytes = entryBytes(table, e);
             setEntryColor(bytes, adjustedColour(entryColor(bytes), adjustment));
         }
     });
@@ -59,10 +59,8 @@ ByteChange SheetDocument::ramp(int first, int last)
     requireEntry(first);
     requireEntry(last);
     if (first >= last)
-        throw HuevaneError(QStringLiteral("A ramp runs from one entry to a later one; %1 is not "
-                                          "before %2.")
-                               .arg(first)
-                               .arg(last));
+        throw HuevaneError("A ramp runs from one entry to a later one; " + std::to_string(first) +
+                           " is not before " + std::to_string(last) + ".");
     return rewriteColourTable([&](ColourTable& table) {
         const ColorValue from = entryColor(entryBytes(table, first));
         const ColorValue to = entryColor(entryBytes(table, last));
@@ -86,9 +84,8 @@ ByteChange SheetDocument::swap(int a, int b)
 ByteChange SheetDocument::importColourTable(std::span<const ColorValue> colors)
 {
     if (colors.size() > std::size_t(geo::kColorCount)) {
-        throw HuevaneError(QStringLiteral("The palette file has %1 colours; a colour table holds "
-                                          "at most 256.")
-                               .arg(colors.size()));
+        throw HuevaneError("The palette file has " + std::to_string(colors.size()) +
+                           " colours; a colour table holds at most 256.");
     }
     return rewriteColourTable([&](ColourTable& table) {
         for (std::size_t k = 0; k < colors.size(); ++k)

@@ -3,107 +3,117 @@
 #include "model/huevane_error.h"
 #include "model/sheet/geometry.h"
 
-#include <QLocale>
 #include <limits>
 
 namespace huevane {
 
 namespace {
 
-quint32 readU32(const QByteArray& b, qsizetype at)
+using Span = std::span<const std::uint8_t>;
+
+std::uint32_t readU32(Span b, std::size_t at)
 {
-    const auto* p = reinterpret_cast<const uchar*>(b.constData()) + at;
-    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
+    const std::uint8_t* p = b.data() + at;
+    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
+           (std::uint32_t(p[3]) << 24);
 }
 
-quint16 readU16(const QByteArray& b, qsizetype at)
+std::uint16_t readU16(Span b, std::size_t at)
 {
-    const auto* p = reinterpret_cast<const uchar*>(b.constData()) + at;
-    return quint16(p[0] | (p[1] << 8));
+    const std::uint8_t* p = b.data() + at;
+    return std::uint16_t(p[0] | (p[1] << 8));
 }
 
-[[noreturn]] void notASheet(const QString& why)
+[[noreturn]] void notASheet(const std::string& why)
 {
-    throw HuevaneError(QStringLiteral("Bitmap image is not valid: %1.").arg(why));
+    throw HuevaneError("Bitmap image is not valid: " + why + ".");
+}
+
+std::string number(std::int64_t n)
+{
+    return std::to_string(n);
 }
 
 } // namespace
 
-QString groupedNumber(qint64 n)
+std::string groupedNumber(std::int64_t n)
 {
-    static const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return english.toString(n);
+    const std::string digits =
+        std::to_string(n < 0 ? -(n + 1) + std::uint64_t(1) : std::uint64_t(n));
+    std::string grouped = n < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
 }
 
-SheetHeader checkSheet(const QByteArray& bytes)
+SheetHeader checkSheet(Span bytes)
 {
-    const qsizetype size = bytes.size();
+    const auto size = std::int64_t(bytes.size());
     const auto tooShort = [&] {
-        throw HuevaneError(
-            QStringLiteral("The file is too short to be a sheet: it has %1 bytes, and a sheet "
-                           "needs at least %2 (its headers and 256-colour table).")
-                .arg(groupedNumber(size), groupedNumber(geo::kPixelOffset)));
+        throw HuevaneError("The file is too short to be a sheet: it has " + groupedNumber(size) +
+                           " bytes, and a sheet needs at least " +
+                           groupedNumber(geo::kPixelOffset) +
+                           " (its headers and 256-colour table).");
     };
     if (size > geo::kMaxDocumentSize) {
-        throw HuevaneError(QStringLiteral("The file is too large to be a sheet: it has %1 bytes, "
-                                          "and a sheet can have at most %2.")
-                               .arg(groupedNumber(size), groupedNumber(geo::kMaxDocumentSize)));
+        throw HuevaneError("The file is too large to be a sheet: it has " + groupedNumber(size) +
+                           " bytes, and a sheet can have at most " +
+                           groupedNumber(geo::kMaxDocumentSize) + ".");
     }
     if (size < geo::kColorTableOffset)
         tooShort();
     if (bytes[0] != 'B' || bytes[1] != 'M')
-        notASheet(QStringLiteral("the file does not begin with \"BM\", so it is not a BMP file"));
+        notASheet("the file does not begin with \"BM\", so it is not a BMP file");
 
-    const quint32 infoSize = readU32(bytes, geo::kInfoHeaderOffset);
+    const std::uint32_t infoSize = readU32(bytes, geo::kInfoHeaderOffset);
     if (infoSize != geo::kInfoHeaderSize) {
-        notASheet(QStringLiteral("its information header has %1 bytes, and a sheet has the "
-                                 "40-byte kind")
-                      .arg(infoSize));
+        notASheet("its information header has " + number(infoSize) +
+                  " bytes, and a sheet has the 40-byte kind");
     }
-    const qint32 width = qint32(readU32(bytes, 18));
-    const qint32 rawHeight = qint32(readU32(bytes, 22));
-    const quint16 planes = readU16(bytes, 26);
-    const quint16 bitCount = readU16(bytes, 28);
-    const quint32 compression = readU32(bytes, 30);
-    const quint32 colorsUsed = readU32(bytes, 46);
-    const quint32 pixelOffset = readU32(bytes, 10);
+    const std::int32_t width = std::int32_t(readU32(bytes, 18));
+    const std::int32_t rawHeight = std::int32_t(readU32(bytes, 22));
+    const std::uint16_t planes = readU16(bytes, 26);
+    const std::uint16_t bitCount = readU16(bytes, 28);
+    const std::uint32_t compression = readU32(bytes, 30);
+    const std::uint32_t colorsUsed = readU32(bytes, 46);
+    const std::uint32_t pixelOffset = readU32(bytes, 10);
 
     if (bitCount != 8)
-        notASheet(QStringLiteral("it has %1 bits per pixel, and a sheet has 8").arg(bitCount));
+        notASheet("it has " + number(bitCount) + " bits per pixel, and a sheet has 8");
     if (compression != 0) {
-        notASheet(QStringLiteral("it is compressed (compression %1), and a sheet is not")
-                      .arg(compression));
+        notASheet("it is compressed (compression " + number(compression) + "), and a sheet is not");
     }
     if (planes != 1)
-        notASheet(QStringLiteral("its header gives %1 planes instead of 1").arg(planes));
-    if (colorsUsed > quint32(geo::kColorCount)) {
-        notASheet(QStringLiteral("its header gives %1 colours, more than the 256 a colour "
-                                 "table can hold")
-                      .arg(colorsUsed));
+        notASheet("its header gives " + number(planes) + " planes instead of 1");
+    if (colorsUsed > std::uint32_t(geo::kColorCount)) {
+        notASheet("its header gives " + number(colorsUsed) +
+                  " colours, more than the 256 a colour table can hold");
     }
     if (size < geo::kPixelOffset)
         tooShort();
-    if (pixelOffset != quint32(geo::kPixelOffset)) {
-        notASheet(QStringLiteral("its pixel bytes start at offset %1, and a sheet's start at %2")
-                      .arg(groupedNumber(pixelOffset), groupedNumber(geo::kPixelOffset)));
+    if (pixelOffset != std::uint32_t(geo::kPixelOffset)) {
+        notASheet("its pixel bytes start at offset " + groupedNumber(pixelOffset) +
+                  ", and a sheet's start at " + groupedNumber(geo::kPixelOffset));
     }
     if (width <= 0)
-        notASheet(QStringLiteral("its header gives a width of %1").arg(width));
-    if (rawHeight == 0 || rawHeight == std::numeric_limits<qint32>::min())
-        notASheet(QStringLiteral("its header gives a height of %1").arg(rawHeight));
+        notASheet("its header gives a width of " + number(width));
+    if (rawHeight == 0 || rawHeight == std::numeric_limits<std::int32_t>::min())
+        notASheet("its header gives a height of " + number(rawHeight));
 
     SheetHeader h;
     h.width = width;
     h.topDown = rawHeight < 0;
     h.height = h.topDown ? -rawHeight : rawHeight;
-    h.stride = (qsizetype(width) + 3) & ~qsizetype(3);
-    const qint64 needed = qint64(h.stride) * h.height;
+    h.stride = (std::ptrdiff_t(width) + 3) & ~std::ptrdiff_t(3);
+    const std::int64_t needed = std::int64_t(h.stride) * h.height;
     if (needed > size - geo::kPixelOffset) {
-        notASheet(QStringLiteral("its header gives %1 × %2 pixels, which need %3 bytes of pixel "
-                                 "rows, but the file holds only %4 after its colour table")
-                      .arg(h.width)
-                      .arg(h.height)
-                      .arg(groupedNumber(needed), groupedNumber(size - geo::kPixelOffset)));
+        notASheet("its header gives " + number(h.width) + " × " + number(h.height) +
+                  " pixels, which need " + groupedNumber(needed) +
+                  " bytes of pixel rows, but the file holds only " +
+                  groupedNumber(size - geo::kPixelOffset) + " after its colour table");
     }
     return h;
 }

@@ -3,6 +3,7 @@
 // The runs of changed bytes as plain values: found one byte at a time between
 // two versions, or read from a record, so that the two can be compared.
 
+#include "editor/model_text.h"
 #include "model/sheet/byte_change.h"
 
 #include <QByteArray>
@@ -50,7 +51,8 @@ inline QList<ByteRun> runsOf(const huevane::ByteChange& change)
     QList<ByteRun> runs;
     for (qsizetype i = 0; i < change.runCount(); ++i) {
         const huevane::ByteChange::Run r = change.run(i);
-        runs.append({r.offset, r.before.toByteArray(), r.after.toByteArray()});
+        runs.append(
+            {qsizetype(r.offset), huevane::toQByteArray(r.before), huevane::toQByteArray(r.after)});
     }
     return runs;
 }

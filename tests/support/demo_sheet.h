@@ -16,7 +16,7 @@ namespace testsupport {
 
 inline void setPixel(QByteArray& sheet, int x, int y, int byte)
 {
-    sheet[huevane::geo::pixelOffset(x, y)] = char(byte);
+    sheet[qsizetype(huevane::geo::pixelOffset(x, y))] = char(byte);
 }
 
 // Writes upright portrait pixel (px, py), 0..31 × 0..47, where the sheet keeps it.

@@ -3,6 +3,7 @@
 // The text of the HuevaneError that a piece of code throws, for tests that
 // compare messages.
 
+#include "editor/model_text.h"
 #include "model/huevane_error.h"
 
 #include <QString>
@@ -15,7 +16,7 @@ template <class Run> QString errorOf(Run&& run)
     try {
         run();
     } catch (const huevane::HuevaneError& e) {
-        return e.text();
+        return huevane::toQString(e.text());
     }
     return QString();
 }

@@ -14,6 +14,7 @@
 
 #define HUEVANE_KEEP_GIVEN_FOLDERS
 #include "app/tform1.h"
+#include "editor/model_text.h"
 #include "editor/recovery_file.h"
 #include "editor/recovery_store.h"
 #include "support/components.h"
@@ -67,7 +68,7 @@ int edit(TForm1& form, const QString& out, bool dragging)
 {
     if (!QTest::qWaitFor([&form] { return form.session().isOpen(); }, 10000))
         return 3;
-    const QByteArray opened = form.session().document().bytes();
+    const QByteArray opened = huevane::toQByteArray(form.session().document().bytes());
     click(component<QWidget>(form, "Image2"), cellOf(37));
     auto* slider = component<TrackBarWidget>(form, "TrackBar1");
     const QPoint thumb = thumbOf(slider).center();
@@ -77,7 +78,7 @@ int edit(TForm1& form, const QString& out, bool dragging)
         drag(slider, thumb + i * step);
     if (!dragging)
         release(slider, thumb + 8 * step);
-    const QByteArray& now = form.session().document().bytes();
+    const QByteArray now = huevane::toQByteArray(form.session().document().bytes());
     if (now == opened)
         return 4;
     if (!QTest::qWaitFor([&now] { return keptBytes() == now; }, 10000))
@@ -99,7 +100,7 @@ int start(TForm1& form, DialogLog& log, const QString& out)
     say(QStringLiteral("caption: ") + form.windowTitle());
     say(QStringLiteral("first row: ") + form.session().history().baseLabel());
     say(QStringLiteral("steps: %1").arg(form.session().history().stack().count()));
-    return writeOut(out, form.session().document().bytes()) ? 0 : 6;
+    return writeOut(out, huevane::toQByteArray(form.session().document().bytes())) ? 0 : 6;
 }
 
 } // namespace

@@ -27,7 +27,7 @@ struct Reference
     huevane::Picture picture;
     int width = 0;
     int height = 0;
-    std::array<qint64, 16> origin{};
+    std::array<std::int64_t, 16> origin{};
     QString error;
 };
 

@@ -7,6 +7,7 @@
 //                                  every save succeeded, else 1 with the
 //                                  messages on standard error
 
+#include "editor/model_text.h"
 #include "model/huevane_error.h"
 #include "model/io/safe_file.h"
 #include "support/sheet_builder.h"
@@ -34,7 +35,7 @@ int main(int argc, char* argv[])
         int failed = 0;
         for (long i = 0; i < count; ++i) {
             try {
-                huevane::writeFileSafely(target, bytes);
+                huevane::writeFileSafely(huevane::toUtf8(target), huevane::toBytes(bytes));
             } catch (const huevane::HuevaneError& e) {
                 std::fprintf(stderr, "%s\n", e.what());
                 ++failed;
@@ -42,11 +43,11 @@ int main(int argc, char* argv[])
         }
         return failed == 0 ? 0 : 1;
     }
-    huevane::writeFileSafely(target, a);
+    huevane::writeFileSafely(huevane::toUtf8(target), huevane::toBytes(a));
     std::printf("ready\n");
     std::fflush(stdout);
     for (;;) {
-        huevane::writeFileSafely(target, b);
-        huevane::writeFileSafely(target, a);
+        huevane::writeFileSafely(huevane::toUtf8(target), huevane::toBytes(b));
+        huevane::writeFileSafely(huevane::toUtf8(target), huevane::toBytes(a));
     }
 }

@@ -3,6 +3,7 @@
 // Builds sheet files in memory for tests: a valid 8-bit BMP header, a colour
 // table and pixel bytes, all of which a test can then change byte by byte.
 
+#include "editor/model_text.h"
 #include "model/sheet/geometry.h"
 #include "model/sheet/sheet_document.h"
 
@@ -88,7 +89,7 @@ inline QByteArray patternedSheetWithReserved()
 {
     QByteArray b = patternedSheet();
     for (int e = 0; e < 256; ++e)
-        b[huevane::geo::colorEntryOffset(e) + 3] = char(e ^ 0x5A);
+        b[qsizetype(huevane::geo::colorEntryOffset(e) + 3)] = char(e ^ 0x5A);
     return b;
 }
 
@@ -118,7 +119,8 @@ inline huevane::SheetDocument documentOf(const QByteArray& bytes,
                                          const QString& name = QStringLiteral("sheet.bmp"))
 {
     huevane::SheetDocument document;
-    document.replace(bytes, huevane::checkSheet(bytes), name);
+    document.replace(huevane::toBytes(bytes), huevane::checkSheet(huevane::toBytes(bytes)),
+                     huevane::toUtf8(name));
     return document;
 }
 
