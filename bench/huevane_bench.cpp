@@ -356,7 +356,9 @@ int main(int argc, char** argv)
     const double jobs =
         reporter.counter("BM_DemoBatch200Jobs", "jobs").value_or(defaultBatchJobs());
     const double speedUp = 0.6 * std::min(jobs, 8.0);
-    Budget perSheet = atMost("BM_DemoBatch200", "BM_DemoExample8", 1.3);
+    // What a sheet of the batch costs beyond its composition: the document
+    // made from its bytes and a share of the script's parse (about 20 us).
+    Budget perSheet = atMost("BM_DemoBatch200", "BM_DemoExample8", 1.5);
     perSheet.per = kBatchSheets;
     perSheet.label = "BM_DemoBatch200 per sheet";
     Budget parallel = atMost("BM_DemoBatch200", "BM_DemoBatch200Jobs", speedUp);
@@ -377,7 +379,10 @@ int main(int argc, char** argv)
         atMost("BM_DemoExample8", "BM_CopyDocument", 50),
         perSheet,
         parallel,
-        atMost("BM_DemoExample8Png", "BM_DemoExample8Bmp", 4),
+        // In memory a BMP is a copy of the rows, a PNG their compression;
+        // written as files, in a batch, PNG must stay within 1.6 times BMP
+        // (make bench-peer).
+        atMost("BM_DemoExample8Png", "BM_DemoExample8Bmp", 8),
     });
     return ok ? 0 : 1;
 }

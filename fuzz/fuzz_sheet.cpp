@@ -64,6 +64,15 @@ void operations(const Bytes& bytes, const SheetHeader& header, std::uint8_t a, s
     step([&] { return document.importPalette(b % 16, document.palette(a % 16)); });
     step([&] { return document.previewRow(b % 16, old); });
     step([&] { return document.nullPalette(!old); });
+    const std::vector<int> entries{a, b, a ^ b};
+    step([&] {
+        return document.adjustColours(entries, {a - 128, (b % 201) - 100, (a % 201) - 100});
+    });
+    step([&] { return document.ramp(std::min(a, b), std::max(a, b)); });
+    step([&] { return document.swap(a, b); });
+    const std::vector<ColorValue> colours{makeColor(a, b, a ^ b), makeColor(b, a, 7)};
+    step([&] { return document.pasteColours(b, colours); });
+    step([&] { return document.importColourTable(colours); });
     bool refused = false;
     step([&] {
         try {

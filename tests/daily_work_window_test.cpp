@@ -59,6 +59,7 @@ private Q_SLOTS:
     void scriptsFolderSearch();
     void chosenScriptsFolder();
     void sharedNamesShowTheirFolder();
+    void refreshNamesTheScriptAndLine();
     void wheelOnTheDemo_data();
     void wheelOnTheDemo();
     void demoSavedByExtension_data();
@@ -206,6 +207,21 @@ void DailyWorkWindowTest::sharedNamesShowTheirFolder()
     choose(QStringLiteral("head"));
     QCOMPARE(component<ImageView>(*m_form, "Image7")->size(), QSize(32, 40));
     QVERIFY(m_log.messages.isEmpty());
+}
+
+void DailyWorkWindowTest::refreshNamesTheScriptAndLine()
+{
+    const QString file =
+        writeFixture(folder("start/scripts/poses") + "s.script", "Copy(0,0,32,40,0,0,1)\n");
+    writeFixture(folder("start/scripts") + "s.script", "Col(1)\n");
+    start(writeFixture(folder("start") + "s.bmp", characterSheet()));
+    choose(QStringLiteral("poses/s"));
+    const QImage shown = *component<ImageView>(*m_form, "Image7")->picture();
+    writeFixture(file, "// changed\nCopy(0,0,32,40,0,0,1)\nXPadding(x)\n");
+    component<QPushButton>(*m_form, "Button6")->click();
+    QCOMPARE(m_log.messages, QStringList{QStringLiteral("'x' is not a valid integer value\n\n"
+                                                        "Script: poses/s, line 3")});
+    QCOMPARE(*component<ImageView>(*m_form, "Image7")->picture(), shown);
 }
 
 void DailyWorkWindowTest::wheelOnTheDemo_data()

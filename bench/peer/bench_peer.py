@@ -56,7 +56,7 @@ PNG_TIME_GOAL = 1.6  # PNG one job: at most this many times BMP one job
 PNG_SIZE_GOAL = 1.1  # at most this many times Pillow's indexed optimize=True
 LARGE_TIME_GOAL = 1.1  # a sheet of 30,000: at most this many times one of 2,000
 LARGE_MEMORY_GOAL = 256  # MB of peak memory for the 30,000
-PREVIEW_GOAL = 4.0  # at most this many times the floor
+PREVIEW_GOAL = 2.0  # at most this many times the floor (once huevane-cli links no Qt)
 FIRST_PAINT_GOAL = 1.25  # at most this many times the label program
 # The two processors, "0,1" unless PEER_CPUS names others (when another
 # program keeps those busy); one processor: the first of them.
