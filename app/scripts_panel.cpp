@@ -2,6 +2,7 @@
 
 #include "app/list_end_keys.h"
 #include "app/panel_parts.h"
+#include "editor/model_text.h"
 #include "editor/script_labels.h"
 #include "model/demo/script_catalogue.h"
 
@@ -68,8 +69,8 @@ void ScriptsPanel::showScripts(const QString& folder, const huevane::ScriptSearc
     QStringList names;
     QStringList files;
     for (const huevane::ScriptEntry& entry : search.entries) {
-        names << entry.name;
-        files << entry.filePath;
+        names << huevane::toQString(entry.name);
+        files << huevane::toQString(entry.filePath);
     }
     const QStringList labels = huevane::scriptLabels(names, files, folder);
     m_list->clear();
@@ -79,9 +80,9 @@ void ScriptsPanel::showScripts(const QString& folder, const huevane::ScriptSearc
         item->setToolTip(QDir::toNativeSeparators(files[i]));
     }
     if (search.cut()) {
-        auto* notice = new QListWidgetItem(search.cutNotice(), m_list);
+        auto* notice = new QListWidgetItem(huevane::toQString(search.cutNotice()), m_list);
         notice->setFlags(Qt::NoItemFlags);
-        notice->setToolTip(search.cutNotice());
+        notice->setToolTip(huevane::toQString(search.cutNotice()));
     }
 }
 

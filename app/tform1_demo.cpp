@@ -26,7 +26,8 @@ QString TForm1::scriptsFolder() const
 void TForm1::RefreshDemoList()
 {
     const QString folder = scriptsFolder();
-    m_scriptsPanel->showScripts(folder, huevane::searchScripts(folder, QStringLiteral("*.script")));
+    m_scriptsPanel->showScripts(folder,
+                                huevane::searchScripts(huevane::toUtf8(folder), "*.script"));
 }
 
 void TForm1::Button5Click()

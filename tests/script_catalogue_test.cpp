@@ -22,20 +22,20 @@ using namespace huevane;
 
 namespace {
 
-QStringList names(const QList<ScriptEntry>& entries)
+QStringList names(const std::vector<ScriptEntry>& entries)
 {
     QStringList list;
     for (const ScriptEntry& e : entries)
-        list << e.name;
+        list << toQString(e.name);
     return list;
 }
 
 // The entries' files relative to folder, with forward slashes.
-QStringList files(const QList<ScriptEntry>& entries, const QString& folder)
+QStringList files(const std::vector<ScriptEntry>& entries, const QString& folder)
 {
     QStringList list;
     for (const ScriptEntry& e : entries)
-        list << QDir(folder).relativeFilePath(e.filePath);
+        list << QDir(folder).relativeFilePath(toQString(e.filePath));
     return list;
 }
 
@@ -77,7 +77,7 @@ void ScriptCatalogueTest::orderNamesAndCase()
         testsupport::writeFixture(m_scripts + QLatin1Char('/') + QLatin1String(name), "Col(2)\n");
     QDir(m_scripts).mkdir(QStringLiteral("empty"));
 
-    const QList<ScriptEntry> entries = findDemoScripts(m_start->path());
+    const std::vector<ScriptEntry> entries = findDemoScripts(toUtf8(m_start->path()));
     // The folder's own files in name order ignoring case, then each subfolder
     // in the same order, depth first; folders beginning with "." skipped.
     QCOMPARE(files(entries, m_scripts),
@@ -87,17 +87,17 @@ void ScriptCatalogueTest::orderNamesAndCase()
     QCOMPARE(names(entries),
              (QStringList{".hidden", "A", "a", "b", "my.notes", "Walk", "inside", "w", "x", "y"}));
     for (const ScriptEntry& e : entries)
-        QVERIFY2(QFileInfo(e.filePath).isFile(), qPrintable(e.filePath));
-    QCOMPARE(scriptFolder(m_start->path()),
+        QVERIFY2(QFileInfo(toQString(e.filePath)).isFile(), e.filePath.c_str());
+    QCOMPARE(toQString(scriptFolder(toUtf8(m_start->path()))),
              QDir::toNativeSeparators(m_start->path() + QStringLiteral("/scripts/")));
 }
 
 void ScriptCatalogueTest::missingFolderGivesNothing()
 {
-    QVERIFY(findDemoScripts(m_start->path()).isEmpty());
-    QList<ScriptEntry> list;
-    FindFiles(list, m_start->filePath(QStringLiteral("nowhere")), QStringLiteral("*.script"));
-    QVERIFY(list.isEmpty());
+    QVERIFY(findDemoScripts(toUtf8(m_start->path())).empty());
+    std::vector<ScriptEntry> list;
+    FindFiles(list, toUtf8(m_start->filePath(QStringLiteral("nowhere"))), "*.script");
+    QVERIFY(list.empty());
 }
 
 void ScriptCatalogueTest::linkBackUpIsNotFollowed()
@@ -106,7 +106,7 @@ void ScriptCatalogueTest::linkBackUpIsNotFollowed()
     testsupport::writeFixture(m_scripts + QStringLiteral("/sub/b.script"), "");
     if (!QFile::link(m_scripts, m_scripts + QStringLiteral("/sub/up")))
         QSKIP("this file system makes no symbolic links");
-    QCOMPARE(names(findDemoScripts(m_start->path())), (QStringList{"a", "b"}));
+    QCOMPARE(names(findDemoScripts(toUtf8(m_start->path()))), (QStringList{"a", "b"}));
 }
 
 void ScriptCatalogueTest::entriesRunTheirOwnFile()
@@ -119,7 +119,7 @@ void ScriptCatalogueTest::entriesRunTheirOwnFile()
                               "Copy(0,0,7,2,0,0,1)\n");
     testsupport::writeFixture(m_scripts + QStringLiteral("/Walk.Script"), "Copy(0,0,9,2,0,0,1)\n");
 
-    const QList<ScriptEntry> entries = findDemoScripts(m_start->path());
+    const std::vector<ScriptEntry> entries = findDemoScripts(toUtf8(m_start->path()));
     QCOMPARE(names(entries), (QStringList{"a", "a", "Walk", "walk"}));
     QByteArray sheet = testsupport::blankSheet();
     testsupport::setEntry(sheet, 1, 255, 0, 0);
@@ -127,7 +127,7 @@ void ScriptCatalogueTest::entriesRunTheirOwnFile()
     DemoComposer composer;
     QList<int> widths;
     for (const ScriptEntry& e : entries)
-        widths << composer.runScript(toUtf8(e.filePath), document, false).layout.width;
+        widths << composer.runScript(e.filePath, document, false).layout.width;
     QCOMPARE(widths, (QList<int>{3, 5, 9, 7}));
 }
 
@@ -138,9 +138,9 @@ void ScriptCatalogueTest::pipesAreNotListedNorRead()
                               "Copy(0,0,32,40,0,0,1)\n");
     const QString pipe = m_scripts + QStringLiteral("/pipe.script");
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    const QList<ScriptEntry> entries = findDemoScripts(m_start->path());
+    const std::vector<ScriptEntry> entries = findDemoScripts(toUtf8(m_start->path()));
     QCOMPARE(entries.size(), 1);
-    QCOMPARE(entries[0].name, QStringLiteral("walk"));
+    QCOMPARE(toQString(entries[0].name), QStringLiteral("walk"));
     try {
         parseScript(toUtf8(pipe));
         QFAIL("a pipe was read as a script");
@@ -186,10 +186,10 @@ void ScriptCatalogueTest::limits()
         testsupport::writeFixture(m_scripts + QLatin1Char('/') + QLatin1String(name), "");
     const ScriptSearchLimits limits{maxDepth, maxEntries};
     const ScriptSearch search =
-        searchScripts(scriptFolder(m_start->path()), QStringLiteral("*.script"), limits);
+        searchScripts(scriptFolder(toUtf8(m_start->path())), "*.script", limits);
     QCOMPARE(names(search.entries), listed);
     QCOMPARE(search.cut(), !notice.isEmpty());
-    QCOMPARE(search.cutNotice(limits), notice);
+    QCOMPARE(toQString(search.cutNotice(limits)), notice);
 }
 
 // With the limits the window uses: a tree 70 levels deep lists the scripts
@@ -197,11 +197,11 @@ void ScriptCatalogueTest::limits()
 void ScriptCatalogueTest::deepTreeIsCut()
 {
     const QStringList all = testsupport::writeScriptTower(m_scripts, 70);
-    const ScriptSearch search = searchDemoScripts(m_start->path());
+    const ScriptSearch search = searchDemoScripts(toUtf8(m_start->path()));
     QCOMPARE(names(search.entries), all.first(ScriptSearchLimits().maxDepth + 1));
     QVERIFY(search.tooDeep);
     QVERIFY(!search.tooMany);
-    QCOMPARE(search.cutNotice(),
+    QCOMPARE(toQString(search.cutNotice()),
              QStringLiteral("(list cut: folders more than 64 levels down are not searched)"));
 }
 
@@ -224,7 +224,7 @@ void ScriptCatalogueTest::eachFolderSearchedOnce()
     }
     QVERIFY(QFile::link(m_scripts, folder + QStringLiteral("/top")));
     QVERIFY(QFile::link(folder, folder + QStringLiteral("/itself")));
-    const ScriptSearch search = searchDemoScripts(m_start->path());
+    const ScriptSearch search = searchDemoScripts(toUtf8(m_start->path()));
     QCOMPARE(names(search.entries), expected);
     QVERIFY(!search.cut());
 }

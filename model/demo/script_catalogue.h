@@ -3,16 +3,18 @@
 // The script catalogue: the ".script" files below the scripts folder of the
 // folder the program started in, each listed under its bare name and
 // remembering the file it came from, so that choosing it runs that very file.
+// Names and paths are the file system's bytes.
 
-#include <QList>
-#include <QString>
+#include <cstddef>
+#include <string>
+#include <vector>
 
 namespace huevane {
 
 struct ScriptEntry
 {
-    QString name;     // the file name with every ".script" removed, ignoring case
-    QString filePath; // the file itself
+    std::string name;     // the file name with every ".script" removed, ignoring case
+    std::string filePath; // the file itself
 
     bool operator==(const ScriptEntry&) const = default;
 };
@@ -29,33 +31,34 @@ struct ScriptSearchLimits
 
 struct ScriptSearch
 {
-    QList<ScriptEntry> entries;
+    std::vector<ScriptEntry> entries;
     bool tooDeep = false; // some folders lay deeper than the limit
     bool tooMany = false; // the search stopped at the entry limit
 
     bool cut() const { return tooDeep || tooMany; }
     // One line saying why the list is not complete, empty when it is.
-    QString cutNotice(const ScriptSearchLimits& limits = {}) const;
+    std::string cutNotice(const ScriptSearchLimits& limits = {}) const;
 };
 
-// StartDir's scripts folder, with the platform's separators and a trailing one.
-QString scriptFolder(const QString& startDir);
+// StartDir's scripts folder, with a trailing slash.
+std::string scriptFolder(const std::string& startDir);
 
-// The files of folder matching mask (ignoring case), hidden ones included, in
-// name order ignoring case; then each subfolder in the same order, depth
-// first. Folders whose name begins with "." are skipped, and no folder is
-// searched twice (a link back up the tree ends there): folders are told
-// apart by device and inode, so the search takes time in proportion to the
-// entries it finds. A folder that cannot be read contributes nothing.
-ScriptSearch searchScripts(const QString& folder, const QString& mask,
+// The files of folder matching mask ("*" any run of characters, "?" any one,
+// letters of either case), hidden ones included, in name order ignoring
+// case; then each subfolder in the same order, depth first. Folders whose
+// name begins with "." are skipped, and no folder is searched twice (a link
+// back up the tree ends there): folders are told apart by device and inode,
+// so the search takes time in proportion to the entries it finds. A folder
+// that cannot be read contributes nothing.
+ScriptSearch searchScripts(const std::string& folder, const std::string& mask,
                            const ScriptSearchLimits& limits = {});
 
 // Appends what searchScripts finds to list.
-void FindFiles(QList<ScriptEntry>& list, const QString& folder, const QString& mask);
+void FindFiles(std::vector<ScriptEntry>& list, const std::string& folder, const std::string& mask);
 
 // Every script below StartDir's scripts folder, in the order of searchScripts.
 // A missing or empty folder gives an empty list.
-ScriptSearch searchDemoScripts(const QString& startDir);
-QList<ScriptEntry> findDemoScripts(const QString& startDir);
+ScriptSearch searchDemoScripts(const std::string& startDir);
+std::vector<ScriptEntry> findDemoScripts(const std::string& startDir);
 
 } // namespace huevane
