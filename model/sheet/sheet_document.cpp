@@ -183,7 +183,8 @@ ByteChange SheetDocument::rewritePalettes(int spritePalette, int portraitPalette
     const std::uint8_t* from = m_bytes.data();
     SharedBytes next = scratch();
     std::uint8_t* to = next.writable().data();
-    std::memcpy(to, from, size_t(std::min(size(), geo::kPixelOffset)));
+    if (size() > 0) // an empty document has no bytes to point at
+        std::memcpy(to, from, size_t(std::min(size(), geo::kPixelOffset)));
     forEachPaletteRun(size(), spritePalette, portraitPalette, oldPortraitLayout,
                       [&](std::ptrdiff_t a, std::ptrdiff_t b, std::uint8_t nibble) {
                           rewriteNibbles(from + a, to + a, b - a, nibble);
