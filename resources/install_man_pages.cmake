@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by cmake --install: fills in the man pages for the prefix being
 # installed to, compresses them as Debian does and installs them. Each
 # destination has its own work folder, removed afterwards, so two installs
