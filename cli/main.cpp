@@ -2,11 +2,11 @@
 #include "cli/cli.h"
 #include "cli/console.h"
 
-#include "editor/model_text.h"
-
 #include <csignal>
 #include <malloc.h>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 // No QCoreApplication: nothing here needs an event loop, and a run spends
 // less time starting than working. The arguments are taken as their bytes.
@@ -24,9 +24,7 @@ int main(int argc, char* argv[])
     mallopt(M_MMAP_THRESHOLD, 32 << 20); // the most glibc allows
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_TOP_PAD, 4 << 20);
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << huevane::toQString(argv[i]);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
     huevane::cli::Console console(STDOUT_FILENO, STDERR_FILENO, ::isatty(STDERR_FILENO) != 0);
     return huevane::cli::run(arguments, console);
 }
