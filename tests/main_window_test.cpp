@@ -186,7 +186,8 @@ void MainWindowTest::titleLabelsAndSliders()
         QCOMPARE(sliders[i]->value(), 0);
         QCOMPARE(sliders[i]->orientation(), Qt::Horizontal);
         QCOMPARE(sliders[i]->tickPosition(), QSlider::NoTicks);
-        QVERIFY(!(sliders[i]->focusPolicy() & Qt::TabFocus));
+        // Tab reaches the sliders, so that the keyboard alone can edit.
+        QVERIFY(sliders[i]->focusPolicy() & Qt::TabFocus);
         QCOMPARE(sliders[i]->palette().color(QPalette::Window), tints[i]);
     }
     QCOMPARE(component<ImageView>(*m_form, "Image2")->cursor().shape(), Qt::PointingHandCursor);
