@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/palette_panel.h"
 
 #include "app/grid_keys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's handlers under the names of its design: each is one call into
 // the editor (the session, the colour editor, the zoom, the demo runner) or a
 // panel, entered through the error boundary.
@@ -237,7 +238,7 @@ void TForm1::Exportpalette1Click()
         *m_dialogs, this,
         m_dialogs->saveFile(this, QStringLiteral("Export Palette"),
                             dialogFolder(QStringLiteral("exportPalette")), paletteFilesToSave(),
-                            QStringLiteral("gpl")),
+                            defaultPaletteExtension()),
         huevane::toQString(m_session.document().path()), huevane::OverOpenSheet::Refused);
     if (path) {
         keepDialogFolder(QStringLiteral("exportPalette"), *path);

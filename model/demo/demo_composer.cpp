@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/demo/demo_composer.h"
 
 #include "model/demo/demo_export.h"
@@ -212,7 +213,8 @@ void DemoComposer::loadDemoBytes(const SheetDocument& document)
     m_sheet = document.sharedBytes();
     m_size = std::ptrdiff_t(m_sheet.size());
     m_head.fill(0);
-    std::memcpy(m_head.data(), m_sheet.data(), size_t(std::min(m_size, geo::kPixelOffset)));
+    if (m_size > 0) // a document not open has no bytes to point at
+        std::memcpy(m_head.data(), m_sheet.data(), size_t(std::min(m_size, geo::kPixelOffset)));
     for (int i = 0; i < geo::kPaletteCount; ++i) {
         const int entry = geo::kPaletteSize * i;
         const std::ptrdiff_t at = geo::colorEntryOffset(entry);
