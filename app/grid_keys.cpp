@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/grid_keys.h"
 
 #include "app/image_view.h"

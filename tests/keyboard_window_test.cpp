@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Palette panel through the keyboard alone: keys on the grid, the picker
 // and the swatch, the focus after an open, F6 between the panels. What the
 // keys write is compared with what the same presses and releases by pointer
