@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <sys/stat.h>
 
 using namespace huevane;
@@ -136,6 +137,9 @@ private Q_SLOTS:
     void bandRefusedOnShortDocument_data();
     void bandRefusedOnShortDocument();
     void colorTableOperationsRefused();
+    void indicesOutOfRangeRefused_data();
+    void indicesOutOfRangeRefused();
+    void indicesAtTheEndsAccepted();
     void saveKeepsPermissionBits();
 };
 
@@ -425,6 +429,74 @@ void DocumentTest::saveKeepsPermissionBits()
     };
     QCOMPARE(::stat(encoded.constData(), &st), 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0751));
+}
+
+using IndexedOperation = std::function<ByteChange(SheetDocument&)>;
+Q_DECLARE_METATYPE(IndexedOperation)
+
+// An entry or a palette row out of range is refused by the index itself,
+// with a message naming it, before the operation reads or writes a byte: an
+// entry of -1 would address the information header, one of 256 the pixels.
+void DocumentTest::indicesOutOfRangeRefused_data()
+{
+    QTest::addColumn<IndexedOperation>("operation");
+    QTest::addColumn<QString>("message");
+    const QString entryMinus =
+        QStringLiteral("There is no colour-table entry -1; entries run from 0 to 255.");
+    const QString entry256 =
+        QStringLiteral("There is no colour-table entry 256; entries run from 0 to 255.");
+    const QString row16 = QStringLiteral("There is no palette row 16; rows run from 0 to 15.");
+    const QString rowMinus = QStringLiteral("There is no palette row -1; rows run from 0 to 15.");
+    const auto row = [](const char* name, IndexedOperation op, const QString& message) {
+        QTest::newRow(name) << op << message;
+    };
+    row(
+        "setColor -1", [](SheetDocument& d) { return d.setColor(-1, 0x00FFFFFF); }, entryMinus);
+    row(
+        "setColor 256", [](SheetDocument& d) { return d.setColor(256, 0x00FFFFFF); }, entry256);
+    row(
+        "copyEntry from -1", [](SheetDocument& d) { return d.copyEntry(-1, 3); }, entryMinus);
+    row(
+        "copyEntry to 256", [](SheetDocument& d) { return d.copyEntry(3, 256); }, entry256);
+    row(
+        "copyPalette from 16", [](SheetDocument& d) { return d.copyPalette(16, 2); }, row16);
+    row(
+        "copyPalette to -1", [](SheetDocument& d) { return d.copyPalette(2, -1); }, rowMinus);
+    row(
+        "importPalette 16",
+        [](SheetDocument& d) { return d.importPalette(16, {makeColor(8, 8, 8)}); }, row16);
+    row(
+        "previewRow 16", [](SheetDocument& d) { return d.previewRow(16, false); }, row16);
+    row(
+        "previewRow -1", [](SheetDocument& d) { return d.previewRow(-1, true); }, rowMinus);
+    row(
+        "ramp to 256", [](SheetDocument& d) { return d.ramp(0, 256); }, entry256);
+    row(
+        "swap -1", [](SheetDocument& d) { return d.swap(-1, 5); }, entryMinus);
+}
+
+void DocumentTest::indicesOutOfRangeRefused()
+{
+    QFETCH(IndexedOperation, operation);
+    QFETCH(QString, message);
+    const QByteArray before = noiseSheet();
+    SheetDocument document = documentOf(before);
+    QCOMPARE(errorOf([&] { operation(document); }), message);
+    QCOMPARE(huevane::toQByteArray(document.bytes()), before);
+}
+
+// The last entry and the last row are indices like any other.
+void DocumentTest::indicesAtTheEndsAccepted()
+{
+    SheetDocument document = documentOf(noiseSheet());
+    QCOMPARE(EntryIndex(255).value(), 255);
+    QCOMPARE(PaletteRow(15).value(), 15);
+    document.setColor(255, makeColor(8, 16, 24));
+    QCOMPARE(document.color(255), makeColor(8, 16, 24));
+    document.copyPalette(15, 0);
+    QCOMPARE(document.palette(0), document.palette(15));
+    document.copyEntry(0, 255);
+    QCOMPARE(document.color(255), document.color(0));
 }
 
 QTEST_GUILESS_MAIN(DocumentTest)

@@ -61,7 +61,7 @@ std::uint8_t* SheetDocument::writableBytes()
     return m_bytes.writable().data();
 }
 
-ColorValue SheetDocument::color(int entry) const
+ColorValue SheetDocument::color(EntryIndex entry) const
 {
     const std::ptrdiff_t at = geo::colorEntryOffset(entry);
     if (at + geo::kEntrySize > size())
@@ -69,7 +69,7 @@ ColorValue SheetDocument::color(int entry) const
     return entryColor(m_bytes.data() + at);
 }
 
-std::vector<ColorValue> SheetDocument::palette(int row) const
+std::vector<ColorValue> SheetDocument::palette(PaletteRow row) const
 {
     std::vector<ColorValue> colors;
     for (int k = 0; k < geo::kPaletteSize; ++k)
@@ -130,7 +130,7 @@ ByteChange SheetDocument::replaceBytes(SharedBytes next)
     return change;
 }
 
-ByteChange SheetDocument::setColor(int entry, ColorValue color)
+ByteChange SheetDocument::setColor(EntryIndex entry, ColorValue color)
 {
     requireColorTable();
     const std::ptrdiff_t at = geo::colorEntryOffset(entry);
@@ -140,14 +140,14 @@ ByteChange SheetDocument::setColor(int entry, ColorValue color)
     return write(at, bytes.data(), geo::kEntrySize);
 }
 
-ByteChange SheetDocument::copyEntry(int from, int to)
+ByteChange SheetDocument::copyEntry(EntryIndex from, EntryIndex to)
 {
     requireColorTable();
     std::uint8_t* bytes = writableBytes();
     return write(geo::colorEntryOffset(to), bytes + geo::colorEntryOffset(from), geo::kEntrySize);
 }
 
-ByteChange SheetDocument::copyPalette(int fromRow, int toRow)
+ByteChange SheetDocument::copyPalette(PaletteRow fromRow, PaletteRow toRow)
 {
     requireColorTable();
     std::uint8_t* bytes = writableBytes();
@@ -155,7 +155,7 @@ ByteChange SheetDocument::copyPalette(int fromRow, int toRow)
                  geo::kPaletteBytes);
 }
 
-ByteChange SheetDocument::importPalette(int row, const std::vector<ColorValue>& colors)
+ByteChange SheetDocument::importPalette(PaletteRow row, const std::vector<ColorValue>& colors)
 {
     if (colors.size() > size_t(geo::kPaletteSize)) {
         throw HuevaneError("The palette file has " + std::to_string(colors.size()) +
@@ -192,7 +192,7 @@ ByteChange SheetDocument::rewritePalettes(int spritePalette, int portraitPalette
     return replaceBytes(std::move(next));
 }
 
-ByteChange SheetDocument::previewRow(int row, bool oldPortraitLayout)
+ByteChange SheetDocument::previewRow(PaletteRow row, bool oldPortraitLayout)
 {
     const int p = row % geo::kSpritePaletteCount;
     return rewritePalettes(p + 1, p + 1 + geo::kSpritePaletteCount, oldPortraitLayout);

@@ -3,6 +3,7 @@
 #include "model/palette/color_value.h"
 #include "model/palette/colour_adjust.h"
 #include "model/sheet/byte_change.h"
+#include "model/sheet/indices.h"
 #include "model/sheet/sheet_format.h"
 
 #include "model/io/shared_bytes.h"
@@ -52,9 +53,9 @@ public:
     void setRecordsChanges(bool on) { m_recordsChanges = on; }
 
     // Colour-table entry (0..255); black where the document has no table.
-    ColorValue color(int entry) const;
+    ColorValue color(EntryIndex entry) const;
     // The 16 colours of palette row (0..15).
-    std::vector<ColorValue> palette(int row) const;
+    std::vector<ColorValue> palette(PaletteRow row) const;
     // The colour indexes of pixel row y (0 at the top), header().width bytes;
     // null for a row outside the sheet.
     const std::uint8_t* pixelRow(int y) const;
@@ -66,15 +67,15 @@ public:
     // nothing, when the document has no colour table.
     //
     // Writes blue, green and red of entry; the reserved byte is kept.
-    ByteChange setColor(int entry, ColorValue color);
+    ByteChange setColor(EntryIndex entry, ColorValue color);
     // Entry from onto entry to, all four bytes.
-    ByteChange copyEntry(int from, int to);
+    ByteChange copyEntry(EntryIndex from, EntryIndex to);
     // Palette row fromRow (16 entries, 64 bytes) onto row toRow.
-    ByteChange copyPalette(int fromRow, int toRow);
+    ByteChange copyPalette(PaletteRow fromRow, PaletteRow toRow);
     // Writes colors (at most 16) into palette row from its first entry, each
     // channel quantised to the 5-bit grid as the sliders write it; reserved
     // bytes and the row's further entries are kept.
-    ByteChange importPalette(int row, const std::vector<ColorValue>& colors);
+    ByteChange importPalette(PaletteRow row, const std::vector<ColorValue>& colors);
 
     // The palette tools (sheet_document_tools.cpp). Each writes only the
     // blue, green and red bytes of the entries it names, on the 5-bit grid
@@ -84,9 +85,9 @@ public:
     ByteChange adjustColours(std::span<const int> entries, const ColourAdjustment& adjustment);
     // The entries strictly between first and last (first < last) become the
     // ramp between the colours of those two, which keep their bytes.
-    ByteChange ramp(int first, int last);
+    ByteChange ramp(EntryIndex first, EntryIndex last);
     // Entries a and b exchange their colours; each keeps its reserved byte.
-    ByteChange swap(int a, int b);
+    ByteChange swap(EntryIndex a, EntryIndex b);
     // Writes colors (at most 256) into the colour table from entry 0, each
     // channel quantised as importPalette does; the further entries are kept.
     ByteChange importColourTable(std::span<const ColorValue> colors);
@@ -97,7 +98,7 @@ public:
     // The palette-bank preview of grid row (0..15): every pixel byte gets
     // sprite palette row mod 8, the portrait block (at the old layout's
     // position when oldPortraitLayout) portrait palette 8 + row mod 8.
-    ByteChange previewRow(int row, bool oldPortraitLayout);
+    ByteChange previewRow(PaletteRow row, bool oldPortraitLayout);
     // Every pixel byte back to palette 0, the portrait block too.
     ByteChange nullPalette(bool oldPortraitLayout);
 

@@ -23,9 +23,7 @@ std::uint8_t* entryBytes(ColourTable& table, int entry)
 
 void requireEntry(int entry)
 {
-    if (entry < 0 || entry >= geo::kColorCount)
-        throw HuevaneError("There is no colour-table entry " + std::to_string(entry) +
-                           "; entries run from 0 to 255.");
+    [[maybe_unused]] const EntryIndex checked(entry);
 }
 
 } // namespace
@@ -54,10 +52,8 @@ ByteChange SheetDocument::adjustColours(std::span<const int> entries,
     });
 }
 
-ByteChange SheetDocument::ramp(int first, int last)
+ByteChange SheetDocument::ramp(EntryIndex first, EntryIndex last)
 {
-    requireEntry(first);
-    requireEntry(last);
     if (first >= last)
         throw HuevaneError("A ramp runs from one entry to a later one; " + std::to_string(first) +
                            " is not before " + std::to_string(last) + ".");
@@ -70,10 +66,8 @@ ByteChange SheetDocument::ramp(int first, int last)
     });
 }
 
-ByteChange SheetDocument::swap(int a, int b)
+ByteChange SheetDocument::swap(EntryIndex a, EntryIndex b)
 {
-    requireEntry(a);
-    requireEntry(b);
     return rewriteColourTable([&](ColourTable& table) {
         const ColorValue colourA = entryColor(entryBytes(table, a));
         setEntryColor(entryBytes(table, a), entryColor(entryBytes(table, b)));
