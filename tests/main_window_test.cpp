@@ -384,7 +384,10 @@ void MainWindowTest::aboutNamesProgramAndCredit()
     QCOMPARE(m_log.abouts.size(), 1);
     QVERIFY(m_log.abouts[0].contains(QStringLiteral("Huevane v" HUEVANE_VERSION)));
     QVERIFY(m_log.abouts[0].contains(QStringLiteral("the Huevane developers")));
-    QVERIFY(m_log.abouts[0].contains(QStringLiteral("https://")));
+    // The address is the installed README, never a placeholder site.
+    QVERIFY(m_log.abouts[0].contains(QStringLiteral("file:///")));
+    QVERIFY(m_log.abouts[0].contains(QStringLiteral("/doc/huevane/README.md")));
+    QVERIFY(!m_log.abouts[0].contains(QStringLiteral(".example")));
     QCOMPARE(m_log.openCalls, 0);
 }
 
