@@ -3,18 +3,23 @@
 // What the window's palette handlers share: the palette files' filters for
 // the file dialogs, and which selection a press with modifiers makes.
 
+#include "editor/model_text.h"
 #include "editor/palette_editor.h"
+
+#include "model/palette/palette_formats.h"
 
 #include <QStringList>
 #include <Qt>
 
-// Every palette format, then each on its own.
+// Every palette format, then each on its own, from the table of formats.
 inline const QStringList& paletteFilesToOpen()
 {
-    static const QStringList filters = {
-        QStringLiteral("Palette files (*.gpl *.pal *.act *.hex)"),
-        QStringLiteral("GIMP palette (*.gpl)"), QStringLiteral("JASC palette (*.pal)"),
-        QStringLiteral("Adobe color table (*.act)"), QStringLiteral("Hex colours (*.hex)")};
+    static const QStringList filters = [] {
+        QStringList list = {huevane::toQString(huevane::allPaletteFilesFilter())};
+        for (const huevane::PaletteFormatEntry& entry : huevane::paletteFormats())
+            list << huevane::toQString(huevane::paletteDialogFilter(entry));
+        return list;
+    }();
     return filters;
 }
 
@@ -22,6 +27,12 @@ inline const QStringList& paletteFilesToOpen()
 inline QStringList paletteFilesToSave()
 {
     return paletteFilesToOpen().mid(1);
+}
+
+// The extension a saved name typed without one gets: the first format's.
+inline QString defaultPaletteExtension()
+{
+    return huevane::toQString(huevane::paletteFormats().front().extension);
 }
 
 // Shift selects a run from the anchor, Ctrl adds or removes one entry.

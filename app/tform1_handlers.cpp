@@ -237,7 +237,7 @@ void TForm1::Exportpalette1Click()
         *m_dialogs, this,
         m_dialogs->saveFile(this, QStringLiteral("Export Palette"),
                             dialogFolder(QStringLiteral("exportPalette")), paletteFilesToSave(),
-                            QStringLiteral("gpl")),
+                            defaultPaletteExtension()),
         huevane::toQString(m_session.document().path()), huevane::OverOpenSheet::Refused);
     if (path) {
         keepDialogFolder(QStringLiteral("exportPalette"), *path);

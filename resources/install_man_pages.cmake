@@ -1,11 +1,13 @@
-# Run by cmake --install: fills in the man pages for the prefix being
-# installed to, compresses them as Debian does and installs them. Each
+# Run by cmake --install: fills in the man pages (huevane-cli's from the
+# template whose lists the build filled in) for the prefix being installed
+# to, compresses them as Debian does and installs them. Each
 # destination has its own work folder, removed afterwards, so two installs
 # may run at once.
 string(MAKE_C_IDENTIFIER "$ENV{DESTDIR}${HUEVANE_MAN_DESTINATION}" work)
 set(work ${HUEVANE_MAN_WORK_DIR}/${work})
-foreach(page huevane huevane-cli)
-    configure_file(${HUEVANE_MAN_SOURCE_DIR}/${page}.1.in ${work}/${page}.1 @ONLY)
+foreach(template ${HUEVANE_MAN_SOURCE_DIR}/huevane.1.in ${HUEVANE_FILLED_MAN_DIR}/huevane-cli.1.in)
+    get_filename_component(page ${template} NAME_WE)
+    configure_file(${template} ${work}/${page}.1 @ONLY)
     execute_process(COMMAND gzip -9n -c ${work}/${page}.1
                     OUTPUT_FILE ${work}/${page}.1.gz COMMAND_ERROR_IS_FATAL ANY)
     file(INSTALL ${work}/${page}.1.gz DESTINATION ${HUEVANE_MAN_DESTINATION}

@@ -6,6 +6,7 @@
 #include "editor/model_text.h"
 #include "model/huevane_error.h"
 #include "model/palette/palette_format.h"
+#include "model/palette/palette_formats.h"
 #include "support/error_text.h"
 
 #include <QtTest>
@@ -24,6 +25,8 @@ private Q_SLOTS:
     void oddNamesStayOnOneLine_data();
     void oddNamesStayOnOneLine();
     void formatByExtension();
+    void registryFindsWholeExtensionsOnly_data();
+    void registryFindsWholeExtensionsOnly();
     void adobeTableWithoutFooterHoldsAll256();
 };
 
@@ -211,6 +214,39 @@ void PaletteFormatTest::formatByExtension()
     QCOMPARE(errorOf([] { paletteFormatFor("row.txt"); }),
              QStringLiteral("\"row.txt\" has no palette file extension: use .gpl, .pal, .act or "
                             ".hex."));
+}
+
+void PaletteFormatTest::registryFindsWholeExtensionsOnly_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("found"); // the registered extension; empty for none
+    QTest::newRow("upper case") << "HEX"
+                                << "hex";
+    QTest::newRow("mixed case") << "Act"
+                                << "act";
+    QTest::newRow("prefix") << "gp"
+                            << "";
+    QTest::newRow("longer") << "gplx"
+                            << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("with its dot") << ".pal"
+                                  << "";
+}
+
+// The table finds a format by its whole extension, and each entry's filter
+// and format are its own.
+void PaletteFormatTest::registryFindsWholeExtensionsOnly()
+{
+    QFETCH(QString, extension);
+    QFETCH(QString, found);
+    const PaletteFormatEntry* entry = findPaletteFormat(toUtf8(extension));
+    QCOMPARE(entry == nullptr ? QString() : toQString(entry->extension), found);
+    if (entry == nullptr)
+        return;
+    QCOMPARE(&entry->format(), &paletteFormatFor("row." + toUtf8(extension)));
+    QVERIFY(toQString(paletteDialogFilter(*entry)).endsWith(" (*." + found + ")"));
+    QVERIFY(toQString(allPaletteFilesFilter()).contains("*." + found));
 }
 
 // An Adobe colour table without its footer has no count: all 256 colours.

@@ -5,6 +5,7 @@
 #include "model/io/stale_temporaries.h"
 #include "model/sheet/sheet_format.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -377,12 +378,20 @@ void requireRegularFile(const std::string& path, const struct stat& info)
 }
 
 // Reads up to limit bytes of fd, fewer at the end of the file.
-Bytes readUpTo(const std::string& path, int fd, std::int64_t limit)
+// At most limit bytes of fd; expected, its size when it was checked, sizes
+// the first read, so that a file that stays as it was is read in one call
+// (and one more that finds its end) with no copy.
+Bytes readUpTo(const std::string& path, int fd, std::int64_t limit, std::int64_t expected)
 {
     Bytes bytes;
     std::size_t have = 0;
+    std::size_t next =
+        std::size_t(std::min<std::int64_t>(std::max<std::int64_t>(expected + 1, 4096), limit));
     while (std::int64_t(have) < limit) {
-        bytes.resize(std::min<std::size_t>(size_t(limit), std::max<std::size_t>(2 * have, 65536)));
+        if (have == bytes.size()) {
+            bytes.resize(std::min<std::size_t>(size_t(limit), std::max(2 * have, next)));
+            next = 0;
+        }
         const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
         if (n < 0 && errno == EINTR)
             continue;
@@ -420,7 +429,7 @@ Bytes readWholeFile(const std::string& path, std::int64_t maxSize)
                              groupedNumber(maxSize) + " it may have");
     }
     // One byte past the limit, so that a file that grows while it is read is caught too.
-    Bytes bytes = readUpTo(path, fd.get(), maxSize + 1);
+    Bytes bytes = readUpTo(path, fd.get(), maxSize + 1, info.st_size);
     if (std::int64_t(bytes.size()) > maxSize) {
         cannotOpen(path,
                    "the file is larger than the " + groupedNumber(maxSize) + " bytes it may have");

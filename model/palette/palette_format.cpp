@@ -2,8 +2,7 @@
 
 #include "model/huevane_error.h"
 #include "model/io/file_name.h"
-
-#include <algorithm>
+#include "model/palette/palette_formats.h"
 
 namespace huevane {
 
@@ -20,19 +19,11 @@ std::string rgbHex(ColorValue c)
 
 const PaletteFormat& paletteFormatFor(const std::string& path)
 {
-    std::string suffix(extensionOf(path));
-    std::transform(suffix.begin(), suffix.end(), suffix.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-    if (suffix == "gpl")
-        return gplPaletteFormat();
-    if (suffix == "pal")
-        return jascPalPaletteFormat();
-    if (suffix == "act")
-        return actPaletteFormat();
-    if (suffix == "hex")
-        return hexPaletteFormat();
-    throw HuevaneError("\"" + path +
-                       "\" has no palette file extension: use .gpl, .pal, .act or .hex.");
+    const PaletteFormatEntry* entry = findPaletteFormat(extensionOf(path));
+    if (entry == nullptr)
+        throw HuevaneError("\"" + path + "\" has no palette file extension: use " +
+                           paletteExtensionList() + ".");
+    return entry->format();
 }
 
 } // namespace huevane
