@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Thin wrapper over CMake. `make run` builds and starts Huevane in samples/;
 # `make test` builds and runs every test headless. Each installs what its work
 # needs and is missing first.

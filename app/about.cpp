@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/about.h"
 
 #include "app/tform1.h"

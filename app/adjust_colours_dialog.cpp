@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/adjust_colours_dialog.h"
 
 #include <QDialogButtonBox>

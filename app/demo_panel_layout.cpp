@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/demo_panel_layout.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/dialogs.h"
 
 #include "app/adjust_colours_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/history_panel.h"
 
 #include "app/history_row_delegate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/history_row_delegate.h"
 
 void HistoryRowDelegate::initStyleOption(QStyleOptionViewItem* option,

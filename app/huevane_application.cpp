@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/huevane_application.h"
 
 #include "editor/model_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/list_end_keys.h"
 
 #include <QAbstractItemView>

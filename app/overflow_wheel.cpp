@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/overflow_wheel.h"
 
 #include <QAbstractScrollArea>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/panel_dragger.h"
 
 #include "app/pointer_relay.h"

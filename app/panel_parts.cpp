@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/panel_parts.h"
 
 #include "app/image_view.h"

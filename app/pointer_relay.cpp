@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/pointer_relay.h"
 
 #include <QMouseEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/recent_menu.h"
 
 #include "editor/settings_file.h"

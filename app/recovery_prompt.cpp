@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/recovery_prompt.h"
 
 #include "app/dialogs.h"

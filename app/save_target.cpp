@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/save_target.h"
 
 #include "app/dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/scripts_panel.h"
 
 #include "app/list_end_keys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's palette tools: Colours › Adjust, Ramp and Swap, Edit › Copy
 // and Paste through the clipboard, File › Import and Export colour table, and
 // Esc on the selection. Each handler is one call into the editor.

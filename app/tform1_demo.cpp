@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's handlers of the demo scripts: the Scripts panel's list and
 // its folder, the runs, Refresh and the live demo, and saving the picture.
 

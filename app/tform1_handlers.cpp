@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's handlers under the names of its design: each is one call into
 // the editor (the session, the colour editor, the zoom, the demo runner) or a
 // panel, entered through the error boundary.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window keeps between runs (the settings file, editor/settings_file.h):
 // the recent sheets, the layout, the settings items, the zoom factor and the
 // file dialogs' folders, taken up at start and written at a clean exit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/track_bar_widget.h"
 
 #include <QMouseEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/value_label.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/zoom_controls.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/zoom_panel.h"
 
 #include "app/image_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The sheet the benchmarks work on: a standard 126,006-byte sheet built in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor's hot paths, built with the window's layers.
 
 #include "bench_sheet.h"

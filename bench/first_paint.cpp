@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's launch as the program makes it (app/main.cpp with a sheet
 // named), ended at its first paint: what bench/peer times against the label
 // program beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed of the core's hot paths on a standard 126,006-byte sheet built in
 // code, and the budgets that tie them to the cost of copying the document.
 

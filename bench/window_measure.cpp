@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Measures the real window under the offscreen platform: the time from the
 // start of the program to its open dialog, and the median time of a picker
 // drag report from the pointer event to the repainted window, without and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the commands of huevane-cli share: the parsed command line, the usage

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // demo-batch: one script, many sheets, every core.
 
 #include "cli/command.h"

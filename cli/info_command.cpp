@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // info: what a sheet holds, for people or, with --json, for other programs.
 
 #include "cli/command.h"

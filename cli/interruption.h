@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // SIGINT, SIGTERM and SIGHUP while a command of huevane-cli writes files. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // palette adjust, ramp and swap: the window's Colours menu on the command
 // line, and the ROW of palette export and import that may name the whole
 // colour table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/sheet_list.h"
 
 #include "model/huevane_error.h"

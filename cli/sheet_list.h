@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The list of sheets that demo-batch reads with --files-from FILE: the bytes

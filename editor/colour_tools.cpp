@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/colour_tools.h"
 
 #include "editor/palette_editor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/demo_runner.h"
 
 #include "editor/model_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/model_text.h"
 
 #include "model/huevane_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Where Qt meets the model: the model's text is UTF-8 in std::string, its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/palette_editor.h"
 
 #include "editor/sheet_session.h"

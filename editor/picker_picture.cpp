@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/picker_picture.h"
 
 #include <algorithm>

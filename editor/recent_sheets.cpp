@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/recent_sheets.h"
 
 namespace huevane {

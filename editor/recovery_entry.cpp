@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/recovery_entry.h"
 
 #include "editor/model_text.h"

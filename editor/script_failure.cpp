@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/script_failure.h"
 
 #include "editor/model_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/script_labels.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/settings_file.h"
 
 #include "editor/model_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/sheet_display.h"
 
 #include <algorithm>

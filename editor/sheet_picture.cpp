@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/sheet_picture.h"
 
 #include "model/sheet/geometry.h"

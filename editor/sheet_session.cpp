@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/sheet_session.h"
 
 #include "editor/model_text.h"

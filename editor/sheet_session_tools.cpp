@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The palette tools of SheetSession: each a command of the Colours, Edit or
 // File menu, a step of its own, on one operation of the document.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/sheet_view.h"
 
 #include "editor/model_text.h"

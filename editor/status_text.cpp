@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/status_text.h"
 
 #include "editor/model_text.h"

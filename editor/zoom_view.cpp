@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/zoom_view.h"
 
 #include "editor/sheet_session.h"

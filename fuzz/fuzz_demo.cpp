@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An arbitrary script composed on the sample sheet, as a script run in the
 // window composes it; the parity of the input's length sets "Old tarsel
 // portrait mode". Every picture must have the size of its layout and stay

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor as a whole: the input is a sequence of operations on one open
 // sheet, made through the editor layer as the window makes them (presses and
 // releases on the grid in each edit mode, sliders, the picker, the Palette

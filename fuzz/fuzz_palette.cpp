@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary bytes read as a palette file in each of the four formats (.gpl,
 // .pal, .act, .hex). Besides crashes it checks what every read must give:
 // colours with nothing in their top byte, or a short message of whole

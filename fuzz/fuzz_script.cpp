@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary bytes parsed as a demo script. Besides crashes it checks what
 // every parse must give: a command table filled from record 0 with no gap and
 // zero after the last command, the settings within their mod rules, short

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary bytes opened as a document: the open checks, then every document
 // operation with choices steered by the input, each one's record undone and
 // redone to exactly the bytes before and after it, and the band commands

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a fuzz target once on every file of the folders (or files) given on the
 // command line, so that every build replays the corpora, not only the fuzzing
 // one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/huevane_error.h"
 
 #include "model/io/utf8.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by cmake --install: fills in the man pages (huevane-cli's from the
 # template whose lists the build filled in) for the prefix being installed
 # to, compresses them as Debian does and installs them. Each

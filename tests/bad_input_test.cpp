@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Damaged and odd sheet files, opened through the real window and through
 // huevane-cli: each gets a message that says what is wrong, and nothing is
 // lost: the open document, the views and every file on disk stay as they were.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Broken and odd demo scripts, chosen in the Scripts panel of the real window
 // and given to huevane-cli demo. A broken one gets its message (the same text
 // in both), the Demo panel keeps its previous picture and size, the document

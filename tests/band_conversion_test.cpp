@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The portrait band conversion on the core: Edit › "Convert to new tarsel"
 // and "Revert to old tarsel" run on a session, checked byte by byte against
 // where every region of the sheet must land.

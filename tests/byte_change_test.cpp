@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The record of changed bytes on its own: the runs it finds, sixteen and
 // sixty-four bytes at a time, checked against a plain byte-by-byte scan on a
 // table of lengths, unaligned starts and patterns of change (stretches that

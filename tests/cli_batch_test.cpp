@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // huevane-cli demo-batch as a process: the same pictures and messages on any
 // number of threads, no picture ever written over a file of the batch, the
 // count on a terminal and nothing of it elsewhere, --quiet.

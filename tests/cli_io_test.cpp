@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // huevane-cli's names and standard output: file names taken as the bytes a
 // shell passes, whether or not they are UTF-8; a write to standard output
 // that fails is a failure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // huevane-cli's palette tools run as a process: palette adjust, ramp and swap
 // against colours worked out by hand, export and import of the whole colour
 // table, the unused entries of info, and the wrong command lines that exit 2

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // huevane-cli run as a process on fixture sheets: outputs compared with
 // bytes worked out in the test from the rules, and with golden pictures and
 // file digests taken from the program's earlier outputs; exact error texts,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The selection of many entries and the palette tools on the editor,
 // headless: Shift and Ctrl presses in every edit mode change the selection
 // alone (no preview, no copy, no rounding, no step), the frames of a

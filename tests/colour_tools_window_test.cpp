@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The palette tools through the real window: presses with Shift and Ctrl on
 // the grid in every edit mode (the selection alone changes: nothing previewed,
 // copied or rounded), the frames of a selection and Esc; Colours › Adjust

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window program's command line: what huevane [SHEET], --help and
 // --version ask for, and the program itself answering them without any
 // display: --help and --version with status 0, a wrong command line with one

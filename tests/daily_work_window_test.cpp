@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window through a day's work: where the Scripts panel finds scripts and
 // how it tells scripts of one name apart, the Demo panel's wheel and its PNG
 // and BMP pictures, the History rows, the dialogs' titles, Home and End in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The batch runner: every sheet's picture delivered with its own index,
 // outcomes told in the order of the sheets however the threads finish,
 // several sheets at once, and no more threads than memory allows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demo composer: used palettes, the key colour, Copy and Portrait, the
 // layout after the first pass, the Demo panel's sizes, the picture cut to
 // W × H, the mended faults, and a golden picture of a sample script. (The Demo

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Demo panel's sizes for a W × H demo picture, on both sides of the
 // panel's and the title's minimum widths, and in a room too small for the
 // picture, where the panel stops at the room's edges and its view scrolls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The live demo's timing, headless: the edits of one turn of the event loop
 // (as a slider or picker drag makes them) ask for one composition, and
 // nothing is asked while the live demo is off or no script has run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Scripts and Demo panels through the real main window: the list at
 // start-up, choosing scripts by pointer and keyboard, "Refresh list", the
 // Demo panel's layout, failures, and saving the picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The document on its own: the open checks, the colours read from its bytes,
 // every operation checked against bytes worked out here by hand, the record
 // of exactly the bytes each one changed, undo and redo of that record, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File names as bytes: every byte string comes back the same through the
 // QString the window keeps, UTF-8 reads as text, and each byte that is not
 // UTF-8 is kept apart as U+DC80..U+DCFF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The undo history on the editor, headless: which work makes one step and
 // what it is called, long random sessions of every kind of edit undone back
 // to the bytes as opened and done again to the end, the saved state as undo

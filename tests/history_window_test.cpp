@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Undo, redo, the History panel, the caption, Save As, the question before
 // unsaved changes are lost, a sheet dropped on the window and the sheet of
 // the command line, through the real window: pointer and key events given to

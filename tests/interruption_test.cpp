@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // huevane-cli stopped by a signal while it writes: demo-batch started on many
 // sheets gets SIGINT, SIGTERM or SIGHUP once its first picture is there. It
 // starts no new picture, finishes the ones being written, leaves no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window keeps between runs, on the real window: File › "Open
 // Recent" (order, tooltips, a missing sheet, "Clear list", the unsaved-work
 // question), and the layout, the settings items, the zoom factor and the open

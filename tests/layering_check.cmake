@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Reads every #include "..." of model/, editor/, app/ and cli/ and fails on
 # one that reaches up or sideways:
 #   model   includes only model/

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Demo panel's "Refresh" and Settings › "Live demo" through the real
 // window: after an edit the picture they show is the one that running the
 // script afresh on the document gives; Refresh reads the script again; the

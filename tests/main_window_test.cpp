@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window at start-up, its menus, the start-up open request, and
 // opening and saving through the real window with the dialogs answered by
 // the test.

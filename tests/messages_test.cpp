@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Messages never carry raw control characters, wherever their text comes
 // from (a file's bytes, a path, a script): they are shown escaped, so that a
 // NUL cannot cut a message short, an escape sequence cannot drive the

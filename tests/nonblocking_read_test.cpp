@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every read opens its file without waiting and checks what it opened: a
 // path that turns into a named pipe between the check and the open must
 // never leave the program waiting for a writer that does not come. A thread

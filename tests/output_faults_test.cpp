@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Faults while writing every output but the sheet itself: the Demo panel's
 // Save and each OUT of huevane-cli (demo, demo-batch's OUTDIR, preview, null,
 // convert, revert, palette export and import). Each of a missing folder, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a save may replace, through every way in: huevane-cli's OUT, File ›
 // Save and the Demo panel's Save. A regular file, a new name and a symbolic
 // link to a regular file are written (the link stays); a named pipe, a socket

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CI's judgement of lintian's report on the package (.ci/lintian-verdict): an
 // error, a warning, or a note of a missing hardening feature or an unstripped
 // section that is not accepted fails the package; other notes pass and are

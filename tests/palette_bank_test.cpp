@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The palette-bank rewrite: the palette nibble of every pixel byte to the
 // sprite palette, then the portrait block (where the setting puts it) to the
 // portrait palette; low nibbles, headers and the colour table untouched. The

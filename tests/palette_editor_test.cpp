@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour editor and the session, headless: the picker picture and its
 // edges, the order of the writes that a selection makes through the sliders,
 // what an open selects, that every change of the document is announced, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colours by number and palette files through the real window: a
 // double-click on the swatch opens the colour dialog (answered through the
 // dialogs seam) and OK writes the colour on the 5-bit scale; File › "Import

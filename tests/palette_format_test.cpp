@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The palette file formats on their own: files that are refused, each with
 // the message that says what is wrong, every format reading back what it
 // writes, also when the palette's name holds line breaks or other control

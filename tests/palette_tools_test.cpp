@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The palette tools of the model: the adjust and ramp rules against colours
 // worked out by hand, the document operations against the bytes they must
 // leave and the record of exactly those bytes, the per-entry pixel counts,

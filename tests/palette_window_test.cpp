@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Palette editing through the real window: presses and releases on the grid,
 // the sliders, drags over the picker, the edit-mode buttons, "Null palette"
 // and Settings › "Old tarsel portrait mode". Also the slider widget's own

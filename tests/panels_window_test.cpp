@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floating panels and the band conversion through the real window:
 // pointer presses, moves and releases sent to the title labels, and the Edit
 // menu's two commands with the dialogs answered by the test.

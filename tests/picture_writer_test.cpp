@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture writers: BMP files byte for byte as the window and huevane-cli
 // wrote them before the model had a writer of its own (the bytes of those
 // files are pinned here by their SHA-256 and by a small golden file), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Recovery after a crash, across processes: the real window (offscreen, in a
 // process of its own, tests/support/recovery_window.cpp) changes a sheet and
 // is killed with SIGKILL, by a drag too; a second start offers the copy back

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The question at start about recovery copies, answered through the dialogs
 // seam, and what `huevane --recover` lists: which copies are asked about and
 // in what order, what each answer does to the copy, and the files set aside

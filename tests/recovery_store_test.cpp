@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The recovery copies, headless: the file format and every way a file can
 // fail to be one, the lock that keeps a living process's copy from another,
 // the folder the environment names, damaged and foreign files set aside, and

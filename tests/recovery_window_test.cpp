@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The recovery question on the real window: asked before the sheet named on
 // the command line is opened, a recovered sheet in the caption, the History
 // panel and the Undo item, and a save of it that writes the recovered bytes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's save dialogs and a name that holds a file: File › Save As,
 // Export palette, Export colour table and the Demo panel's Save ask "FILE
 // already exists. Replace it?" first, and Cancel writes nothing and leaves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The safe writer itself: what it may replace (regular files, new names,
 // links to regular files) and what it refuses and leaves as it is; names as
 // long as a folder allows; temporary names that clash; two processes saving

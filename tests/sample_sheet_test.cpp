@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sample sheet in samples/: it is exactly what the generator draws, it
 // opens as a sheet, and it holds what the palette tools and demos rely on.
 

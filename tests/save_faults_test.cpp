@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Faults while saving: a missing folder, a folder where the file should be,
 // read-only files and folders, a full disk, and a saver killed at random
 // moments. Every failure is reported with the path and leaves the file on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The script catalogue: what is listed below the scripts folder, in which
 // order, under which names, and that every entry runs its own file.
 

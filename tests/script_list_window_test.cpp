@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Scripts panel when the search below scripts/ is cut: the scripts found
 // are listed as ever, followed by one line that says why the list is not
 // complete; that line can be neither selected nor run.

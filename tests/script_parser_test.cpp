@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The script language: line classification, the three readers, the settings
 // and their mod rules, the command table, and the exact error texts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings kept between runs and the recent sheets, headless: values of
 // each kind written and read back, the file the environment names, a missing
 // or damaged file (defaults, a line, the damaged bytes kept) and damaged

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The session's document: a refused file keeps the previous one, Refresh's
 // grid and sheet decode, and saving. (The open checks themselves:
 // document_test.)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window fits its text and its screen: every caption inside its control
 // with a margin, in both weights; no two controls of a panel on top of each
 // other; the window, frame included, inside the screen's available geometry,

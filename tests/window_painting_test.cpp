@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window really paints, read back from its backing store under the
 // offscreen platform: after every kind of edit the sheet view, the grid and
 // the preview swatch show exactly the editor's pictures (however little of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts and the look-ups the window shows: where the Scripts panel looks
 // for scripts, the lines of scripts that share a name, the status bar's
 // texts, and the line a failed script names.

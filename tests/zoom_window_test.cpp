@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Zoom panel and picking from the sheet through the real window: the
 // Windows item, the magnified pixels against the sheet's, the line of text,
 // the magnification by Ctrl+wheel and by keys, following edits, previews and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fills in the lists that huevane-cli's manual page and bash completion take
 // from the program's tables, at build time:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the sample sheet. With --preview, also writes the sheet enlarged as a
 // PNG picture, to look at the drawing.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/sample_sheet.h"
 
 #include "model/palette/color_value.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The sample sheet that ships in samples/: an adventurer with a scarf, drawn

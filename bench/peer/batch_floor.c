@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* The floor for `huevane-cli demo-batch`: a plain C program that makes the
  * same system calls for every sheet as the batch and its safe writer do, and
  * nothing else. It looks up each sheet and its picture's name, reads the

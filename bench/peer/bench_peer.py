@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """huevane-cli beside its peers and its floors, on the same files in RAM
 (/dev/shm). Every figure is a ratio of two programs run side by side, in
 turn, with the median of each taken:

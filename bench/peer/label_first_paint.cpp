@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The peer of the window's launch: a minimal Qt Widgets program that shows one
 // label, ended at its first paint (first_paint_probe.h).
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The peer of `huevane-cli demo-batch`: the same demo pictures made with
 Pillow, for measuring the two side by side (bench/peer/run).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* The floor for one `huevane-cli preview`: a plain C program doing the same
  * work with nothing else. It reads the whole sheet, gives every pixel byte the
  * sprite palette of grid row ROW (ROW mod 8) and the portrait block of the new

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/demo/demo_batch.h"
 
 #include "model/demo/demo_composer.h"

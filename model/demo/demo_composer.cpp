@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/demo/demo_composer.h"
 
 #include "model/demo/demo_export.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/demo/demo_export.h"
 
 #include "model/huevane_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Demo pictures as files: BMP or PNG, encoded by the model's own writers.

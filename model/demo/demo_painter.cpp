@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/demo/demo_painter.h"
 
 #include "model/sheet/geometry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Draws the commands of one pass into the demo picture: Copy blocks of the

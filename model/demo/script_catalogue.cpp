@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/demo/script_catalogue.h"
 
 #include "model/io/utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The script catalogue: the ".script" files below the scripts folder of the

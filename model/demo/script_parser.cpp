@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/demo/script_parser.h"
 
 #include "model/huevane_error.h"

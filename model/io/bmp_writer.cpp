@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/io/bmp_writer.h"
 
 #include <algorithm>

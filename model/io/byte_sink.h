@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Where an encoder puts the bytes it makes, piece by piece in file order: bytes in

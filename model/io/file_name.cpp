@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/io/file_name.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // File names as the system has them: bytes, which need not be UTF-8. The

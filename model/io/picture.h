@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A picture of the model: width × height pixels of 32 bits, 0xFFRRGGBB (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/io/png_deflated.h"
 
 #include <algorithm>

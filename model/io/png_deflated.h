@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // An indexed PNG made whole in memory and compressed in one call of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/io/png_writer.h"
 
 #include "model/huevane_error.h"

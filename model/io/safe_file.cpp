@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/io/safe_file.h"
 
 #include "model/huevane_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/io/stale_temporaries.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The safe writer's temporaries that a process ended by SIGKILL (or a crash)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/io/utf8.h"
 
 #include <cstdint>

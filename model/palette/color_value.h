@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Colour values as the system passes them around: a 32-bit number 0x00BBGGRR,

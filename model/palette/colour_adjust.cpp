@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/palette/colour_adjust.h"
 
 #include <algorithm>

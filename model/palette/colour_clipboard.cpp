@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/palette/colour_clipboard.h"
 
 #include <cctype>

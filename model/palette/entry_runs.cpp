@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/palette/entry_runs.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Sets of colour-table entries written as runs, as the command line takes and

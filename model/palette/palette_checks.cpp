@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/palette/palette_checks.h"
 
 #include "model/huevane_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/palette/palette_file.h"
 
 #include "model/io/file_name.h"

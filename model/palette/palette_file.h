@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Palette files on disk, as huevane-cli and the window exchange them: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/palette/palette_format.h"
 
 #include "model/huevane_error.h"

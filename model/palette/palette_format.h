@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Palette exchange with other editors: GIMP .gpl, JASC .pal, Adobe .act and

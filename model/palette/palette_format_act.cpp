@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/huevane_error.h"
 #include "model/palette/palette_checks.h"
 #include "model/palette/palette_format.h"

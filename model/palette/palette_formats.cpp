@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/palette/palette_formats.h"
 
 #include <algorithm>

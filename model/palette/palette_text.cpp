@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/palette/palette_text.h"
 
 #include "model/huevane_error.h"

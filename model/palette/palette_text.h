@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the text palette formats (.gpl, .pal, .hex) share: lines, fields, a

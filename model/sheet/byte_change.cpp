@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/sheet/byte_change.h"
 
 #include <algorithm>

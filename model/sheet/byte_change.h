@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What one edit did to a document: the runs of bytes it changed, each with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/sheet/colour_table.h"
 
 #include "model/sheet/geometry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/sheet/entry_use.h"
 
 #include "model/sheet/sheet_document.h"

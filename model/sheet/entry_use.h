@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Which colour-table entries the pixels of a sheet use: an entry is unused

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The fixed layout of a sprite sheet file. Every offset that the system uses

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Checked indices of the colour table: an entry (0..255) and a palette row

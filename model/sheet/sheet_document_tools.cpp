@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The palette tools of SheetDocument: each works on a copy of the colour table
 // and writes it back, so that the record holds exactly the bytes it changed.
 

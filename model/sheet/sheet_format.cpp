@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/sheet/sheet_format.h"
 
 #include "model/huevane_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What makes a file a sheet. Only 8-bit uncompressed BMPs with the 40-byte

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The runs of changed bytes as plain values: found one byte at a time between

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Runs huevane-cli, whose path a test gets as HUEVANE_CLI_PATH, to its end.

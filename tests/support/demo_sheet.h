@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A character sheet for demo tests, drawn in code: sprite frames of 32 × 40

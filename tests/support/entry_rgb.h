@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A colour-table entry's colour read from a document's bytes, as the tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The text of the HuevaneError that a piece of code throws, for tests that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the document's pixel operations must make of a sheet's bytes, worked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A full disk for tests: a lowered file-size limit (RLIMIT_FSIZE) makes every

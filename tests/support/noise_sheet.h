@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A sheet whose colour table and pixel bytes are seeded noise: every byte

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Pictures for tests, read and compared without QtGui: PNG files decoded by

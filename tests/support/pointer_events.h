@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Pointer events sent straight to a widget at a point of its own, with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Runs huevane-cli (or another program) with arguments given as bytes, as a

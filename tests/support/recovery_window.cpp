@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real window in a process of its own, for the tests of recovery after a
 // crash; the dialogs are the tests' fakes, answered from the command line.
 //

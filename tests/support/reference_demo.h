@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The demo composition step by step on a full 2,048 × 4,096 canvas, without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saves a sheet over one file again and again, for the tests of interrupted
 // and of concurrent saves.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Builds sheet files in memory for tests: a valid 8-bit BMP header, a colour

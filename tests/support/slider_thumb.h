@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Where a slider's thumb is drawn, as its style lays it out, in the slider's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The worked example of the script language: two sprite blocks of 32 × 40 at
