@@ -5,6 +5,7 @@
 #include "app/dialogs.h"
 #include "app/history_panel.h"
 #include "app/palette_panel.h"
+#include "app/panel_focus.h"
 #include "app/screen_fit.h"
 #include "app/scripts_panel.h"
 #include "app/sheet_panel.h"
@@ -25,6 +26,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
 
 using huevane::Channel;
@@ -270,6 +272,16 @@ void TForm1::wirePalette()
     on(panel, &PalettePanel::pickerMoved, &TForm1::Image3MouseMove);
     on(panel, &PalettePanel::pickerReleased, &TForm1::Image3MouseUp);
     on(panel, &PalettePanel::swatchDoubleClicked, &TForm1::Image4DblClick);
+    on(panel, &PalettePanel::gridKeySelected, &TForm1::Image2KeySelect);
+    connect(&m_session, &huevane::SheetSession::opened, panel, &PalettePanel::focusGrid);
+    auto* nextPanel = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    auto* previousPanel = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this);
+    const auto cycle = [this](bool backwards) {
+        focusNextPanel({m_palettePanel, m_scriptsPanel, m_demoPanel, m_historyPanel, m_zoomPanel},
+                       backwards);
+    };
+    connect(nextPanel, &QShortcut::activated, this, [cycle] { cycle(false); });
+    connect(previousPanel, &QShortcut::activated, this, [cycle] { cycle(true); });
     connect(panel, &PalettePanel::sliderChanged, this, [this](Channel channel) {
         static constexpr void (TForm1::*changes[3])() = {
             &TForm1::TrackBar1Change, &TForm1::TrackBar2Change, &TForm1::TrackBar3Change};

@@ -187,7 +187,8 @@ void MainWindowTest::titleLabelsAndSliders()
         QCOMPARE(sliders[i]->value(), 0);
         QCOMPARE(sliders[i]->orientation(), Qt::Horizontal);
         QCOMPARE(sliders[i]->tickPosition(), QSlider::NoTicks);
-        QVERIFY(!(sliders[i]->focusPolicy() & Qt::TabFocus));
+        // Tab reaches the sliders, so that the keyboard alone can edit.
+        QVERIFY(sliders[i]->focusPolicy() & Qt::TabFocus);
         QCOMPARE(sliders[i]->palette().color(QPalette::Window), tints[i]);
     }
     QCOMPARE(component<ImageView>(*m_form, "Image2")->cursor().shape(), Qt::PointingHandCursor);
@@ -383,7 +384,10 @@ void MainWindowTest::aboutNamesProgramAndCredit()
     QCOMPARE(m_log.abouts.size(), 1);
     QVERIFY(m_log.abouts[0].contains(QStringLiteral("Huevane v" HUEVANE_VERSION)));
     QVERIFY(m_log.abouts[0].contains(QStringLiteral("the Huevane developers")));
-    QVERIFY(m_log.abouts[0].contains(QStringLiteral("https://")));
+    // The address is the installed README, never a placeholder site.
+    QVERIFY(m_log.abouts[0].contains(QStringLiteral("file:///")));
+    QVERIFY(m_log.abouts[0].contains(QStringLiteral("/doc/huevane/README.md")));
+    QVERIFY(!m_log.abouts[0].contains(QStringLiteral(".example")));
     QCOMPARE(m_log.openCalls, 0);
 }
 
