@@ -7,14 +7,17 @@
 #include "model/demo/demo_composer.h"
 #include "model/huevane_error.h"
 #include "model/io/safe_file.h"
+#include "model/io/utf8.h"
 #include "model/palette/palette_file.h"
 #include "model/palette/palette_format.h"
+#include "model/palette/palette_formats.h"
 #include "model/sheet/colour_table.h"
 #include "model/sheet/sheet_document.h"
 #include "model/version.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -38,6 +41,7 @@ struct OptionSpec
     const char* name;
     const char* argument; // "N" for --jobs N, else empty
     const char* text;
+    char shortName = '\0'; // 'j' for -j N (or -jN); none when '\0'
 };
 
 const OptionSpec kOptions[] = {
@@ -45,13 +49,14 @@ const OptionSpec kOptions[] = {
     {Png, "--png", "", "demo-batch writes PNG pictures"},
     {Jobs, "--jobs", "N",
      "demo-batch composes N sheets at a time (by default as many as\n"
-     "there are processors to run on)"},
-    {Quiet, "--quiet", "", "demo-batch shows no progress and no report at the end"},
+     "there are processors to run on; -j N says the same)",
+     'j'},
+    {Quiet, "--quiet", "", "demo-batch shows no progress and no report at the end (-q)", 'q'},
     {FilesFrom, "--files-from", "FILE",
      "demo-batch also composes the sheets that FILE names, one a line\n"
      "(\"-\": standard input)"},
     {NullSeparated, "--null", "",
-     "with --files-from, the names end with a NUL byte, not a\nline feed (-0 says the same)"},
+     "with --files-from, the names end with a NUL byte, not a\nline feed (-0 says the same)", '0'},
     {Json, "--json", "", "info writes the same facts as JSON"},
     {Hue, "--hue", "DEG", "palette adjust turns the hue by DEG degrees (-180 to 180)"},
     {Saturation, "--saturation", "PCT",
@@ -136,8 +141,8 @@ std::string usage()
     text += "\nOptions may stand anywhere after the command word; \"--\" ends them:\n";
     for (const OptionSpec& o : kOptions)
         text += optionLine(optionWords(o), o.text);
-    text += optionLine("--help", "this text; after a command, what it does");
-    text += optionLine("--version", "the program's version");
+    text += optionLine("--help", "this text; after a command, what it does (-h)");
+    text += optionLine("--version", "the program's version (-V)");
     return text + "\n" + kExitStatus;
 }
 
@@ -163,7 +168,7 @@ std::string commandHelp(const std::string& word)
         if ((options & o.flag) != 0)
             text += optionLine(optionWords(o), o.text);
     }
-    text += optionLine("--help", "this text");
+    text += optionLine("--help", "this text (-h)");
     return text + "\n" + exitStatus;
 }
 
@@ -188,10 +193,12 @@ int jobsArgument(const std::string& text)
 int demoCommand(const Invocation& inv)
 {
     expectArgs(inv, 3);
+    // A name that is neither .bmp nor .png is told before the sheet is read.
+    const PictureFormat format = namedPictureFormat(inv.args[2]);
     const SheetDocument document = openSheet(inv.args[0]);
     DemoComposer composer;
     const DemoResult result = composer.runScript(inv.args[1], document, inv.has(OldPortrait));
-    writePictureFile(inv.args[2], result.picture, pictureFormatFor(inv.args[2]));
+    writePictureFile(inv.args[2], result.picture, format);
     return 0;
 }
 
@@ -253,6 +260,83 @@ int paletteImportCommand(const Invocation& inv)
     return 0;
 }
 
+// text as the UTF-16 units that the edit distance counts: a byte that is not
+// UTF-8 one unit, as the window keeps it.
+std::u16string utf16Units(std::string_view text)
+{
+    std::u16string units;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t code = 0;
+        const int n = std::uint8_t(text[i]) < 0x80 ? 0 : utf8::sequenceLength(text, i, code);
+        if (std::uint8_t(text[i]) < 0x80) {
+            units += char16_t(text[i]);
+        } else if (n == 0) {
+            units += char16_t(0xDC00 + std::uint8_t(text[i]));
+        } else if (code >= 0x10000) {
+            units += char16_t(0xD800 + ((code - 0x10000) >> 10));
+            units += char16_t(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            units += char16_t(code);
+        }
+        i += n == 0 ? 1 : std::size_t(n);
+    }
+    return units;
+}
+
+// The edits (a letter added, removed or changed) that make a into b.
+std::size_t editDistance(const std::u16string& a, const std::u16string& b)
+{
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] =
+                std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
+// The command word that word, which names none, most likely meant: the one
+// command whose name it begins (with two letters at least), else the
+// nearest within two edits and fewer edits than word has letters, the first
+// in the help's order on a tie; empty when there is none.
+std::string suggestedCommand(const std::string& word)
+{
+    std::vector<std::string> names;
+    for (const CommandSpec& c : commandSpecs()) {
+        if (std::find(names.begin(), names.end(), firstWord(c)) == names.end())
+            names.push_back(firstWord(c));
+    }
+    const auto begins = [&](const std::string& n) { return n.starts_with(word); };
+    const std::u16string units = utf16Units(word);
+    if (units.size() >= 2 && std::count_if(names.begin(), names.end(), begins) == 1)
+        return *std::find_if(names.begin(), names.end(), begins);
+    std::string nearest;
+    std::size_t best = 3;
+    for (const std::string& name : names) {
+        const std::size_t edits = editDistance(units, utf16Units(name));
+        if (edits < best && edits < units.size()) {
+            best = edits;
+            nearest = name;
+        }
+    }
+    return nearest;
+}
+
+UsageError unknownCommand(const std::string& word)
+{
+    const std::string meant = suggestedCommand(word);
+    if (meant.empty())
+        return {"Unknown command \"" + word + "\"."};
+    return {"Unknown command \"" + word + "\"; did you mean \"" + meant + "\"?"};
+}
+
 // The command that words (the command line's words but options) name; the
 // words that are its arguments are left in words.
 const CommandSpec& findCommand(std::vector<std::string>& words)
@@ -272,7 +356,7 @@ const CommandSpec& findCommand(std::vector<std::string>& words)
         if (name == c.name)
             return c;
     }
-    throw UsageError{"Unknown command \"" + name + "\"."};
+    throw unknownCommand(name);
 }
 
 bool isCommandWord(const std::string& word)
@@ -284,19 +368,48 @@ bool isCommandWord(const std::string& word)
     return false;
 }
 
-// The option that the command-line word a names, or nothing.
-const OptionSpec* optionNamed(std::string_view a)
+// The option that a names, with the value it carries itself ("--jobs=4",
+// "-j4"); nullptr when a is no option.
+const OptionSpec* optionNamed(const std::string& a, std::optional<std::string>& value)
 {
-    const OptionSpec* option = nullptr;
     for (const OptionSpec& o : kOptions) {
-        if (a == o.name || (o.flag == NullSeparated && a == "-0") ||
-            (*o.argument != '\0' && a.starts_with(std::string(o.name) + "=")))
-            option = &o;
+        const std::string name = o.name;
+        const std::string shortName = std::string("-") + o.shortName;
+        const bool takesValue = *o.argument != '\0';
+        if (a == name || (o.shortName != '\0' && a == shortName))
+            return &o;
+        if (takesValue && a.starts_with(name + "=")) {
+            value = a.substr(name.size() + 1);
+            return &o;
+        }
+        if (takesValue && o.shortName != '\0' && a.size() > 2 && a.starts_with(shortName)) {
+            value = a.substr(2);
+            return &o;
+        }
     }
-    return option;
+    return nullptr;
 }
 
-int runCommandLine(const std::vector<std::string>& arguments, Console& console)
+// Takes the value of option, given in the word itself or as the next one.
+void takeValue(Invocation& inv, const OptionSpec& option, std::optional<std::string> value,
+               const std::vector<std::string>& arguments, std::size_t& i)
+{
+    if (!value && i + 1 == arguments.size() && option.flag == FilesFrom)
+        throw UsageError{"--files-from takes the name of a list of sheets (\"-\": standard "
+                         "input)."};
+    if (!value && i + 1 == arguments.size())
+        throw UsageError{std::string(option.name) + " takes a number."};
+    if (!value)
+        value = arguments[++i];
+    if (option.flag == Jobs)
+        inv.jobs = jobsArgument(*value);
+    else
+        inv.values[option.flag] = *value;
+}
+
+// named is set to the command word as soon as one is read, for the usage
+// error's pointer to its help.
+int runCommandLine(const std::vector<std::string>& arguments, Console& console, std::string& named)
 {
     Invocation inv;
     inv.console = &console;
@@ -306,36 +419,26 @@ int runCommandLine(const std::vector<std::string>& arguments, Console& console)
     std::vector<std::string> words;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
-        const OptionSpec* option = optionsEnded ? nullptr : optionNamed(a);
+        std::optional<std::string> value;
+        const OptionSpec* option = optionsEnded ? nullptr : optionNamed(a, value);
         if (!optionsEnded && a == "--") {
             optionsEnded = true;
-        } else if (!optionsEnded && a == "--help") {
+        } else if (!optionsEnded && (a == "--help" || a == "-h")) {
             help = true;
-        } else if (!optionsEnded && a == "--version") {
+        } else if (!optionsEnded && (a == "--version" || a == "-V")) {
             version = true;
         } else if (option != nullptr) {
             inv.options |= option->flag;
-            if (*option->argument != '\0') {
-                const std::size_t equals = a.find('=');
-                if (equals == std::string::npos && i + 1 == arguments.size() &&
-                    option->flag == FilesFrom)
-                    throw UsageError{"--files-from takes the name of a list of sheets (\"-\": "
-                                     "standard input)."};
-                if (equals == std::string::npos && i + 1 == arguments.size())
-                    throw UsageError{std::string(option->name) + " takes a number."};
-                const std::string value =
-                    equals == std::string::npos ? arguments[++i] : a.substr(equals + 1);
-                if (option->flag == Jobs)
-                    inv.jobs = jobsArgument(value);
-                else
-                    inv.values[option->flag] = value;
-            }
+            if (*option->argument != '\0')
+                takeValue(inv, *option, value, arguments, i);
         } else if (!optionsEnded && a.starts_with("--") && !words.empty()) {
             throw UsageError{"Unknown option \"" + a + "\"."};
         } else if (words.empty() && a.starts_with("-")) {
             throw UsageError{"Unknown option \"" + a + "\"."};
         } else {
             words.push_back(a);
+            if (words.size() == 1 && isCommandWord(a))
+                named = a;
         }
     }
     if (help) {
@@ -344,7 +447,7 @@ int runCommandLine(const std::vector<std::string>& arguments, Console& console)
         } else if (isCommandWord(words.front())) {
             console.print(commandHelp(words.front()));
         } else {
-            throw UsageError{"Unknown command \"" + words.front() + "\"."};
+            throw unknownCommand(words.front());
         }
         return 0;
     }
@@ -365,17 +468,61 @@ int runCommandLine(const std::vector<std::string>& arguments, Console& console)
     return runInterruptible(inv);
 }
 
+// text's words in lines of at most 79 characters, each ending in a line feed.
+std::string wrapped(const std::string& text)
+{
+    std::string out;
+    std::size_t lineStart = 0;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t end = text.find(' ', from);
+        if (end == std::string::npos)
+            end = text.size();
+        if (out.size() > lineStart && out.size() - lineStart + 1 + (end - from) > 79) {
+            out += '\n';
+            lineStart = out.size();
+        } else if (out.size() > lineStart) {
+            out += ' ';
+        }
+        out += text.substr(from, end - from);
+        from = end + 1;
+    }
+    return out + '\n';
+}
+
+// The formats as palette export's help names them, from the table of formats:
+// ".gpl (GIMP palette), ... or .hex (one colour a line, written RRGGBB)".
+std::string paletteFormatsNamed()
+{
+    std::string list;
+    const std::span<const PaletteFormatEntry> formats = paletteFormats();
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == formats.size() ? " or " : ", ";
+        list += "." + std::string(formats[i].extension) + " (" + std::string(formats[i].name) + ")";
+    }
+    return list;
+}
+
 } // namespace
 
 const std::vector<CommandSpec>& commandSpecs()
 {
+    static const std::string exportSummary =
+        "palette ROW as " + paletteExtensionList() + "\n(ROW all: the whole colour table)";
+    static const std::string exportDescription = wrapped(
+        "export writes the 16 colours of palette ROW (0 to 15) of SHEET to the palette file OUT, "
+        "in the format its extension names: " +
+        paletteFormatsNamed() +
+        ", in any letter case. With ROW \"all\" it writes the whole colour table, the 256 "
+        "entries of the 16 palettes in order.");
     static const std::vector<CommandSpec> table = {
         {"demo", "SHEET SCRIPT OUT", OldPortrait,
-         "compose SHEET's demo picture with SCRIPT\n(PNG when OUT ends in .png, else BMP)",
+         "compose SHEET's demo picture with SCRIPT\n(OUT ends in .png for PNG, .bmp for BMP)",
          "Composes the demo picture that choosing SCRIPT in the window's Scripts panel\n"
-         "shows with SHEET open, and writes it to OUT: as PNG when OUT ends in .png (in\n"
-         "any letter case), as BMP otherwise. The picture has a cell for every sprite\n"
-         "palette in use, drawn as the script says.\n",
+         "shows with SHEET open, and writes it to OUT: as PNG when OUT ends in .png, as\n"
+         "BMP when it ends in .bmp (in any letter case); another name is refused. The\n"
+         "picture has a cell for every sprite palette in use, drawn as the script says.\n",
          demoCommand},
         {"demo-batch", "SCRIPT OUTDIR SHEET...",
          OldPortrait | Png | Jobs | Quiet | FilesFrom | NullSeparated,
@@ -426,13 +573,7 @@ const std::vector<CommandSpec>& commandSpecs()
          "pixel uses, as runs (\"unused entries: 96-111, 240-255\"). With --json the\n"
          "same facts come as one JSON object, for other programs to read.\n",
          infoCommand},
-        {"palette export", "SHEET ROW OUT", 0,
-         "palette ROW as .gpl, .pal, .act or .hex\n(ROW all: the whole colour table)",
-         "export writes the 16 colours of palette ROW (0 to 15) of SHEET to the palette\n"
-         "file OUT, in the format its extension names: .gpl (GIMP), .pal (JASC), .act\n"
-         "(Adobe colour table) or .hex (one RRGGBB a line), in any letter case. With\n"
-         "ROW \"all\" it writes the whole colour table, the 256 entries of the 16\n"
-         "palettes in order.\n",
+        {"palette export", "SHEET ROW OUT", 0, exportSummary.c_str(), exportDescription.c_str(),
          paletteExportCommand},
         {"palette import", "SHEET ROW IN OUT", 0,
          "palette ROW taken from a palette file\n(ROW all: the whole colour table)",
@@ -499,10 +640,14 @@ std::optional<int> wholeNumber(std::string_view text)
 int run(const std::vector<std::string>& arguments, Console& console)
 {
     int status = 0;
+    std::string named;
     try {
-        status = runCommandLine(arguments, console);
+        status = runCommandLine(arguments, console, named);
     } catch (const UsageError& e) {
-        console.error("huevane-cli: " + HuevaneError::escapeControls(e.text) + "\n\n" + usage());
+        // The one thing that is wrong, and where to read more.
+        console.error("huevane-cli: " + HuevaneError::escapeControls(e.text) +
+                      "\nTry 'huevane-cli " + (named.empty() ? std::string() : named + " ") +
+                      "--help'.\n");
         return 2;
     } catch (const HuevaneError& e) {
         status = 1;

@@ -153,14 +153,15 @@ int demoBatchCommand(const Invocation& inv)
     progress.clear();
     if (Interruption::signal() != 0) {
         // Told even with --quiet: the batch did not do what it was asked.
-        console.error(std::string("demo-batch: interrupted by ") + Interruption::signalName() +
-                      ": " + std::to_string(count - failed - notStarted) + " of " +
-                      std::to_string(count) + " pictures written, " + std::to_string(notStarted) +
-                      " not started" + failedPart(failed) + "\n");
+        console.error(std::string("huevane-cli: demo-batch: interrupted by ") +
+                      Interruption::signalName() + ": " +
+                      std::to_string(count - failed - notStarted) + " of " + std::to_string(count) +
+                      " pictures written, " + std::to_string(notStarted) + " not started" +
+                      failedPart(failed) + "\n");
         return Interruption::exitStatus();
     }
     if (!inv.has(Quiet)) {
-        console.error("demo-batch: " + std::to_string(count - failed) + " of " +
+        console.error("huevane-cli: demo-batch: " + std::to_string(count - failed) + " of " +
                       std::to_string(count) + " pictures written" + failedPart(failed) + "\n");
     }
     return failed > 0 ? 1 : 0;

@@ -160,7 +160,8 @@ std::string jsonText(const SheetFacts& f)
             quoted.push_back(jsonString(s));
         return "[" + joined(quoted, ", ") + "]";
     };
-    std::string out = "{\n";
+    // "format" numbers this layout: raised when a key changes meaning or goes.
+    std::string out = "{\n  \"format\": 1,\n";
     out += "  \"file\": " + jsonString(f.file) + ",\n";
     out += "  \"size\": " + std::to_string(f.size) + ",\n";
     out += "  \"width\": " + std::to_string(f.header.width) +

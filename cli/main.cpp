@@ -3,8 +3,10 @@
 #include "cli/console.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <malloc.h>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -25,6 +27,11 @@ int main(int argc, char* argv[])
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_TOP_PAD, 4 << 20);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    huevane::cli::Console console(STDOUT_FILENO, STDERR_FILENO, ::isatty(STDERR_FILENO) != 0);
+    // The progress line moves the cursor: only a terminal that can do so
+    // gets it (TERM=dumb is one that cannot, as in an editor's shell buffer).
+    const char* term = std::getenv("TERM");
+    const bool drawable =
+        ::isatty(STDERR_FILENO) != 0 && (term == nullptr || std::string_view(term) != "dumb");
+    huevane::cli::Console console(STDOUT_FILENO, STDERR_FILENO, drawable);
     return huevane::cli::run(arguments, console);
 }
