@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/image_view.h"
 
+#include <QFocusEvent>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent)
 {
@@ -32,8 +34,69 @@ void ImageView::paintEvent(QPaintEvent* event)
     const QRect covered = shown != nullptr ? QRect(QPoint(0, 0), shown->size()) : QRect();
     if (!covered.isEmpty())
         painter.drawImage(0, 0, *shown);
-    if (covered.contains(event->rect()))
+    if (!covered.contains(event->rect())) {
+        for (const QRect& r : event->region() - covered)
+            painter.fillRect(r, palette().brush(backgroundRole()));
+    }
+    if (m_keyFocus && hasFocus())
+        paintFocus(painter);
+}
+
+void ImageView::setMark(QRect mark)
+{
+    if (mark == m_mark)
         return;
-    for (const QRect& r : event->region() - covered)
-        painter.fillRect(r, palette().brush(backgroundRole()));
+    m_mark = mark;
+    if (m_keyFocus)
+        update();
+}
+
+void ImageView::showKeyFocus()
+{
+    if (std::exchange(m_keyFocus, true))
+        return;
+    update();
+}
+
+void ImageView::paintFocus(QPainter& painter)
+{
+    // Black and white dashes, seen on any colour beneath.
+    QPen white(Qt::white, 1);
+    QPen black(Qt::black, 1, Qt::DashLine);
+    const auto outline = [&](const auto& draw) {
+        painter.setPen(white);
+        draw();
+        painter.setPen(black);
+        draw();
+    };
+    outline([&] { painter.drawRect(rect().adjusted(0, 0, -1, -1)); });
+    if (m_mark.isEmpty())
+        return;
+    if (m_mark.width() == 1 && m_mark.height() == 1) {
+        const QPoint c = m_mark.topLeft();
+        outline([&] {
+            painter.drawLine(c.x() - 6, c.y(), c.x() - 2, c.y());
+            painter.drawLine(c.x() + 2, c.y(), c.x() + 6, c.y());
+            painter.drawLine(c.x(), c.y() - 6, c.x(), c.y() - 2);
+            painter.drawLine(c.x(), c.y() + 2, c.x(), c.y() + 6);
+        });
+        return;
+    }
+    outline([&] { painter.drawRect(m_mark.adjusted(0, 0, -1, -1)); });
+}
+
+void ImageView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    m_keyFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                 reason == Qt::ShortcutFocusReason;
+    update();
+}
+
+void ImageView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    m_keyFocus = false;
+    update();
 }

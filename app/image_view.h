@@ -5,6 +5,7 @@
 #include <functional>
 
 class QImage;
+class QPainter;
 
 // Shows a picture at its natural size from the top-left corner, without
 // stretching; what lies beyond the picture shows the background colour. On a
@@ -26,11 +27,25 @@ public:
     // is next painted).
     void setPicture(const QImage* picture, std::function<const QImage&()> displayed);
     const QImage* picture() const { return m_picture; }
+    // While the view has the keyboard focus by the keyboard (Tab, F6, or a
+    // key it took) it is framed, and mark (in the picture's coordinates) is
+    // outlined: the cell or the point the keys are on. A mark one pixel
+    // square is drawn as a cross-hair. Focus that a press or the program
+    // gave shows nothing until a key comes.
+    void setMark(QRect mark);
+    // A key came to the focused view: the frame shows.
+    void showKeyFocus();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void paintFocus(QPainter& painter);
+
     const QImage* m_picture = nullptr;
+    QRect m_mark;
+    bool m_keyFocus = false;
     std::function<const QImage&()> m_displayed;
 };

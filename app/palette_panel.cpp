@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/palette_panel.h"
 
+#include "app/grid_keys.h"
 #include "app/image_view.h"
 #include "app/panel_parts.h"
+#include "app/picker_keys.h"
 #include "app/pointer_relay.h"
 #include "app/track_bar_widget.h"
 #include "app/value_label.h"
@@ -11,6 +13,7 @@
 #include "model/sheet/sheet_format.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QToolTip>
 
@@ -30,13 +33,46 @@ PalettePanel::PalettePanel(QWidget* parent, const huevane::SheetView& view,
         "Press to select a colour; the release acts by the mode (Color Edit, Copy Single, "
         "Copy Row)"));
     m_grid->installEventFilter(this);
+    m_grid->setFocusPolicy(Qt::StrongFocus);
     auto* grid = new PointerRelay(m_grid);
+    m_gridKeys = new GridKeys(m_grid, m_palette);
+    connect(grid, &PointerRelay::down, m_gridKeys, &GridKeys::pointerPressed);
+    // A press on the grid leaves the keyboard there, for the keys to go on.
+    connect(grid, &PointerRelay::down, this, &PalettePanel::focusGrid);
     connect(grid, &PointerRelay::down, this, &PalettePanel::gridPressed);
     connect(grid, &PointerRelay::up, this, &PalettePanel::gridReleased);
+    connect(m_gridKeys, &GridKeys::pressed, this, &PalettePanel::gridPressed);
+    connect(m_gridKeys, &GridKeys::released, this, &PalettePanel::gridReleased);
+    connect(m_gridKeys, &GridKeys::selected, this, &PalettePanel::gridKeySelected);
+    connect(m_gridKeys, &GridKeys::colourAsked, this, &PalettePanel::swatchDoubleClicked);
     buildButtons();
     buildSliders();
     buildPictures();
     showSliderTips();
+    orderFocus();
+}
+
+void PalettePanel::orderFocus()
+{
+    QWidget* const order[] = {m_grid,       m_colorEdit,  m_copySingle,  m_copyRow, m_sliders[0],
+                              m_sliders[1], m_sliders[2], m_nullPalette, m_swatch,  m_picker};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void PalettePanel::focusGrid()
+{
+    m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* PalettePanel::firstFocus() const
+{
+    return m_grid;
+}
+
+QWidget* PalettePanel::lastFocus() const
+{
+    return m_picker;
 }
 
 QString PalettePanel::gridTip(QPoint point) const
@@ -59,6 +95,14 @@ bool PalettePanel::eventFilter(QObject* watched, QEvent* event)
         const auto* help = static_cast<QHelpEvent*>(event);
         QToolTip::showText(help->globalPos(), gridTip(help->pos()), m_grid);
         return true;
+    }
+    // Space or Enter on the focused swatch asks for the colour by number.
+    if (watched == m_swatch && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Q_EMIT swatchDoubleClicked();
+            return true;
+        }
     }
     return PanelFrame::eventFilter(watched, event);
 }
@@ -124,13 +168,20 @@ void PalettePanel::buildPictures()
     m_swatch->setPicture(&m_palette.previewPicture());
     m_swatch->setToolTip(
         QStringLiteral("The selected colour: double-click to set it by number or hex code"));
+    m_swatch->setFocusPolicy(Qt::TabFocus);
     auto* swatch = new PointerRelay(m_swatch);
     connect(swatch, &PointerRelay::doubleClick, this, &PalettePanel::swatchDoubleClicked);
+    m_swatch->installEventFilter(this);
 
     m_picker = makeImage(this, "Image3", QRect(2, 308, 192, 192));
     m_picker->setCursor(Qt::CrossCursor);
     m_picker->setPicture(&m_palette.pickerPicture());
     m_picker->setToolTip(QStringLiteral("Press or drag to give the selected colour the one here"));
+    m_picker->setFocusPolicy(Qt::StrongFocus);
+    auto* pickerKeys = new PickerKeys(m_picker);
+    connect(pickerKeys, &PickerKeys::pressed, this, &PalettePanel::pickerPressed);
+    connect(pickerKeys, &PickerKeys::moved, this, &PalettePanel::pickerMoved);
+    connect(pickerKeys, &PickerKeys::released, this, &PalettePanel::pickerReleased);
     auto* picker = new PointerRelay(m_picker);
     connect(picker, &PointerRelay::down, this, &PalettePanel::pickerPressed);
     connect(picker, &PointerRelay::move, this, &PalettePanel::pickerMoved);

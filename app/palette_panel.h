@@ -9,6 +9,7 @@
 #include <Qt>
 #include <array>
 
+class GridKeys;
 class ImageView;
 class QPushButton;
 class TrackBarWidget;
@@ -47,6 +48,12 @@ public:
     // grid's own.
     QString gridTip(QPoint point) const;
 
+    // Gives the grid the keyboard focus (after an open).
+    void focusGrid();
+    // The first and the last part that Tab reaches in the panel.
+    QWidget* firstFocus() const;
+    QWidget* lastFocus() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -57,6 +64,8 @@ Q_SIGNALS:
     void pickerMoved(Qt::KeyboardModifiers modifiers, int x, int y);
     void pickerReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void swatchDoubleClicked();
+    // An arrow key on the grid moved the selection to entry index.
+    void gridKeySelected(int index);
     // The user's work on a slider (see TrackBarWidget); position() tells
     // where it left the slider. Positions that showColor sets are not
     // reported.
@@ -73,10 +82,12 @@ private:
     void buildSliders();
     void buildPictures();
     void showSliderTips();
+    void orderFocus();
 
     const huevane::SheetView& m_view;
     const huevane::PaletteEditor& m_palette;
     ImageView* m_grid = nullptr;
+    GridKeys* m_gridKeys = nullptr;
     ImageView* m_swatch = nullptr;
     ImageView* m_picker = nullptr;
     QPushButton* m_colorEdit = nullptr;

@@ -185,6 +185,7 @@ private:
     void Image3MouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void Image3MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Image4DblClick();
+    void Image2KeySelect(int index);
     void TrackBar1Change();
     void TrackBar2Change();
     void TrackBar3Change();

@@ -265,6 +265,14 @@ void TForm1::Image2MouseDown(Qt::MouseButton, Qt::KeyboardModifiers shift, int x
     m_palette.pressGrid(x, y, selectionKeyOf(shift));
 }
 
+void TForm1::Image2KeySelect(int index)
+{
+    if (!m_session.isOpen())
+        return;
+    m_palette.selectEntry(index);
+    m_session.refresh();
+}
+
 void TForm1::Image2MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 {
     m_palette.releaseGrid(x, y);

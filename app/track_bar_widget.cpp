@@ -10,7 +10,7 @@ TrackBarWidget::TrackBarWidget(QWidget* parent) : QSlider(Qt::Horizontal, parent
     setTickPosition(QSlider::NoTicks);
     setPageStep(1);
     setSingleStep(1);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
         if (action != QAbstractSlider::SliderNoAction)
             notify();

@@ -19,6 +19,7 @@ ZoomPanel::ZoomPanel(QWidget* parent, const ZoomView& zoom)
     // The magnified picture is drawn when it is painted, so that the changes
     // between two paints draw it once.
     m_image = new ImageView(this);
+    m_image->setFocusPolicy(Qt::TabFocus);
     m_image->setObjectName(QStringLiteral("Image9"));
     m_image->setGeometry(2, 19, ZoomView::kWidth, ZoomView::kHeight);
     m_image->setPicture(nullptr, [this]() -> const QImage& { return m_zoom.picture(); });
