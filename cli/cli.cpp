@@ -10,10 +10,12 @@
 #include "model/io/safe_file.h"
 #include "model/palette/palette_file.h"
 #include "model/palette/palette_format.h"
+#include "model/palette/palette_formats.h"
 #include "model/sheet/colour_table.h"
 #include "model/sheet/sheet_document.h"
 #include "model/version.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 
@@ -27,26 +29,19 @@ const char* const kVersion = "huevane-cli " HUEVANE_VERSION;
 constexpr int kHelpColumn = 43;
 constexpr int kOptionColumn = 20;
 
-struct OptionSpec
-{
-    Option flag;
-    const char* name;
-    const char* argument; // "N" for --jobs N, else empty
-    const char* text;
-};
-
-const OptionSpec kOptions[] = {
+const std::vector<OptionSpec> kOptions = {
     {OldPortrait, "--old-portrait", "", "the \"Old tarsel portrait mode\" setting is on"},
     {Png, "--png", "", "demo-batch writes PNG pictures"},
     {Jobs, "--jobs", "N",
      "demo-batch composes N sheets at a time (by default as many as\n"
-     "there are processors to run on)"},
-    {Quiet, "--quiet", "", "demo-batch shows no progress and no report at the end"},
+     "there are processors to run on; -j N says the same)",
+     'j'},
+    {Quiet, "--quiet", "", "demo-batch shows no progress and no report at the end (-q)", 'q'},
     {FilesFrom, "--files-from", "FILE",
      "demo-batch also composes the sheets that FILE names, one a line\n"
      "(\"-\": standard input)"},
     {NullSeparated, "--null", "",
-     "with --files-from, the names end with a NUL byte, not a\nline feed (-0 says the same)"},
+     "with --files-from, the names end with a NUL byte, not a\nline feed (-0 says the same)", '0'},
     {Json, "--json", "", "info writes the same facts as JSON"},
     {Hue, "--hue", "DEG", "palette adjust turns the hue by DEG degrees (-180 to 180)"},
     {Saturation, "--saturation", "PCT",
@@ -119,8 +114,8 @@ QString usage()
         QStringLiteral("\nOptions may stand anywhere after the command word; \"--\" ends them:\n");
     for (const OptionSpec& o : kOptions)
         text += optionLine(optionWords(o), o.text);
-    text += optionLine(QStringLiteral("--help"), "this text; after a command, what it does");
-    text += optionLine(QStringLiteral("--version"), "the program's version");
+    text += optionLine(QStringLiteral("--help"), "this text; after a command, what it does (-h)");
+    text += optionLine(QStringLiteral("--version"), "the program's version (-V)");
     return text + QLatin1Char('\n') + QLatin1String(kExitStatus);
 }
 
@@ -147,7 +142,7 @@ QString commandHelp(const QString& word)
         if ((options & o.flag) != 0)
             text += optionLine(optionWords(o), o.text);
     }
-    text += optionLine(QStringLiteral("--help"), "this text");
+    text += optionLine(QStringLiteral("--help"), "this text (-h)");
     return text + QLatin1Char('\n') + QLatin1String(exitStatus);
 }
 
@@ -176,11 +171,13 @@ int jobsArgument(const QString& text)
 int demoCommand(const Invocation& inv)
 {
     expectArgs(inv, 3);
+    // A name that is neither .bmp nor .png is told before the sheet is read.
+    const PictureFormat format = namedPictureFormat(toUtf8(inv.args[2]));
     const SheetDocument document = openSheet(inv.args[0]);
     DemoComposer composer;
     const DemoResult result =
         composer.runScript(toUtf8(inv.args[1]), document, inv.has(OldPortrait));
-    writePictureFile(toUtf8(inv.args[2]), result.picture, pictureFormatFor(toUtf8(inv.args[2])));
+    writePictureFile(toUtf8(inv.args[2]), result.picture, format);
     return 0;
 }
 
@@ -242,6 +239,63 @@ int paletteImportCommand(const Invocation& inv)
     return 0;
 }
 
+// The edits (a letter added, removed or changed) that make a into b.
+qsizetype editDistance(const QString& a, const QString& b)
+{
+    std::vector<qsizetype> row(size_t(b.size()) + 1);
+    for (qsizetype j = 0; j <= b.size(); ++j)
+        row[size_t(j)] = j;
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        qsizetype diagonal = row[0];
+        row[0] = i;
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const qsizetype above = row[size_t(j)];
+            row[size_t(j)] = std::min(
+                {above + 1, row[size_t(j - 1)] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
+// The command word that word, which names none, most likely meant: the one
+// command whose name it begins (with two letters at least), else the
+// nearest within two edits and fewer edits than word has letters, the first
+// in the help's order on a tie; empty when there is none.
+QString suggestedCommand(const QString& word)
+{
+    QStringList names;
+    for (const CommandSpec& c : commandSpecs()) {
+        if (!names.contains(firstWord(c)))
+            names << firstWord(c);
+    }
+    QStringList begun;
+    for (const QString& name : names) {
+        if (name.startsWith(word))
+            begun << name;
+    }
+    if (word.size() >= 2 && begun.size() == 1)
+        return begun.first();
+    QString nearest;
+    qsizetype best = 3;
+    for (const QString& name : names) {
+        const qsizetype edits = editDistance(word, name);
+        if (edits < best && edits < word.size()) {
+            best = edits;
+            nearest = name;
+        }
+    }
+    return nearest;
+}
+
+UsageError unknownCommand(const QString& word)
+{
+    const QString meant = suggestedCommand(word);
+    if (meant.isEmpty())
+        return {QStringLiteral("Unknown command \"%1\".").arg(word)};
+    return {QStringLiteral("Unknown command \"%1\"; did you mean \"%2\"?").arg(word, meant)};
+}
+
 // The command that words (the command line's words but options) name; the
 // words that are its arguments are left in words.
 const CommandSpec& findCommand(QStringList& words)
@@ -260,7 +314,7 @@ const CommandSpec& findCommand(QStringList& words)
         if (name == QLatin1String(c.name))
             return c;
     }
-    throw UsageError{QStringLiteral("Unknown command \"%1\".").arg(name)};
+    throw unknownCommand(name);
 }
 
 bool isCommandWord(const QString& word)
@@ -272,7 +326,48 @@ bool isCommandWord(const QString& word)
     return false;
 }
 
-int runCommandLine(const QStringList& arguments, Console& console)
+// The option that a names, with the value it carries itself ("--jobs=4",
+// "-j4"); nullptr when a is no option.
+const OptionSpec* optionNamed(const QString& a, std::optional<QString>& value)
+{
+    for (const OptionSpec& o : kOptions) {
+        const QString name = QLatin1String(o.name);
+        const QString shortName = QStringLiteral("-") + QLatin1Char(o.shortName);
+        const bool takesValue = *o.argument != '\0';
+        if (a == name || (o.shortName != '\0' && a == shortName))
+            return &o;
+        if (takesValue && a.startsWith(name + QLatin1Char('='))) {
+            value = a.mid(name.size() + 1);
+            return &o;
+        }
+        if (takesValue && o.shortName != '\0' && a.size() > 2 && a.startsWith(shortName)) {
+            value = a.mid(2);
+            return &o;
+        }
+    }
+    return nullptr;
+}
+
+// Takes the value of option, given in the word itself or as the next one.
+void takeValue(Invocation& inv, const OptionSpec& option, std::optional<QString> value,
+               const QStringList& arguments, qsizetype& i)
+{
+    if (!value && i + 1 == arguments.size() && option.flag == FilesFrom)
+        throw UsageError{QStringLiteral("--files-from takes the name of a list of "
+                                        "sheets (\"-\": standard input).")};
+    if (!value && i + 1 == arguments.size())
+        throw UsageError{QStringLiteral("%1 takes a number.").arg(QLatin1String(option.name))};
+    if (!value)
+        value = arguments[++i];
+    if (option.flag == Jobs)
+        inv.jobs = jobsArgument(*value);
+    else
+        inv.values[option.flag] = *value;
+}
+
+// named is set to the command word as soon as one is read, for the usage
+// error's pointer to its help.
+int runCommandLine(const QStringList& arguments, Console& console, QString& named)
 {
     Invocation inv;
     inv.console = &console;
@@ -282,42 +377,27 @@ int runCommandLine(const QStringList& arguments, Console& console)
     QStringList words;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
-        const OptionSpec* option = nullptr;
-        if (!optionsEnded) {
-            for (const OptionSpec& o : kOptions) {
-                if (a == QLatin1String(o.name) || (o.flag == NullSeparated && a == u"-0") ||
-                    (*o.argument != '\0' && a.startsWith(QLatin1String(o.name) + QLatin1Char('='))))
-                    option = &o;
-            }
-        }
+        std::optional<QString> value;
+        const OptionSpec* option = optionsEnded ? nullptr : optionNamed(a, value);
         if (!optionsEnded && a == QStringLiteral("--")) {
             optionsEnded = true;
-        } else if (!optionsEnded && a == QStringLiteral("--help")) {
+        } else if (!optionsEnded && (a == QStringLiteral("--help") || a == QStringLiteral("-h"))) {
             help = true;
-        } else if (!optionsEnded && a == QStringLiteral("--version")) {
+        } else if (!optionsEnded &&
+                   (a == QStringLiteral("--version") || a == QStringLiteral("-V"))) {
             version = true;
         } else if (option != nullptr) {
             inv.options |= option->flag;
-            if (*option->argument != '\0') {
-                const qsizetype equals = a.indexOf(QLatin1Char('='));
-                if (equals < 0 && i + 1 == arguments.size() && option->flag == FilesFrom)
-                    throw UsageError{QStringLiteral("--files-from takes the name of a list of "
-                                                    "sheets (\"-\": standard input).")};
-                if (equals < 0 && i + 1 == arguments.size())
-                    throw UsageError{
-                        QStringLiteral("%1 takes a number.").arg(QLatin1String(option->name))};
-                const QString value = equals < 0 ? arguments[++i] : a.mid(equals + 1);
-                if (option->flag == Jobs)
-                    inv.jobs = jobsArgument(value);
-                else
-                    inv.values[option->flag] = value;
-            }
+            if (*option->argument != '\0')
+                takeValue(inv, *option, value, arguments, i);
         } else if (!optionsEnded && a.startsWith(QStringLiteral("--")) && !words.isEmpty()) {
             throw UsageError{QStringLiteral("Unknown option \"%1\".").arg(a)};
         } else if (words.isEmpty() && a.startsWith(QStringLiteral("-"))) {
             throw UsageError{QStringLiteral("Unknown option \"%1\".").arg(a)};
         } else {
             words << a;
+            if (words.size() == 1 && isCommandWord(a))
+                named = a;
         }
     }
     if (help) {
@@ -326,7 +406,7 @@ int runCommandLine(const QStringList& arguments, Console& console)
         } else if (isCommandWord(words.first())) {
             console.print(commandHelp(words.first()));
         } else {
-            throw UsageError{QStringLiteral("Unknown command \"%1\".").arg(words.first())};
+            throw unknownCommand(words.first());
         }
         return 0;
     }
@@ -349,17 +429,66 @@ int runCommandLine(const QStringList& arguments, Console& console)
     return runInterruptible(inv);
 }
 
+// text's words in lines of at most 79 characters, each ending in a line feed.
+std::string wrapped(const std::string& text)
+{
+    std::string out;
+    std::size_t lineStart = 0;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t end = text.find(' ', from);
+        if (end == std::string::npos)
+            end = text.size();
+        if (out.size() > lineStart && out.size() - lineStart + 1 + (end - from) > 79) {
+            out += '\n';
+            lineStart = out.size();
+        } else if (out.size() > lineStart) {
+            out += ' ';
+        }
+        out += text.substr(from, end - from);
+        from = end + 1;
+    }
+    return out + '\n';
+}
+
+// The formats as palette export's help names them, from the table of formats:
+// ".gpl (GIMP palette), ... or .hex (one colour a line, written RRGGBB)".
+std::string paletteFormatsNamed()
+{
+    std::string list;
+    const std::span<const PaletteFormatEntry> formats = paletteFormats();
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == formats.size() ? " or " : ", ";
+        list += "." + std::string(formats[i].extension) + " (" + std::string(formats[i].name) + ")";
+    }
+    return list;
+}
+
 } // namespace
+
+const std::vector<OptionSpec>& optionSpecs()
+{
+    return kOptions;
+}
 
 const std::vector<CommandSpec>& commandSpecs()
 {
+    static const std::string exportSummary =
+        "palette ROW as " + paletteExtensionList() + "\n(ROW all: the whole colour table)";
+    static const std::string exportDescription = wrapped(
+        "export writes the 16 colours of palette ROW (0 to 15) of SHEET to the palette file OUT, "
+        "in the format its extension names: " +
+        paletteFormatsNamed() +
+        ", in any letter case. With ROW \"all\" it writes the whole colour table, the 256 "
+        "entries of the 16 palettes in order.");
     static const std::vector<CommandSpec> table = {
         {"demo", "SHEET SCRIPT OUT", OldPortrait,
-         "compose SHEET's demo picture with SCRIPT\n(PNG when OUT ends in .png, else BMP)",
+         "compose SHEET's demo picture with SCRIPT\n(OUT ends in .png for PNG, .bmp for BMP)",
          "Composes the demo picture that choosing SCRIPT in the window's Scripts panel\n"
-         "shows with SHEET open, and writes it to OUT: as PNG when OUT ends in .png (in\n"
-         "any letter case), as BMP otherwise. The picture has a cell for every sprite\n"
-         "palette in use, drawn as the script says.\n",
+         "shows with SHEET open, and writes it to OUT: as PNG when OUT ends in .png, as\n"
+         "BMP when it ends in .bmp (in any letter case); another name is refused. The\n"
+         "picture has a cell for every sprite palette in use, drawn as the script says.\n",
          demoCommand},
         {"demo-batch", "SCRIPT OUTDIR SHEET...",
          OldPortrait | Png | Jobs | Quiet | FilesFrom | NullSeparated,
@@ -410,13 +539,7 @@ const std::vector<CommandSpec>& commandSpecs()
          "pixel uses, as runs (\"unused entries: 96-111, 240-255\"). With --json the\n"
          "same facts come as one JSON object, for other programs to read.\n",
          infoCommand},
-        {"palette export", "SHEET ROW OUT", 0,
-         "palette ROW as .gpl, .pal, .act or .hex\n(ROW all: the whole colour table)",
-         "export writes the 16 colours of palette ROW (0 to 15) of SHEET to the palette\n"
-         "file OUT, in the format its extension names: .gpl (GIMP), .pal (JASC), .act\n"
-         "(Adobe colour table) or .hex (one RRGGBB a line), in any letter case. With\n"
-         "ROW \"all\" it writes the whole colour table, the 256 entries of the 16\n"
-         "palettes in order.\n",
+        {"palette export", "SHEET ROW OUT", 0, exportSummary.c_str(), exportDescription.c_str(),
          paletteExportCommand},
         {"palette import", "SHEET ROW IN OUT", 0,
          "palette ROW taken from a palette file\n(ROW all: the whole colour table)",
@@ -468,12 +591,16 @@ SheetDocument openSheet(const QString& path)
 int run(const QStringList& arguments, Console& console)
 {
     int status = 0;
+    QString named;
     try {
-        status = runCommandLine(arguments, console);
+        status = runCommandLine(arguments, console, named);
     } catch (const UsageError& e) {
+        // The one thing that is wrong, and where to read more.
         console.error(QStringLiteral("huevane-cli: ") +
                       toQString(HuevaneError::escapeControls(toUtf8(e.text))) +
-                      QStringLiteral("\n\n") + usage());
+                      QStringLiteral("\nTry 'huevane-cli ") +
+                      (named.isEmpty() ? QString() : named + QLatin1Char(' ')) +
+                      QStringLiteral("--help'.\n"));
         return 2;
     } catch (const HuevaneError& e) {
         status = 1;

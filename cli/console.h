@@ -17,8 +17,8 @@ namespace huevane::cli {
 class Console
 {
 public:
-    // errIsTerminal: standard error is a terminal, where demo-batch shows its
-    // progress.
+    // errIsTerminal: standard error is a terminal that can draw demo-batch's
+    // progress line (not TERM=dumb).
     Console(int outFd, int errFd, bool errIsTerminal);
 
     bool errIsTerminal() const { return m_errIsTerminal; }

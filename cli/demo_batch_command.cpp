@@ -154,17 +154,19 @@ int demoBatchCommand(const Invocation& inv)
     progress.clear();
     if (Interruption::signal() != 0) {
         // Told even with --quiet: the batch did not do what it was asked.
-        console.error(QStringLiteral("demo-batch: interrupted by %1: %2 of %3 pictures written, %4 "
-                                     "not started%5\n")
-                          .arg(QLatin1String(Interruption::signalName()))
-                          .arg(count - failed - notStarted)
-                          .arg(count)
-                          .arg(notStarted)
-                          .arg(failed > 0 ? QStringLiteral(", %1 failed").arg(failed) : QString()));
+        console.error(
+            QStringLiteral(
+                "huevane-cli: demo-batch: interrupted by %1: %2 of %3 pictures written, %4 "
+                "not started%5\n")
+                .arg(QLatin1String(Interruption::signalName()))
+                .arg(count - failed - notStarted)
+                .arg(count)
+                .arg(notStarted)
+                .arg(failed > 0 ? QStringLiteral(", %1 failed").arg(failed) : QString()));
         return Interruption::exitStatus();
     }
     if (!inv.has(Quiet)) {
-        console.error(QStringLiteral("demo-batch: %1 of %2 pictures written%3\n")
+        console.error(QStringLiteral("huevane-cli: demo-batch: %1 of %2 pictures written%3\n")
                           .arg(count - failed)
                           .arg(count)
                           .arg(failed > 0 ? QStringLiteral(", %1 failed").arg(failed) : QString()));

@@ -123,7 +123,8 @@ QString jsonText(const SheetFacts& f)
             quoted << jsonString(s);
         return QLatin1Char('[') + quoted.join(QStringLiteral(", ")) + QLatin1Char(']');
     };
-    QString out = QStringLiteral("{\n");
+    // "format" numbers this layout: raised when a key changes meaning or goes.
+    QString out = QStringLiteral("{\n  \"format\": 1,\n");
     out += QStringLiteral("  \"file\": %1,\n").arg(jsonString(f.file));
     out += QStringLiteral("  \"size\": %1,\n").arg(f.size);
     out += QStringLiteral("  \"width\": %1,\n  \"height\": %2,\n  \"topDown\": %3,\n")

@@ -5,7 +5,9 @@
 #include "editor/model_text.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <malloc.h>
+#include <string_view>
 #include <unistd.h>
 
 // No QCoreApplication: nothing here needs an event loop, and a run spends
@@ -27,6 +29,11 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << huevane::toQString(argv[i]);
-    huevane::cli::Console console(STDOUT_FILENO, STDERR_FILENO, ::isatty(STDERR_FILENO) != 0);
+    // The progress line moves the cursor: only a terminal that can do so
+    // gets it (TERM=dumb is one that cannot, as in an editor's shell buffer).
+    const char* term = std::getenv("TERM");
+    const bool drawable =
+        ::isatty(STDERR_FILENO) != 0 && (term == nullptr || std::string_view(term) != "dumb");
+    huevane::cli::Console console(STDOUT_FILENO, STDERR_FILENO, drawable);
     return huevane::cli::run(arguments, console);
 }

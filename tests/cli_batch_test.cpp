@@ -56,6 +56,7 @@ private Q_SLOTS:
     void neverWritesOverTheBatchsFiles_data();
     void neverWritesOverTheBatchsFiles();
     void countOnATerminal();
+    void nothingOfTheCountElsewhere_data();
     void nothingOfTheCountElsewhere();
     void quiet_data();
     void quiet();
@@ -97,6 +98,8 @@ void CliBatchTest::sameFilesAndMessagesOnAnyNumberOfThreads_data()
     QTest::addColumn<bool>("png");
     QTest::newRow("--jobs 2") << QStringList{"--jobs", "2"} << false;
     QTest::newRow("--jobs=5") << QStringList{"--jobs=5"} << false;
+    QTest::newRow("-j 3") << QStringList{"-j", "3"} << false;
+    QTest::newRow("-j4") << QStringList{"-j4"} << false;
     QTest::newRow("more jobs than sheets") << QStringList{"--jobs", "64"} << false;
     QTest::newRow("the default, --png") << QStringList{} << true;
 }
@@ -127,7 +130,8 @@ void CliBatchTest::sameFilesAndMessagesOnAnyNumberOfThreads()
     QCOMPARE(errLines.size(), 3);
     QVERIFY2(errLines[0].contains(QStringLiteral("bad.bmp")), qPrintable(errLines[0]));
     QVERIFY2(errLines[1].contains(QStringLiteral("missing.bmp")), qPrintable(errLines[1]));
-    QCOMPARE(errLines[2], QStringLiteral("demo-batch: 12 of 14 pictures written, 2 failed"));
+    QCOMPARE(errLines[2],
+             QStringLiteral("huevane-cli: demo-batch: 12 of 14 pictures written, 2 failed"));
 
     const QStringList written = QDir(path(QStringLiteral("one"))).entryList(QDir::Files);
     QCOMPARE(written.size(), 12);
@@ -227,9 +231,7 @@ void CliBatchTest::neverWritesOverTheBatchsFiles()
     QStringList expected;
     for (QString m : messages) {
         m.replace(QStringLiteral("\"D/"), QLatin1Char('"') + root + QLatin1Char('/'));
-        expected << (m.startsWith(QStringLiteral("demo-batch"))
-                         ? m
-                         : QStringLiteral("huevane-cli: ") + m);
+        expected << QStringLiteral("huevane-cli: ") + m;
     }
     QCOMPARE(lines(r.err), expected);
     for (const auto& [name, bytes] : before)
@@ -248,13 +250,14 @@ void CliBatchTest::countOnATerminal()
     QDir().mkpath(path(QStringLiteral("out")));
     for (const QString& s : sheets)
         words << QFile::encodeName(s);
-    const CliRun r = runCliBytes(words, {.stderrIsTerminal = true, .stdoutFile = {}});
+    const CliRun r =
+        runCliBytes(words, {.stderrIsTerminal = true, .stdoutFile = {}}, {"TERM=xterm"});
     QCOMPARE(r.status, 1);
     const QString err = QString::fromUtf8(r.err);
     // The terminal writes each line feed as CR LF.
-    QVERIFY2(
-        err.endsWith(QStringLiteral("\r\x1b[Kdemo-batch: 3 of 4 pictures written, 1 failed\r\n")),
-        qPrintable(err));
+    QVERIFY2(err.endsWith(QStringLiteral(
+                 "\r\x1b[Khuevane-cli: demo-batch: 3 of 4 pictures written, 1 failed\r\n")),
+             qPrintable(err));
     const QRegularExpression count(QStringLiteral("\r(\\d)/4 sheets\x1b\\[K"));
     QStringList counts;
     for (auto it = count.globalMatch(err); it.hasNext();)
@@ -270,32 +273,50 @@ void CliBatchTest::countOnATerminal()
     QCOMPARE(rest, QStringLiteral("huevane-cli: Cannot open \"%1\": The file is too short to be a "
                                   "sheet: it has 11 bytes, and a sheet needs at least 1,078 (its "
                                   "headers and 256-colour table).\r\n"
-                                  "demo-batch: 3 of 4 pictures written, 1 failed\r\n")
+                                  "huevane-cli: demo-batch: 3 of 4 pictures written, 1 failed\r\n")
                        .arg(path(QStringLiteral("in/bad.bmp"))));
     QVERIFY2(err.contains(QStringLiteral("\r\x1b[Khuevane-cli: Cannot open")), qPrintable(err));
 }
 
+// Only a terminal that can move its cursor gets the count.
 void CliBatchTest::nothingOfTheCountElsewhere()
 {
+    QFETCH(bool, terminal);
+    QFETCH(QByteArray, term);
     const QStringList sheets = writeSheets(QStringLiteral("in"), 3);
     QDir().mkpath(path(QStringLiteral("out")));
-    const CliRun r = runCli(
-        QStringList{QStringLiteral("demo-batch"), m_script, path(QStringLiteral("out"))} << sheets);
+    QList<QByteArray> words{"demo-batch", QFile::encodeName(m_script),
+                            QFile::encodeName(path(QStringLiteral("out")))};
+    for (const QString& s : sheets)
+        words << QFile::encodeName(s);
+    CliRun r = runCliBytes(words, {.stderrIsTerminal = terminal, .stdoutFile = {}}, {term});
     QCOMPARE(r.status, 1);
+    r.err.replace("\r\n", "\n"); // as the terminal writes a line feed
     QCOMPARE(lines(r.err).size(), 2);
-    QVERIFY(!r.err.contains('\r'));
+    QVERIFY2(!r.err.contains('\r'), r.err.constData());
     QVERIFY(!r.err.contains("\x1b"));
-    QVERIFY(r.err.endsWith("\ndemo-batch: 3 of 4 pictures written, 1 failed\n"));
+    QVERIFY(r.err.endsWith("\nhuevane-cli: demo-batch: 3 of 4 pictures written, 1 failed\n"));
+}
+
+void CliBatchTest::nothingOfTheCountElsewhere_data()
+{
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<QByteArray>("term"); // the TERM the batch runs with
+    QTest::newRow("a pipe") << false << QByteArray("TERM=xterm");
+    QTest::newRow("a dumb terminal") << true << QByteArray("TERM=dumb");
 }
 
 void CliBatchTest::quiet_data()
 {
     QTest::addColumn<bool>("terminal");
     QTest::addColumn<bool>("withBadSheet");
-    QTest::newRow("pipe") << false << false;
-    QTest::newRow("pipe, a bad sheet") << false << true;
-    QTest::newRow("terminal") << true << false;
-    QTest::newRow("terminal, a bad sheet") << true << true;
+    QTest::addColumn<QByteArray>("option");
+    QTest::newRow("pipe") << false << false << QByteArray("--quiet");
+    QTest::newRow("pipe, a bad sheet") << false << true << QByteArray("--quiet");
+    QTest::newRow("terminal") << true << false << QByteArray("--quiet");
+    QTest::newRow("terminal, a bad sheet") << true << true << QByteArray("--quiet");
+    QTest::newRow("terminal, -q") << true << false << QByteArray("-q");
+    QTest::newRow("pipe, a bad sheet, -q") << false << true << QByteArray("-q");
 }
 
 // --quiet drops the count and the report; the message of a sheet that fails
@@ -304,15 +325,17 @@ void CliBatchTest::quiet()
 {
     QFETCH(bool, terminal);
     QFETCH(bool, withBadSheet);
+    QFETCH(QByteArray, option);
     QStringList sheets = writeSheets(QStringLiteral("in"), 3);
     if (!withBadSheet)
         sheets.removeIf([](const QString& s) { return s.endsWith(QStringLiteral("bad.bmp")); });
     QDir().mkpath(path(QStringLiteral("out")));
-    QList<QByteArray> words{"demo-batch", "--quiet", QFile::encodeName(m_script),
+    QList<QByteArray> words{"demo-batch", option, QFile::encodeName(m_script),
                             QFile::encodeName(path(QStringLiteral("out")))};
     for (const QString& s : sheets)
         words << QFile::encodeName(s);
-    const CliRun r = runCliBytes(words, {.stderrIsTerminal = terminal, .stdoutFile = {}});
+    const CliRun r =
+        runCliBytes(words, {.stderrIsTerminal = terminal, .stdoutFile = {}}, {"TERM=xterm"});
     QCOMPARE(r.status, withBadSheet ? 1 : 0);
     const QByteArray lineEnd = terminal ? "\r\n" : "\n";
     QCOMPARE(r.err, withBadSheet ? "huevane-cli: Cannot open \"" +
@@ -373,7 +396,7 @@ void CliBatchTest::sheetsFromAList()
         words << writeFixture(path(QStringLiteral("list")), list);
     QDir().mkpath(path(QStringLiteral("out")));
     const CliRun r = runCliWithInput(words, fromInput ? list : QByteArray());
-    QCOMPARE(r.err, QByteArray("demo-batch: 3 of 3 pictures written\n"));
+    QCOMPARE(r.err, QByteArray("huevane-cli: demo-batch: 3 of 3 pictures written\n"));
     QCOMPARE(r.status, 0);
     // The same sheets all on the command line.
     QDir().mkpath(path(QStringLiteral("ref")));

@@ -133,7 +133,7 @@ void CliIoTest::batchOfNamesThatAreNotUtf8()
     writeBytesPath(m_folder + "b\xFF.bmp", m_sheetBytes);
     const CliRun r =
         runCliBytes({"demo-batch", script, folder, m_folder + "a\xFF.bmp", m_folder + "b\xFF.bmp"});
-    QCOMPARE(r.err, QByteArray("demo-batch: 2 of 2 pictures written\n"));
+    QCOMPARE(r.err, QByteArray("huevane-cli: demo-batch: 2 of 2 pictures written\n"));
     QCOMPARE(r.status, 0);
     QVERIFY(readBytesPath(folder + "/a\xFF.bmp").startsWith("BM"));
     QVERIFY(readBytesPath(folder + "/b\xFF.bmp").startsWith("BM"));

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void errors();
     void usageErrors_data();
     void usageErrors();
+    void helpAndVersion_data();
     void helpAndVersion();
     void commandHelp_data();
     void commandHelp();
@@ -184,6 +185,15 @@ void CliTest::errors_data()
         << QStringList{"palette", "import", "SHEET", "3", "INPUT.pal", "OUT"}
         << QByteArray("JASC-PAL\r\n0100\r\n3\r\n255 0 7\r\n16 32 48\r\n")
         << "The JASC palette says it has 3 colours but lists 2.";
+    QTest::newRow("picture of another extension")
+        << QStringList{"demo", "SHEET", "INPUT.script", "OUT.jpg"} << QByteArray("Col(1)\n")
+        << "out.jpg\" has no picture extension: use .bmp or .png.";
+    QTest::newRow("picture of no extension")
+        << QStringList{"demo", "SHEET", "INPUT.script", "OUT.d/out"} << QByteArray("Col(1)\n")
+        << "out\" has no picture extension: use .bmp or .png.";
+    QTest::newRow("palette export to a picture")
+        << QStringList{"palette", "export", "SHEET", "all", "OUT.png"} << QByteArray()
+        << "out.png\" has no palette file extension: use .gpl, .pal, .act or .hex.";
     QTest::newRow("out is a folder")
         << QStringList{"null", "SHEET", "FOLDER"} << QByteArray() << "it is a folder";
 }
@@ -209,14 +219,21 @@ void CliTest::errors()
     words.replaceInStrings(QStringLiteral("INPUT"), inputPath);
     words.replaceInStrings(QStringLiteral("SHEET"), m_sheet);
     words.replaceInStrings(QStringLiteral("FOLDER"), path("folder"));
-    words.replaceInStrings(QStringLiteral("OUT.txt"), path("out.txt"));
+    // OUT.ext: an output whose name is refused, never created.
+    QString refused = path("out.txt");
+    for (QString& w : words) {
+        if (w.startsWith(QStringLiteral("OUT."))) {
+            refused = m_dir->filePath(w.toLower());
+            w = refused;
+        }
+    }
     words.replaceInStrings(QStringLiteral("OUT"), out);
     const Result r = runCliText(words);
     QCOMPARE(r.status, 1);
     QVERIFY2(r.err.startsWith(QStringLiteral("huevane-cli: ")), qPrintable(r.err));
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
     QCOMPARE(readFixture(out), previous);
-    QVERIFY(!QFileInfo::exists(path("out.txt")));
+    QVERIFY(!QFileInfo::exists(refused));
     QCOMPARE(readFixture(m_sheet), m_bytes);
     QCOMPARE(readFixture(inputPath), input);
 }
@@ -225,51 +242,139 @@ void CliTest::usageErrors_data()
 {
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<QString>("message");
-    QTest::newRow("nothing") << QStringList{} << "No command given.";
-    QTest::newRow("unknown command") << QStringList{"paint"} << "Unknown command \"paint\".";
+    QTest::addColumn<QString>("named"); // the command whose --help it points to
+    QTest::newRow("nothing") << QStringList{} << "No command given."
+                             << "";
+    QTest::newRow("unknown command") << QStringList{"paint"} << "Unknown command \"paint\"."
+                                     << "";
     QTest::newRow("unknown option")
-        << QStringList{"null", "a", "b", "--fast"} << "Unknown option \"--fast\".";
+        << QStringList{"null", "a", "b", "--fast"} << "Unknown option \"--fast\"."
+        << "null";
+    QTest::newRow("unknown short option")
+        << QStringList{"-x", "null", "a", "b"} << "Unknown option \"-x\"."
+        << "";
     QTest::newRow("row too big") << QStringList{"preview", "a", "16", "b"}
-                                 << "ROW must be a number from 0 to 15, not \"16\".";
+                                 << "ROW must be a number from 0 to 15, not \"16\"."
+                                 << "preview";
     QTest::newRow("row not a number")
-        << QStringList{"preview", "a", "x", "b"} << "ROW must be a number from 0 to 15, not \"x\".";
-    QTest::newRow("missing argument") << QStringList{"null", "a"} << "\"null\" takes SHEET OUT.";
+        << QStringList{"preview", "a", "x", "b"} << "ROW must be a number from 0 to 15, not \"x\"."
+        << "preview";
+    QTest::newRow("missing argument") << QStringList{"null", "a"} << "\"null\" takes SHEET OUT."
+                                      << "null";
     QTest::newRow("option not taken") << QStringList{"convert", "a", "b", "--old-portrait"}
-                                      << "\"convert\" has no option --old-portrait.";
+                                      << "\"convert\" has no option --old-portrait."
+                                      << "convert";
     QTest::newRow("--json not taken")
-        << QStringList{"null", "a", "b", "--json"} << "\"null\" has no option --json.";
+        << QStringList{"null", "a", "b", "--json"} << "\"null\" has no option --json."
+        << "null";
     QTest::newRow("--jobs not taken")
-        << QStringList{"demo", "a", "b", "c", "--jobs", "2"} << "\"demo\" has no option --jobs.";
+        << QStringList{"demo", "a", "b", "c", "--jobs", "2"} << "\"demo\" has no option --jobs."
+        << "demo";
+    QTest::newRow("-j not taken") << QStringList{"demo", "a", "b", "c", "-j", "2"}
+                                  << "\"demo\" has no option --jobs."
+                                  << "demo";
+    QTest::newRow("-q not taken") << QStringList{"info", "a", "-q"}
+                                  << "\"info\" has no option --quiet."
+                                  << "info";
     QTest::newRow("--jobs 0") << QStringList{"demo-batch", "a", "b", "c", "--jobs", "0"}
-                              << "--jobs takes a number from 1 to 1024, not \"0\".";
+                              << "--jobs takes a number from 1 to 1024, not \"0\"."
+                              << "demo-batch";
     QTest::newRow("--jobs=x") << QStringList{"demo-batch", "a", "b", "c", "--jobs=x"}
-                              << "--jobs takes a number from 1 to 1024, not \"x\".";
+                              << "--jobs takes a number from 1 to 1024, not \"x\"."
+                              << "demo-batch";
+    QTest::newRow("-j 0") << QStringList{"demo-batch", "a", "b", "c", "-j", "0"}
+                          << "--jobs takes a number from 1 to 1024, not \"0\"."
+                          << "demo-batch";
+    QTest::newRow("-j2000") << QStringList{"demo-batch", "a", "b", "c", "-j2000"}
+                            << "--jobs takes a number from 1 to 1024, not \"2000\"."
+                            << "demo-batch";
     QTest::newRow("--jobs without its number")
-        << QStringList{"demo-batch", "a", "b", "c", "--jobs"} << "--jobs takes a number.";
+        << QStringList{"demo-batch", "a", "b", "c", "--jobs"} << "--jobs takes a number."
+        << "demo-batch";
+    QTest::newRow("palette without its verb")
+        << QStringList{"palette", "paint", "a"}
+        << "\"palette\" is followed by \"export\", \"import\", \"adjust\", \"ramp\" or \"swap\"."
+        << "palette";
+    QTest::newRow("a palette verb's arguments")
+        << QStringList{"palette", "swap", "a", "1"} << "\"palette swap\" takes SHEET A B OUT."
+        << "palette";
     QTest::newRow("help for no such command")
-        << QStringList{"paint", "--help"} << "Unknown command \"paint\".";
+        << QStringList{"paint", "--help"} << "Unknown command \"paint\"."
+        << "";
     QTest::newRow("a control character is shown escaped")
-        << QStringList{"pa\x1bint"} << "Unknown command \"pa\\x1Bint\".";
+        << QStringList{"pa\x1bint"} << "Unknown command \"pa\\x1Bint\"."
+        << "";
+    // The suggestion: the one command the word begins, else the nearest
+    // within two edits (and fewer than the word's letters).
+    QTest::newRow("one letter short")
+        << QStringList{"inf", "a"} << "Unknown command \"inf\"; did you mean \"info\"?"
+        << "";
+    QTest::newRow("letters swapped") << QStringList{"preveiw", "a", "1", "b"}
+                                     << "Unknown command \"preveiw\"; did you mean \"preview\"?"
+                                     << "";
+    QTest::newRow("misspelt") << QStringList{"pallete", "export"}
+                              << "Unknown command \"pallete\"; did you mean \"palette\"?"
+                              << "";
+    QTest::newRow("nearest of two")
+        << QStringList{"demo-bach"} << "Unknown command \"demo-bach\"; did you mean \"demo-batch\"?"
+        << "";
+    QTest::newRow("the beginning of one")
+        << QStringList{"conv"} << "Unknown command \"conv\"; did you mean \"convert\"?"
+        << "";
+    QTest::newRow("a digit for a letter")
+        << QStringList{"dem0"} << "Unknown command \"dem0\"; did you mean \"demo\"?"
+        << "";
+    QTest::newRow("too short to guess") << QStringList{"de"} << "Unknown command \"de\"."
+                                        << "";
+    QTest::newRow("with --help") << QStringList{"inf", "--help"}
+                                 << "Unknown command \"inf\"; did you mean \"info\"?"
+                                 << "";
 }
 
+// A wrong command line: the one line that is wrong and where to read more,
+// nothing else.
 void CliTest::usageErrors()
 {
     QFETCH(QStringList, words);
     QFETCH(QString, message);
+    QFETCH(QString, named);
     const Result r = runCliText(words);
     QCOMPARE(r.status, 2);
-    QVERIFY2(r.err.startsWith(QStringLiteral("huevane-cli: ") + message), qPrintable(r.err));
-    QVERIFY(r.err.contains(QStringLiteral("Usage: huevane-cli")));
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.err, "huevane-cli: " + message + "\nTry 'huevane-cli " +
+                        (named.isEmpty() ? QString() : named + ' ') + "--help'.\n");
 }
 
+void CliTest::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QStringList>("same"); // the words that print the same
+    QTest::newRow("-h") << QStringList{"-h"} << QStringList{"--help"};
+    QTest::newRow("COMMAND -h") << QStringList{"demo-batch", "-h"}
+                                << QStringList{"demo-batch", "--help"};
+    QTest::newRow("-h after palette")
+        << QStringList{"palette", "-h"} << QStringList{"palette", "--help"};
+    QTest::newRow("-V") << QStringList{"-V"} << QStringList{"--version"};
+    QTest::newRow("-V after a command") << QStringList{"null", "-V"} << QStringList{"--version"};
+}
+
+// The short options say what the long ones say.
 void CliTest::helpAndVersion()
 {
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, same);
     Result r = runCliText({QStringLiteral("--help")});
     QCOMPARE(r.status, 0);
     QVERIFY(r.out.contains(QStringLiteral("demo-batch SCRIPT OUTDIR SHEET...")));
     r = runCliText({QStringLiteral("null"), QStringLiteral("--version")});
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out, QStringLiteral("huevane-cli " HUEVANE_VERSION "\n"));
+    const Result shortly = runCliText(words);
+    const Result longly = runCliText(same);
+    QCOMPARE(shortly.status, 0);
+    QCOMPARE(shortly.err, QString());
+    QVERIFY(!shortly.out.isEmpty());
+    QCOMPARE(shortly.out, longly.out);
 }
 
 void CliTest::commandHelp_data()
@@ -377,8 +482,12 @@ void CliTest::infoJson()
     const QJsonDocument json = QJsonDocument::fromJson(r.out.toUtf8(), &error);
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
     const QJsonObject o = json.object();
-    QCOMPARE(o.keys(), (QStringList{"file", "height", "offGrid", "palettes", "size", "topDown",
-                                    "unusedEntries", "width"}));
+    QCOMPARE(o.keys(), (QStringList{"file", "format", "height", "offGrid", "palettes", "size",
+                                    "topDown", "unusedEntries", "width"}));
+    // The version of this layout comes first, for a reader to check before
+    // anything else.
+    QVERIFY2(r.out.startsWith(QStringLiteral("{\n  \"format\": 1,\n")), qPrintable(r.out.left(40)));
+    QCOMPARE(o["format"].toInt(), 1);
     QCOMPARE(o["file"].toString(), sheet);
     QCOMPARE(o["size"].toInteger(), 126006);
     QCOMPARE(o["width"].toInt(), 256);
@@ -554,8 +663,9 @@ void CliTest::demoMatchesComposer_data()
                          << QByteArray("cli_demo.png");
     QTest::newRow("PNG upper case, old portrait")
         << "demo.PNG" << true << QByteArray("\x89PNG") << QByteArray("cli_demo_old_portrait.png");
-    QTest::newRow("other extension is BMP")
-        << "demo.pic" << false << QByteArray("BM") << QByteArray(kDemoBmpDigest);
+    // Any other name is refused (errors()).
+    QTest::newRow("BMP in any case")
+        << "demo.Bmp" << false << QByteArray("BM") << QByteArray(kDemoBmpDigest);
 }
 
 void CliTest::demoMatchesComposer()
@@ -641,7 +751,8 @@ void CliTest::demoBatchSkipsBadSheet()
     QVERIFY2(r.err.contains(QStringLiteral("huevane-cli: Cannot open \"") +
                             QDir::toNativeSeparators(bad)),
              qPrintable(r.err));
-    QVERIFY2(r.err.endsWith(QStringLiteral("demo-batch: 2 of 3 pictures written, 1 failed\n")),
+    QVERIFY2(r.err.endsWith(
+                 QStringLiteral("huevane-cli: demo-batch: 2 of 3 pictures written, 1 failed\n")),
              qPrintable(r.err));
     QCOMPARE(QDir(outDir).entryList(QDir::Files),
              (QStringList{QStringLiteral("second.png"), QStringLiteral("sheet.png")}));

@@ -129,8 +129,9 @@ void InterruptionTest::batchStopsCleanly()
     QCOMPARE(batch.exitCode(), 128 + signal);
     const QString err = QString::fromUtf8(batch.readAllStandardError());
     const QRegularExpression report(
-        QStringLiteral("^demo-batch: interrupted by %1: (\\d+) of %2 pictures written, (\\d+) "
-                       "not started\\n$")
+        QStringLiteral(
+            "^huevane-cli: demo-batch: interrupted by %1: (\\d+) of %2 pictures written, (\\d+) "
+            "not started\\n$")
             .arg(name)
             .arg(kSheets));
     const QRegularExpressionMatch m = report.match(err);

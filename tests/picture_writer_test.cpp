@@ -124,6 +124,8 @@ private Q_SLOTS:
     void failureHalfWayKeepsOldFile();
     void formatByName_data();
     void formatByName();
+    void formatNamedOrRefused_data();
+    void formatNamedOrRefused();
 };
 
 void PictureWriterTest::bmpAsBefore_data()
@@ -389,6 +391,40 @@ void PictureWriterTest::formatByName()
     QFETCH(QString, name);
     QFETCH(PictureFormat, format);
     QCOMPARE(pictureFormatFor(name.toStdString()), format);
+}
+
+void PictureWriterTest::formatNamedOrRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("format"); // "png", "bmp", or empty: refused
+    QTest::newRow("png") << "demo.png"
+                         << "png";
+    QTest::newRow("PNG, any case") << "out/Demo.PnG"
+                                   << "png";
+    QTest::newRow("BMP") << "demo.BMP"
+                         << "bmp";
+    QTest::newRow("jpg") << "demo.png.jpg"
+                         << "";
+    QTest::newRow("no extension") << "png"
+                                  << "";
+    QTest::newRow("a dot in the folder") << "out.png/demo"
+                                         << "";
+}
+
+// What huevane-cli writes a picture as: only what its name says.
+void PictureWriterTest::formatNamedOrRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, format);
+    try {
+        const PictureFormat named = namedPictureFormat(name.toStdString());
+        QCOMPARE(named, format == "png" ? PictureFormat::Png : PictureFormat::Bmp);
+        QVERIFY(!format.isEmpty());
+    } catch (const HuevaneError& e) {
+        QVERIFY2(format.isEmpty(), e.text().c_str());
+        QCOMPARE(QString::fromStdString(e.text()),
+                 "\"" + name + "\" has no picture extension: use .bmp or .png.");
+    }
 }
 
 QTEST_GUILESS_MAIN(PictureWriterTest)

@@ -3,6 +3,7 @@
 
 #include "model/huevane_error.h"
 #include "model/io/bmp_writer.h"
+#include "model/io/file_name.h"
 #include "model/io/png_writer.h"
 #include "model/io/safe_file.h"
 
@@ -20,6 +21,18 @@ PictureFormat pictureFormatFor(std::string_view fileName)
         return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b;
     });
     return isPng ? PictureFormat::Png : PictureFormat::Bmp;
+}
+
+PictureFormat namedPictureFormat(const std::string& fileName)
+{
+    std::string extension(extensionOf(fileName));
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    if (extension == "png")
+        return PictureFormat::Png;
+    if (extension == "bmp")
+        return PictureFormat::Bmp;
+    throw HuevaneError("\"" + fileName + "\" has no picture extension: use .bmp or .png.");
 }
 
 void requirePixels(const Picture& picture)

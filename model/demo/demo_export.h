@@ -23,6 +23,11 @@ enum class PictureFormat { Bmp, Png };
 // BMP otherwise.
 PictureFormat pictureFormatFor(std::string_view fileName);
 
+// The format that fileName's extension names, .bmp or .png in any letter
+// case, for a caller that writes only what the name says (huevane-cli).
+// Throws HuevaneError naming both for any other name.
+PictureFormat namedPictureFormat(const std::string& fileName);
+
 // Throws HuevaneError when the picture has no pixels, so there is nothing to
 // write: the check the writers make first, for a caller that asks where to
 // write before it writes.

@@ -134,9 +134,10 @@ inline CliRun runProgramBytes(const QByteArray& program, const QList<QByteArray>
 }
 
 #ifdef HUEVANE_CLI_PATH
-inline CliRun runCliBytes(const QList<QByteArray>& arguments, const RawRunOptions& options = {})
+inline CliRun runCliBytes(const QList<QByteArray>& arguments, const RawRunOptions& options = {},
+                          const QList<QByteArray>& environmentChanges = {})
 {
-    return runProgramBytes(QByteArray(HUEVANE_CLI_PATH), arguments, options);
+    return runProgramBytes(QByteArray(HUEVANE_CLI_PATH), arguments, options, environmentChanges);
 }
 #endif
 
