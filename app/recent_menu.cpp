@@ -58,13 +58,15 @@ void RecentMenu::rebuild()
     }
     int number = 0;
     for (const QString& path : m_recent.paths()) {
-        QAction* item = m_menu->addAction(QFileInfo(path).fileName());
+        // An & in a file name is shown, not taken for an accelerator.
+        QAction* item = m_menu->addAction(
+            QFileInfo(path).fileName().replace(QLatin1Char('&'), QLatin1String("&&")));
         item->setObjectName(QStringLiteral("Recent%1").arg(++number));
         item->setToolTip(QDir::toNativeSeparators(path));
         connect(item, &QAction::triggered, this, [this, path] { Q_EMIT chosen(path); });
     }
     m_menu->addSeparator();
-    QAction* clear = m_menu->addAction(QStringLiteral("Clear list"));
+    QAction* clear = m_menu->addAction(QStringLiteral("&Clear list"));
     clear->setObjectName(QStringLiteral("Clearlist1"));
     clear->setEnabled(!m_recent.paths().isEmpty());
     connect(clear, &QAction::triggered, this, &RecentMenu::clearChosen);

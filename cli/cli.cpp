@@ -35,16 +35,7 @@ const char* const kVersion = "huevane-cli " HUEVANE_VERSION;
 constexpr int kHelpColumn = 43;
 constexpr int kOptionColumn = 20;
 
-struct OptionSpec
-{
-    Option flag;
-    const char* name;
-    const char* argument; // "N" for --jobs N, else empty
-    const char* text;
-    char shortName = '\0'; // 'j' for -j N (or -jN); none when '\0'
-};
-
-const OptionSpec kOptions[] = {
+const std::vector<OptionSpec> kOptions = {
     {OldPortrait, "--old-portrait", "", "the \"Old tarsel portrait mode\" setting is on"},
     {Png, "--png", "", "demo-batch writes PNG pictures"},
     {Jobs, "--jobs", "N",
@@ -505,6 +496,11 @@ std::string paletteFormatsNamed()
 }
 
 } // namespace
+
+const std::vector<OptionSpec>& optionSpecs()
+{
+    return kOptions;
+}
 
 const std::vector<CommandSpec>& commandSpecs()
 {

@@ -11,6 +11,7 @@
 #include "app/palette_panel.h"
 #include "app/tform1.h"
 #include "editor/model_text.h"
+#include "support/caption.h"
 #include "support/components.h"
 #include "support/entry_rgb.h"
 #include "support/fake_dialogs.h"
@@ -239,7 +240,7 @@ void ColourToolsWindowTest::adjustPreviewsThenOk()
     QCOMPARE(entryOf(document(), 4), (Rgb{0, 0, 0})); // black has no hue
     QCOMPARE(steps(), stepsBefore + 1);
     QCOMPARE(lastStep(), QStringLiteral("Adjust Colours"));
-    QCOMPARE(component<QAction>(*m_form, "Undo1")->text(), QStringLiteral("Undo Adjust Colours"));
+    QCOMPARE(caption(component<QAction>(*m_form, "Undo1")), QStringLiteral("Undo Adjust Colours"));
     trigger("Undo1");
     QCOMPARE(document(), before);
     trigger("Redo1");

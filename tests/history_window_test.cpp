@@ -10,6 +10,7 @@
 #include "app/track_bar_widget.h"
 #include "editor/model_text.h"
 #include "model/version.h"
+#include "support/caption.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
@@ -289,9 +290,9 @@ void HistoryWindowTest::undoAndRedoEachKindOfEdit()
     QVERIFY(after.bytes != before.bytes);
     QCOMPARE(historyRows(), (QStringList{QStringLiteral("s.bmp"), step}));
     QVERIFY(undo->isEnabled());
-    QCOMPARE(undo->text(), QStringLiteral("Undo ") + step);
+    QCOMPARE(caption(undo), QStringLiteral("Undo ") + step);
     QVERIFY(!redo->isEnabled());
-    QCOMPARE(redo->text(), QStringLiteral("Redo"));
+    QCOMPARE(caption(redo), QStringLiteral("Redo"));
 
     // The bytes, the selection with its frame, the sliders, their labels,
     // the swatch and the sheet come back.
@@ -299,7 +300,7 @@ void HistoryWindowTest::undoAndRedoEachKindOfEdit()
     QVERIFY(shown() == before);
     QVERIFY(!undo->isEnabled());
     QVERIFY(redo->isEnabled());
-    QCOMPARE(redo->text(), QStringLiteral("Redo ") + step);
+    QCOMPARE(caption(redo), QStringLiteral("Redo ") + step);
     key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(shown() == after);
     key(Qt::Key_Z, Qt::ControlModifier);
@@ -383,8 +384,8 @@ void HistoryWindowTest::historyPanel()
     };
     choose(1);
     QCOMPARE(document(), first);
-    QCOMPARE(component<QAction>(*m_form, "Undo1")->text(), QStringLiteral("Undo Null Palette"));
-    QCOMPARE(component<QAction>(*m_form, "Redo1")->text(), QStringLiteral("Redo Change Red"));
+    QCOMPARE(caption(component<QAction>(*m_form, "Undo1")), QStringLiteral("Undo Null Palette"));
+    QCOMPARE(caption(component<QAction>(*m_form, "Redo1")), QStringLiteral("Redo Change Red"));
     choose(0);
     QCOMPARE(document(), opened);
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Huevane v" HUEVANE_VERSION " - s.bmp"));

@@ -9,6 +9,7 @@
 #include "app/tform1.h"
 #include "editor/model_text.h"
 #include "editor/zoom_view.h"
+#include "support/caption.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
@@ -186,7 +187,7 @@ private:
     {
         QStringList items;
         for (QAction* a : component<QMenu>(*m_form, "OpenRecent1")->actions())
-            items << a->text();
+            items << caption(a);
         return items;
     }
     QStringList recentTooltips()

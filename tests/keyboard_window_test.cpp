@@ -18,7 +18,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -78,6 +80,7 @@ private Q_SLOTS:
     void pickerArrowsPickAsADrag();
     void openAndPressGiveTheGridTheFocus();
     void f6MovesBetweenThePanels();
+    void everyMenuItemHasItsOwnAccelerator();
 
 private:
     // Opens the fixture sheet in a new window and chooses mode's button.
@@ -291,6 +294,30 @@ void KeyboardWindowTest::f6MovesBetweenThePanels()
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
     QCOMPARE(panelOfFocus(), QStringLiteral("Panel8"));
+}
+
+void KeyboardWindowTest::everyMenuItemHasItsOwnAccelerator()
+{
+    // Open Recent with a file whose name holds an &: shown, not an accelerator.
+    const QString odd = writeFixture(m_dir->filePath(QStringLiteral("a&b.bmp")), noiseSheet());
+    m_log.openAnswers.push_back(odd);
+    component<QAction>(*m_form, "Open1")->trigger();
+    QCOMPARE(component<QAction>(*m_form, "Recent1")->text(), QStringLiteral("a&&b.bmp"));
+    QList<QWidget*> menus{component<QWidget>(*m_form, "MainMenu1")};
+    for (QMenu* menu : m_form->findChildren<QMenu*>())
+        menus << menu;
+    for (QWidget* menu : menus) {
+        QSet<QChar> keys;
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator() || item->objectName().startsWith(QLatin1String("Recent")))
+                continue;
+            const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
+            QVERIFY2(!mnemonic.isEmpty(), qPrintable(item->text()));
+            const QChar key = item->text()[item->text().indexOf(QLatin1Char('&')) + 1].toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(menu->objectName() + ": " + item->text()));
+            keys.insert(key);
+        }
+    }
 }
 
 QTEST_MAIN(KeyboardWindowTest)

@@ -8,6 +8,7 @@
 #include "app/track_bar_widget.h"
 #include "editor/model_text.h"
 #include "model/version.h"
+#include "support/caption.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
@@ -260,7 +261,7 @@ void MainWindowTest::menuItems()
     QFETCH(bool, enabled);
     auto* action = m_form->findChild<QAction*>(name);
     QVERIFY2(action != nullptr, qPrintable(name));
-    QCOMPARE(action->text(), caption);
+    QCOMPARE(testsupport::caption(action), caption);
     QCOMPARE(action->shortcut(), shortcut);
     QCOMPARE(action->isChecked(), checked);
     QCOMPARE(action->isEnabled(), enabled);
@@ -285,14 +286,14 @@ void MainWindowTest::stackingOrder()
                                QStringLiteral("Windows"), QStringLiteral("About")};
     QStringList shown;
     for (QAction* a : component<QMenuBar>(*m_form, "MainMenu1")->actions())
-        shown << a->text();
+        shown << testsupport::caption(a);
     QCOMPARE(shown, menus);
     // The palette files come after the sheet's own items, before Exit; the
     // live demo after the portrait setting.
     const auto captions = [this](const char* menu) {
         QStringList items;
         for (QAction* a : component<QMenu>(*m_form, QString::fromLatin1(menu))->actions())
-            items << a->text();
+            items << testsupport::caption(a);
         return items;
     };
     QCOMPARE(captions("File1"),

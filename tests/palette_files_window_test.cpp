@@ -10,6 +10,7 @@
 #include "app/tform1.h"
 #include "app/track_bar_widget.h"
 #include "editor/model_text.h"
+#include "support/caption.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
@@ -459,12 +460,12 @@ void PaletteFilesWindowTest::eachIsOneUndoStep()
     const QList<int> slidersAfter = sliders();
     QVERIFY(after != before);
     QAction* undo = component<QAction>(*m_form, "Undo1");
-    QCOMPARE(undo->text(), QStringLiteral("Undo ") + step);
+    QCOMPARE(caption(undo), QStringLiteral("Undo ") + step);
 
     undo->trigger();
     QCOMPARE(document(), before);
     QCOMPARE(sliders(), slidersBefore);
-    QCOMPARE(undo->text(), QStringLiteral("Undo"));
+    QCOMPARE(caption(undo), QStringLiteral("Undo"));
     QVERIFY(!undo->isEnabled());
     component<QAction>(*m_form, "Redo1")->trigger();
     QCOMPARE(document(), after);
