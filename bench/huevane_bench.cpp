@@ -11,6 +11,7 @@
 #include "model/demo/demo_export.h"
 #include "model/demo/demo_painter.h"
 #include "model/demo/script_parser.h"
+#include "model/sheet/entry_use.h"
 #include "model/sheet/geometry.h"
 #include "model/sheet/sheet_document.h"
 #include "tests/support/worked_example.h"
@@ -144,6 +145,16 @@ void BM_CopyPixelArea(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CopyPixelArea);
+
+// The count of the pixels that hold each entry, which a refresh makes again
+// when any pixel changed (the unused marks, the entries' tooltips).
+void BM_EntryPixelCounts(benchmark::State& state)
+{
+    const SheetDocument document = benchDocument(standardSheet());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(entryPixelCounts(document));
+}
+BENCHMARK(BM_EntryPixelCounts);
 
 // Undo and redo of the preview of a row (every pixel byte changed), as the
 // history does them on the document.

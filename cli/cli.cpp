@@ -15,8 +15,6 @@
 #include "model/sheet/sheet_document.h"
 #include "model/version.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -31,16 +29,7 @@ const char* const kVersion = "huevane-cli " HUEVANE_VERSION;
 constexpr int kHelpColumn = 43;
 constexpr int kOptionColumn = 20;
 
-struct OptionSpec
-{
-    Option flag;
-    const char* name;
-    const char* argument; // "N" for --jobs N, else empty
-    const char* text;
-    char shortName = '\0'; // 'j' for -j N (or -jN); none when '\0'
-};
-
-const OptionSpec kOptions[] = {
+const std::vector<OptionSpec> kOptions = {
     {OldPortrait, "--old-portrait", "", "the \"Old tarsel portrait mode\" setting is on"},
     {Png, "--png", "", "demo-batch writes PNG pictures"},
     {Jobs, "--jobs", "N",
@@ -280,8 +269,11 @@ QString suggestedCommand(const QString& word)
         if (!names.contains(firstWord(c)))
             names << firstWord(c);
     }
-    const QStringList begun =
-        names.filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(word)));
+    QStringList begun;
+    for (const QString& name : names) {
+        if (name.startsWith(word))
+            begun << name;
+    }
     if (word.size() >= 2 && begun.size() == 1)
         return begun.first();
     QString nearest;
@@ -474,6 +466,11 @@ std::string paletteFormatsNamed()
 }
 
 } // namespace
+
+const std::vector<OptionSpec>& optionSpecs()
+{
+    return kOptions;
+}
 
 const std::vector<CommandSpec>& commandSpecs()
 {

@@ -2,8 +2,9 @@
 #pragma once
 
 // What the commands of huevane-cli share: the parsed command line, the usage
-// error, and the table of commands that both the dispatch and the help texts
-// are made from.
+// error, and the tables of commands and options that the dispatch, the help
+// texts, and (through tools/fill_docs.cpp) the manual's synopsis and the bash
+// completion are made from.
 
 #include "cli/console.h"
 
@@ -35,6 +36,19 @@ enum Option : unsigned {
     FilesFrom = 1u << 8,
     NullSeparated = 1u << 9,
 };
+
+// An option a command may take (all but --help and --version).
+struct OptionSpec
+{
+    Option flag;
+    const char* name;
+    const char* argument; // "N" for --jobs N, else empty
+    const char* text;
+    char shortName = '\0'; // 'j' for -j N (or -jN); none when '\0'
+};
+
+// Every such option, in the order --help lists them.
+const std::vector<OptionSpec>& optionSpecs();
 
 // A wrong command line: exit status 2, with the usage text.
 struct UsageError

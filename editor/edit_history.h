@@ -24,8 +24,47 @@ class EditStep;
 // same key (the keys and wheel turns on one slider and entry). A step that
 // ends where it began (a slider dragged back) leaves the history.
 //
+// Which edit joins the step before it (QUndoStack asks EditStep::mergeWith,
+// and only about the step on top):
+//
+//   the edit is recorded                      joins the step before
+//   ----------------------------------------  -------------------------------
+//   outside beginStep/endStep                 never: a step of its own
+//   with standalone (a menu command, a        never, even inside a step
+//     button), inside a step or not
+//   as the first edit of a step without key   never: it starts the step
+//   inside the open step, after an edit of    yes: same serial
+//     that step that stayed on the stack
+//   inside a step begun with key k != 0 and   yes, when the step before has
+//     mergeIntoPrevious                         key k too (same key)
+//   right above the saved state               never (the stack does not merge
+//                                               across its clean index)
+//   while the stack is rebuilt (trimming)     never
+//
+// The state of the open step:
+//   m_depth         beginStep/endStep nesting. Only the outermost beginStep
+//                   opens a step; an inner one changes nothing. The step
+//                   closes when endStep brings m_depth back to 0, and on
+//                   reset(); after that no edit joins it by serial, only by
+//                   key.
+//   m_serial        the open step's number, carried by each of its edits.
+//                   Every edit outside a step, and every standalone one, takes
+//                   a number of its own (m_nextSerial), so it joins nothing
+//                   by serial.
+//   m_key,          what beginStep was given, carried by each edit of the
+//   m_intoPrevious  step; 0 is no key.
+//   m_stepBefore,   false when the step opens: the next edit that joins the
+//   m_stepHasCommand step starts from m_stepBefore, the state the step began
+//                   in (a press selects before it writes), not from where the
+//                   edit began. It turns true once an edit of the step stays
+//                   on the stack, or other work ran inside the step (a
+//                   standalone command, an undo or a redo), and false again
+//                   when the step's merged work cancels out and the step
+//                   leaves the stack.
+//
 // The history is bounded: when its steps keep more than the byte budget, the
-// oldest go, and the first row says so.
+// oldest go, down to three quarters of the budget, and the first row says so.
+// The newest step always stays, even when it alone is over the budget.
 class EditHistory : public QObject
 {
     Q_OBJECT

@@ -96,9 +96,8 @@ void SheetSession::refresh()
 {
     if (!m_document.isOpen())
         return;
-    m_view.countEntries(m_document);
-    m_view.drawGrid(m_document);
     m_view.decodeSheet(m_document);
+    m_view.drawGrid(m_document);
     Q_EMIT picturesChanged();
 }
 

@@ -31,11 +31,6 @@ SheetView::SheetView() : m_grid(kGridSize, kGridSize, QImage::Format_RGB32)
     m_grid.fill(Qt::white);
 }
 
-void SheetView::countEntries(const SheetDocument& document)
-{
-    m_counts = entryPixelCounts(document);
-}
-
 void SheetView::drawGrid(const SheetDocument& document)
 {
     // An open document has passed the header check, so it holds the table.
@@ -99,6 +94,11 @@ void SheetView::decodeSheet(const SheetDocument& document)
 {
     decodeSheetPicture(document.bytes(), document.header(), m_sheet, m_changedRows);
     m_display.markRows(m_changedRows);
+    // The counts are those of the picture's pixels: they stay while no row
+    // of it changed (a new picture, with no row flags, is counted afresh).
+    if (m_changedRows.empty() ||
+        std::find(m_changedRows.begin(), m_changedRows.end(), 1) != m_changedRows.end())
+        m_counts = entryPixelCounts(document);
 }
 
 void SheetView::decodeColors(const SheetDocument& document)

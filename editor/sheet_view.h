@@ -36,18 +36,18 @@ public:
     // when asked for after a change, where the change reaches.
     const QImage& sheetDisplay() const { return m_display.picture(m_sheet); }
 
-    // Counts the pixels that hold each entry; drawGrid marks the unused ones.
-    void countEntries(const SheetDocument& document);
-    // How many pixels hold entry (as last counted).
+    // How many pixels hold entry, as counted by the latest decodeSheet().
     std::int64_t entryPixels(int entry) const { return m_counts[size_t(entry)]; }
     const EntryPixelCounts& entryCounts() const { return m_counts; }
 
     // Paints every entry as a solid block inside its cell, leaving the lines
     // at multiples of 12 untouched. The cell of an entry that no pixel holds
-    // carries a short diagonal stroke in its top-right corner, black on a
-    // light colour and white on a dark one.
+    // (by the counts of the latest decodeSheet()) carries a short diagonal
+    // stroke in its top-right corner, black on a light colour and white on a
+    // dark one.
     void drawGrid(const SheetDocument& document);
-    // Decodes the document into the sheet picture.
+    // Decodes the document into the sheet picture and counts the pixels that
+    // hold each entry again when any of them changed.
     void decodeSheet(const SheetDocument& document);
     // The same after a change of the colour table alone.
     void decodeColors(const SheetDocument& document);

@@ -18,7 +18,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 using namespace huevane;
 using namespace testsupport;
@@ -94,6 +96,29 @@ struct Editing
     PaletteEditor editor{session};
 };
 
+// A history over a plain document of 4096 bytes: step k writes k into the
+// first `length` bytes. Every step of one length costs the history the same.
+struct BareHistory
+{
+    std::vector<std::uint8_t> doc = std::vector<std::uint8_t>(4096, 0);
+    EditHistory history{[this](const ByteChange& change, ByteChange::Direction direction,
+                               const PaletteState&) { change.apply(doc, direction); }};
+    int next = 1;
+
+    BareHistory() { history.reset(QStringLiteral("d.bmp")); }
+
+    void step(std::ptrdiff_t length)
+    {
+        const std::vector<std::uint8_t> before = doc;
+        std::fill_n(doc.begin(), length, std::uint8_t(next));
+        ByteChange change;
+        change.record(0, before.data(), doc.data(), length);
+        history.record(QStringLiteral("step %1").arg(next), std::move(change), {}, {});
+        ++next;
+    }
+    int count() const { return history.stack().count(); }
+};
+
 } // namespace
 
 enum class Work {
@@ -129,6 +154,9 @@ private Q_SLOTS:
     void openStartsANewHistory();
     void budgetDropsOldestSteps_data();
     void budgetDropsOldestSteps();
+    void budgetTrimsToThreeQuarters_data();
+    void budgetTrimsToThreeQuarters();
+    void budgetKeepsTheNewestStep();
 };
 
 void HistoryTest::stepsOfEachKindOfWork_data()
@@ -586,6 +614,82 @@ void HistoryTest::budgetDropsOldestSteps()
     while (e.stack().canRedo())
         e.session.redo();
     QCOMPARE(e.bytes(), after.last());
+}
+
+void HistoryTest::budgetTrimsToThreeQuarters_data()
+{
+    QTest::addColumn<int>("budgetSteps");
+    QTest::addColumn<int>("keptSteps");
+    QTest::newRow("budget of 4") << 4 << 3;
+    QTest::newRow("budget of 10") << 10 << 7;
+    QTest::newRow("budget of 20") << 20 << 15;
+}
+
+// Equal steps: the budget holds budgetSteps of them. The first step past it
+// trims the history to three quarters of the budget (keptSteps), not just
+// under the budget, so that trimming runs only now and then.
+void HistoryTest::budgetTrimsToThreeQuarters()
+{
+    QFETCH(int, budgetSteps);
+    QFETCH(int, keptSteps);
+    BareHistory h;
+    h.step(100);
+    const qint64 stepCost = h.history.keptBytes();
+    h.history.setByteBudget(budgetSteps * stepCost);
+    for (int i = 1; i < budgetSteps; ++i)
+        h.step(100);
+    QCOMPARE(h.count(), budgetSteps);
+    QCOMPARE(h.history.baseLabel(), QStringLiteral("d.bmp"));
+
+    h.step(100);
+    QCOMPARE(h.count(), keptSteps);
+    QCOMPARE(h.history.keptBytes(), keptSteps * stepCost);
+    QCOMPARE(h.history.baseLabel(), QStringLiteral("d.bmp (older steps dropped)"));
+    const int newest = h.next - 1;
+    QCOMPARE(h.history.stack().text(keptSteps - 1), QStringLiteral("step %1").arg(newest));
+
+    // Up to the budget again, nothing more goes.
+    for (int i = keptSteps; i < budgetSteps; ++i)
+        h.step(100);
+    QCOMPARE(h.count(), budgetSteps);
+
+    // The kept steps undo to the bytes before the oldest of them.
+    while (h.history.stack().canUndo())
+        h.history.stack().undo();
+    const int oldestKept = h.next - budgetSteps;
+    QCOMPARE(int(h.doc[0]), oldestKept - 1);
+    QCOMPARE(int(h.doc[99]), oldestKept - 1);
+}
+
+// A step that alone costs more than the budget drops every older step but
+// stays itself, and undoes and redoes; so does a first step that large,
+// which has nothing older to drop.
+void HistoryTest::budgetKeepsTheNewestStep()
+{
+    BareHistory h;
+    h.step(100);
+    const qint64 smallCost = h.history.keptBytes();
+    h.history.setByteBudget(10 * smallCost);
+    h.step(100);
+    h.step(100);
+    h.step(4000);
+    QCOMPARE(h.count(), 1);
+    QCOMPARE(h.history.stack().text(0), QStringLiteral("step 4"));
+    QVERIFY(h.history.keptBytes() > h.history.byteBudget());
+    QCOMPARE(h.history.baseLabel(), QStringLiteral("d.bmp (older steps dropped)"));
+    h.history.stack().undo();
+    QCOMPARE(int(h.doc[0]), 3);
+    QCOMPARE(int(h.doc[3999]), 0);
+    h.history.stack().redo();
+    QCOMPARE(int(h.doc[3999]), 4);
+
+    BareHistory first;
+    first.history.setByteBudget(smallCost);
+    first.step(4000);
+    QCOMPARE(first.count(), 1);
+    QCOMPARE(first.history.baseLabel(), QStringLiteral("d.bmp"));
+    first.history.stack().undo();
+    QCOMPARE(int(first.doc[3999]), 0);
 }
 
 QTEST_MAIN(HistoryTest)

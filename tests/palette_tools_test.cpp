@@ -44,6 +44,8 @@ private Q_SLOTS:
     void zeroAdjustmentChangesNothing();
     void toolsRefused();
     void pixelCountsAndUnusedEntries();
+    void pixelCountsOfEveryWidth_data();
+    void pixelCountsOfEveryWidth();
     void entryRuns_data();
     void entryRuns();
     void unusedRunsText();
@@ -316,6 +318,30 @@ void PaletteToolsTest::pixelCountsAndUnusedEntries()
     QCOMPARE(unused.front(), 6);
     QVERIFY(std::find(unused.begin(), unused.end(), 0x80) != unused.end());
     QVERIFY(std::find(unused.begin(), unused.end(), 0x23) == unused.end());
+}
+
+void PaletteToolsTest::pixelCountsOfEveryWidth_data()
+{
+    QTest::addColumn<int>("width");
+    for (int width : {1, 3, 4, 5, 8, 9, 13})
+        QTest::addRow("width %d", width) << width;
+}
+
+// Column x holds entry x on all 5 rows, and every padding byte holds 0xEE:
+// the count covers each column of each row once, and no padding.
+void PaletteToolsTest::pixelCountsOfEveryWidth()
+{
+    QFETCH(int, width);
+    const int height = 5;
+    const qsizetype stride = (width + 3) / 4 * 4;
+    QByteArray b = blankSheet(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (qsizetype x = 0; x < stride; ++x)
+            b[1078 + stride * y + x] = char(x < width ? x : 0xEE);
+    }
+    const EntryPixelCounts counts = entryPixelCounts(documentOf(b));
+    for (int e = 0; e < 256; ++e)
+        QCOMPARE(counts[size_t(e)], e < width ? height : 0);
 }
 
 void PaletteToolsTest::entryRuns_data()
