@@ -25,9 +25,11 @@ DemoPanel::DemoPanel(QWidget* parent)
     m_save->setToolTip(QStringLiteral("Write the demo picture to a PNG or BMP file"));
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("ScrollBox1"));
+    m_scroll->setAccessibleName(QStringLiteral("Demo"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setGeometry(2, 37, 256, 488);
     m_image = makeImage(m_scroll, "Image7", QRect(0, 0, 256, 488));
+    m_image->setAccessibleName(QStringLiteral("Demo picture"));
     m_scroll->setWidget(m_image);
     new OverflowWheel(m_scroll);
     m_image->setPicture(&m_shown);

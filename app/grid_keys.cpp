@@ -4,6 +4,7 @@
 #include "app/image_view.h"
 #include "editor/sheet_view.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 namespace {
@@ -148,5 +149,11 @@ void GridKeys::space()
 void GridKeys::showTarget()
 {
     const int cell = keyCell();
+    // A screen reader hears the cell the keys are on.
+    if (m_grid->hasFocus() && QAccessible::isActive()) {
+        QAccessibleEvent focus(m_grid, QAccessible::Focus);
+        focus.setChild(cell);
+        QAccessible::updateAccessibility(&focus);
+    }
     m_grid->setMark(QRect((cell % kSide) * kCell, (cell / kSide) * kCell, kCell + 1, kCell + 1));
 }

@@ -13,6 +13,7 @@ HistoryPanel::HistoryPanel(QWidget* parent, QUndoStack& steps)
 {
     m_steps = new QUndoView(&steps, this);
     m_steps->setObjectName(QStringLiteral("ListBox3"));
+    m_steps->setAccessibleName(QStringLiteral("History"));
     m_steps->setGeometry(2, 18, 213, 217);
     m_steps->setUniformItemSizes(true);
     m_steps->setIconSize(QSize(13, 13));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/palette_panel.h"
 
+#include "app/grid_accessible.h"
 #include "app/grid_keys.h"
 #include "app/image_view.h"
 #include "app/panel_parts.h"
@@ -12,6 +13,7 @@
 #include "editor/sheet_view.h"
 #include "model/sheet/sheet_format.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -50,6 +52,21 @@ PalettePanel::PalettePanel(QWidget* parent, const huevane::SheetView& view,
     buildPictures();
     showSliderTips();
     orderFocus();
+    nameParts();
+}
+
+void PalettePanel::nameParts()
+{
+    // The grid's interface names it and its cells.
+    static const bool gridInterface = (QAccessible::installFactory(gridAccessibleFactory), true);
+    Q_UNUSED(gridInterface);
+    const char* channels[3] = {"Red", "Green", "Blue"};
+    for (int i = 0; i < 3; ++i) {
+        m_sliders[i]->setAccessibleName(QString::fromLatin1(channels[i]));
+        m_values[i]->setAccessibleName(QStringLiteral("%1 value").arg(QLatin1String(channels[i])));
+    }
+    m_swatch->setAccessibleName(QStringLiteral("Selected colour"));
+    m_picker->setAccessibleName(QStringLiteral("Colour picker"));
 }
 
 void PalettePanel::orderFocus()

@@ -48,6 +48,8 @@ public:
     // grid's own.
     QString gridTip(QPoint point) const;
 
+    const huevane::SheetView& sheetView() const { return m_view; }
+
     // Gives the grid the keyboard focus (after an open).
     void focusGrid();
     // The first and the last part that Tab reaches in the panel.
@@ -83,6 +85,7 @@ private:
     void buildPictures();
     void showSliderTips();
     void orderFocus();
+    void nameParts();
 
     const huevane::SheetView& m_view;
     const huevane::PaletteEditor& m_palette;

@@ -44,6 +44,7 @@ ScriptsPanel::ScriptsPanel(QWidget* parent)
 {
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("ListBox2"));
+    m_list->setAccessibleName(QStringLiteral("Scripts"));
     m_list->setGeometry(2, 18, 213, 311);
     m_list->setUniformItemSizes(true);
     m_list->setItemDelegate(new ScriptItemDelegate(m_list));

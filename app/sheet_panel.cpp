@@ -14,6 +14,7 @@ SheetPanel::SheetPanel(QWidget* parent, const huevane::SheetView& view)
       m_view(view)
 {
     m_image = makeImage(this, "Image1", QRect(2, 19, 256, 488));
+    m_image->setAccessibleName(QStringLiteral("Sprite sheet"));
     m_image->setPicture(&m_view.sheetPicture(),
                         [this]() -> const QImage& { return m_view.sheetDisplay(); });
     m_image->setToolTip(QStringLiteral("Alt+press on a pixel to select the colour that paints it"));

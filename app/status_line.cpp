@@ -29,6 +29,9 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent)
     m_entry = makePart(this, "StatusLabel1");
     m_sheet = makePart(this, "StatusLabel2");
     m_unsaved = makePart(this, "StatusLabel3");
+    m_entry->setAccessibleName(QStringLiteral("Selected entry"));
+    m_sheet->setAccessibleName(QStringLiteral("Sheet"));
+    m_unsaved->setAccessibleName(QStringLiteral("Unsaved changes"));
     addWidget(m_entry, 1);
     addPermanentWidget(m_sheet);
     addPermanentWidget(m_unsaved);

@@ -97,6 +97,7 @@ void TForm1::buildWindow()
     Panel4->setMinimumSize(1073, 593);
     ScrollBox2 = new QScrollArea(this);
     ScrollBox2->setObjectName(QStringLiteral("ScrollBox2"));
+    ScrollBox2->setAccessibleName(QStringLiteral("Panels"));
     ScrollBox2->setFrameShape(QFrame::NoFrame);
     ScrollBox2->setWidgetResizable(true);
     ScrollBox2->setWidget(Panel4);

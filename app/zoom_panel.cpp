@@ -21,6 +21,7 @@ ZoomPanel::ZoomPanel(QWidget* parent, const ZoomView& zoom)
     m_image = new ImageView(this);
     m_image->setFocusPolicy(Qt::TabFocus);
     m_image->setObjectName(QStringLiteral("Image9"));
+    m_image->setAccessibleName(QStringLiteral("Zoom picture"));
     m_image->setGeometry(2, 19, ZoomView::kWidth, ZoomView::kHeight);
     m_image->setPicture(nullptr, [this]() -> const QImage& { return m_zoom.picture(); });
     m_image->setCursor(Qt::CrossCursor);
@@ -28,6 +29,7 @@ ZoomPanel::ZoomPanel(QWidget* parent, const ZoomView& zoom)
         "Press on a pixel to select its colour; Ctrl+wheel or + and - change the magnification"));
     m_line = new QLabel(this);
     m_line->setObjectName(QStringLiteral("Label12"));
+    m_line->setAccessibleName(QStringLiteral("Zoom position"));
     m_line->setGeometry(2, 21 + ZoomView::kHeight, ZoomView::kWidth, 16);
 
     auto* pointer = new PointerRelay(m_image);
