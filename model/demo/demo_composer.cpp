@@ -249,19 +249,109 @@ bool paletteInUse(const SheetDocument& document, int p)
     return sum > 0;
 }
 
-DemoResult DemoComposer::composeLoaded(const SheetDocument& document, const DemoScript& script,
-                                       bool oldPortraitLayout)
-{
-    DemoResult result;
-    DemoLayout& layout = result.layout;
+namespace {
 
-    // A palette pair is in use when any of its 32 colours is not black.
+// A palette pair is in use when any of its 32 colours is not black; the
+// script's limit takes the first of them.
+void findUsedPalettes(const SheetDocument& document, const DemoScript& script, DemoLayout& layout)
+{
     int found = 0;
     for (int p = 0; p < geo::kSpritePaletteCount; ++p) {
         if (paletteInUse(document, p))
             layout.usedPalettes[size_t(found++)] = std::uint8_t(p);
     }
     layout.usedCount = std::clamp(script.paletteLimit, 0, found);
+}
+
+// Where each cell goes and how large the picture is, refused when the
+// columns or the size cannot be.
+CellGrid layOutCells(const DemoScript& script, const Extents& extents, DemoLayout& layout)
+{
+    if (script.columns == 0) {
+        throw HuevaneError(
+            "The script's \"Col(\" value gives 0 columns (a multiple of 256 leaves no column), "
+            "so its cells cannot be laid out.");
+    }
+    const CellGrid grid = cellGrid(script, extents, layout.usedCount);
+    for (int k = 0; k < kMaxCells; ++k) {
+        layout.cellOrigin[size_t(k)] = saturated(grid.cellX[size_t(k)]);
+        layout.cellOrigin[size_t(kMaxCells + k)] = saturated(grid.cellY[size_t(k)]);
+    }
+    const WideInt width = grid.width;
+    const WideInt height = grid.height;
+    if (width > kMaxDemoSide || height > kMaxDemoSide) {
+        throw HuevaneError("The demo picture would be " + wideText(width) + " × " +
+                           wideText(height) + " pixels, more than the " +
+                           groupedNumber(kMaxDemoSide) + " it may have on either side.");
+    }
+    layout.width = int(std::max<WideInt>(width, 0));
+    layout.height = int(std::max<WideInt>(height, 0));
+    layout.laidOut = true;
+    return grid;
+}
+
+// The colours the passes draw with: the copy's table, the key transparent.
+DemoColors demoColors(const std::uint8_t* head)
+{
+    DemoColors colors;
+    for (int b = 0; b < geo::kColorCount; ++b) {
+        const std::uint8_t* e = head + geo::colorEntryOffset(b);
+        const ColorValue c = makeColor(e[2], e[1], e[0]);
+        colors[size_t(b)] = c == transparentKey ? 0 : toQRgb(c);
+    }
+    return colors;
+}
+
+// The pixels every pass would draw, counted by a painter without a picture,
+// and refused over the limit before any picture is made.
+void checkDrawingWork(DemoPainter& measure, const CellGrid& grid, int passes,
+                      const std::vector<ScriptCommand>& drawn)
+{
+    std::int64_t work = 0;
+    for (int pass = 1; pass <= passes; ++pass) {
+        measure.setCell(grid.cellX[size_t(pass - 1)], grid.cellY[size_t(pass - 1)]);
+        for (const ScriptCommand& c : drawn) {
+            const auto& v = c.values;
+            work += c.kind == kCopyCommand
+                        ? measure.copyArea(v[0], v[1], v[2], v[3], v[4], v[5], v[6])
+                        : measure.portraitArea(v[0], v[1], v[2]);
+        }
+    }
+    if (work > kMaxDemoDrawing) {
+        throw HuevaneError(
+            "The script's commands would draw " + groupedNumber(work) + " pixels, more than the " +
+            groupedNumber(kMaxDemoDrawing) + " that one demo may draw (64 times its canvas of " +
+            groupedNumber(kCanvasWidth) + " × " + groupedNumber(kCanvasHeight) + ").");
+    }
+}
+
+// One pass a palette in use, each in its cell.
+void paintPasses(DemoPainter& painter, const DemoLayout& layout, const CellGrid& grid,
+                 const std::vector<ScriptCommand>& drawn, bool oldPortraitLayout)
+{
+    for (int pass = 1; pass <= layout.usedCount; ++pass) {
+        const int p = layout.usedPalettes[size_t(pass - 1)];
+        painter.startPass(p + 1, p + 9, oldPortraitLayout);
+        painter.setCell(grid.cellX[size_t(pass - 1)], grid.cellY[size_t(pass - 1)]);
+        for (const ScriptCommand& c : drawn) {
+            const auto& v = c.values;
+            if (c.kind == kCopyCommand)
+                painter.drawCopy(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+            else
+                painter.drawPortrait(v[0], v[1], v[2]);
+        }
+    }
+}
+
+} // namespace
+
+// Measures (palettes in use, cells, size, the work) and then paints.
+DemoResult DemoComposer::composeLoaded(const SheetDocument& document, const DemoScript& script,
+                                       bool oldPortraitLayout)
+{
+    DemoResult result;
+    DemoLayout& layout = result.layout;
+    findUsedPalettes(document, script, layout);
 
     const PixelRgb background = toQRgb(script.backgroundColor);
     if (layout.usedCount == 0) {
@@ -279,80 +369,25 @@ DemoResult DemoComposer::composeLoaded(const SheetDocument& document, const Demo
     const Extents extents = commandExtents(script);
     layout.extentX = saturated(extents.x);
     layout.extentY = saturated(extents.y);
-
-    if (script.columns == 0) {
-        throw HuevaneError(
-            "The script's \"Col(\" value gives 0 columns (a multiple of 256 leaves no column), "
-            "so its cells cannot be laid out.");
-    }
-    const CellGrid grid = cellGrid(script, extents, layout.usedCount);
-    const std::array<WideInt, kMaxCells>& cellX = grid.cellX;
-    const std::array<WideInt, kMaxCells>& cellY = grid.cellY;
-    for (int k = 0; k < kMaxCells; ++k) {
-        layout.cellOrigin[size_t(k)] = saturated(cellX[size_t(k)]);
-        layout.cellOrigin[size_t(kMaxCells + k)] = saturated(cellY[size_t(k)]);
-    }
-    const WideInt width = grid.width;
-    const WideInt height = grid.height;
-    if (width > kMaxDemoSide || height > kMaxDemoSide) {
-        throw HuevaneError("The demo picture would be " + wideText(width) + " × " +
-                           wideText(height) + " pixels, more than the " +
-                           groupedNumber(kMaxDemoSide) + " it may have on either side.");
-    }
-    layout.width = int(std::max<WideInt>(width, 0));
-    layout.height = int(std::max<WideInt>(height, 0));
-    layout.laidOut = true;
+    const CellGrid grid = layOutCells(script, extents, layout);
     if (layout.width == 0 || layout.height == 0)
         return result;
 
     const PictureSize visible{std::min(layout.width, kCanvasWidth),
                               std::min(layout.height, kCanvasHeight)};
-    DemoColors colors;
-    for (int b = 0; b < geo::kColorCount; ++b) {
-        const std::uint8_t* e = m_head.data() + geo::colorEntryOffset(b);
-        const ColorValue c = makeColor(e[2], e[1], e[0]);
-        colors[size_t(b)] = c == transparentKey ? 0 : toQRgb(c);
-    }
+    const DemoColors colors = demoColors(m_head.data());
     const std::uint8_t* sheetBytes = m_sheet.data();
     const std::vector<ScriptCommand> drawn = drawnCommands(script);
-    // The work is counted before the picture is made: a script beyond the
-    // limit is refused at once.
-    std::int64_t work = 0;
     {
         Picture none;
         DemoPainter measure(none, visible, sheetBytes, header, colors);
-        for (int pass = 1; pass <= layout.usedCount; ++pass) {
-            measure.setCell(cellX[size_t(pass - 1)], cellY[size_t(pass - 1)]);
-            for (const ScriptCommand& c : drawn) {
-                const auto& v = c.values;
-                work += c.kind == kCopyCommand
-                            ? measure.copyArea(v[0], v[1], v[2], v[3], v[4], v[5], v[6])
-                            : measure.portraitArea(v[0], v[1], v[2]);
-            }
-        }
-    }
-    if (work > kMaxDemoDrawing) {
-        throw HuevaneError(
-            "The script's commands would draw " + groupedNumber(work) + " pixels, more than the " +
-            groupedNumber(kMaxDemoDrawing) + " that one demo may draw (64 times its canvas of " +
-            groupedNumber(kCanvasWidth) + " × " + groupedNumber(kCanvasHeight) + ").");
+        checkDrawingWork(measure, grid, layout.usedCount, drawn);
     }
 
     result.picture = newPicture(layout.width, layout.height);
     fillPicture(result.picture, visible, background);
     DemoPainter painter(result.picture, visible, sheetBytes, header, colors);
-    for (int pass = 1; pass <= layout.usedCount; ++pass) {
-        const int p = layout.usedPalettes[size_t(pass - 1)];
-        painter.startPass(p + 1, p + 9, oldPortraitLayout);
-        painter.setCell(cellX[size_t(pass - 1)], cellY[size_t(pass - 1)]);
-        for (const ScriptCommand& c : drawn) {
-            const auto& v = c.values;
-            if (c.kind == kCopyCommand)
-                painter.drawCopy(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
-            else
-                painter.drawPortrait(v[0], v[1], v[2]);
-        }
-    }
+    paintPasses(painter, layout, grid, drawn, oldPortraitLayout);
     return result;
 }
 
