@@ -3,11 +3,11 @@
 
 #include "cli/command.h"
 #include "cli/interruption.h"
-#include "editor/model_text.h"
 
 #include "model/demo/demo_composer.h"
 #include "model/huevane_error.h"
 #include "model/io/safe_file.h"
+#include "model/io/utf8.h"
 #include "model/palette/palette_file.h"
 #include "model/palette/palette_format.h"
 #include "model/palette/palette_formats.h"
@@ -16,8 +16,14 @@
 #include "model/version.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace huevane::cli {
 
@@ -55,115 +61,122 @@ const char* const kExitStatus =
     "neither created nor changed); 2 a wrong command line.\n";
 
 // Text with its lines after the first indented to column.
-QString indented(const char* text, int column)
+std::string indented(const char* text, int column)
 {
-    return QString::fromUtf8(text).replace(QLatin1Char('\n'),
-                                           QLatin1Char('\n') + QString(column, QLatin1Char(' ')));
+    std::string out;
+    for (const char* c = text; *c != '\0'; ++c) {
+        out += *c;
+        if (*c == '\n')
+            out.append(std::size_t(column), ' ');
+    }
+    return out;
+}
+
+// text padded with spaces to width characters.
+std::string leftJustified(std::string text, int width)
+{
+    if (text.size() < std::size_t(width))
+        text.append(std::size_t(width) - text.size(), ' ');
+    return text;
 }
 
 // "--old-portrait" or "--jobs N".
-QString optionWords(const OptionSpec& o)
+std::string optionWords(const OptionSpec& o)
 {
-    QString words = QLatin1String(o.name);
+    std::string words = o.name;
     if (*o.argument != '\0')
-        words += QLatin1Char(' ') + QLatin1String(o.argument);
+        words += std::string(" ") + o.argument;
     return words;
 }
 
 // "palette" for "palette export".
-QString firstWord(const CommandSpec& c)
+std::string firstWord(const CommandSpec& c)
 {
-    return QString::fromLatin1(c.name).section(QLatin1Char(' '), 0, 0);
+    const std::string_view name = c.name;
+    return std::string(name.substr(0, name.find(' ')));
 }
 
 // The command's words, its arguments and its options in brackets.
-QString synopsis(const CommandSpec& c)
+std::string synopsis(const CommandSpec& c)
 {
-    QString line = QLatin1String(c.name) + QLatin1Char(' ') + QLatin1String(c.arguments);
+    std::string line = std::string(c.name) + " " + c.arguments;
     for (const OptionSpec& o : kOptions) {
         if ((c.options & o.flag) != 0)
-            line += QStringLiteral(" [%1]").arg(optionWords(o));
+            line += " [" + optionWords(o) + "]";
     }
     return line;
 }
 
 // Words too long for the first column get a line of their own.
-QString optionLine(const QString& words, const char* text)
+std::string optionLine(const std::string& words, const char* text)
 {
-    const QString first = words.size() < kOptionColumn - 3
-                              ? words.leftJustified(kOptionColumn - 3)
-                              : words + QLatin1Char('\n') + QString(kOptionColumn - 1, u' ');
-    return QStringLiteral("  ") + first + QLatin1Char(' ') + indented(text, kOptionColumn) +
-           QLatin1Char('\n');
+    const std::string first = words.size() < std::size_t(kOptionColumn - 3)
+                                  ? leftJustified(words, kOptionColumn - 3)
+                                  : words + "\n" + std::string(std::size_t(kOptionColumn - 1), ' ');
+    return "  " + first + " " + indented(text, kOptionColumn) + "\n";
 }
 
-QString usage()
+std::string usage()
 {
-    QString text = QStringLiteral("Usage: huevane-cli COMMAND ARGUMENTS [OPTIONS]\n"
-                                  "       huevane-cli COMMAND --help\n"
-                                  "\n"
-                                  "Commands:\n");
+    std::string text = "Usage: huevane-cli COMMAND ARGUMENTS [OPTIONS]\n"
+                       "       huevane-cli COMMAND --help\n"
+                       "\n"
+                       "Commands:\n";
     for (const CommandSpec& c : commandSpecs()) {
-        const QString line = QStringLiteral("  ") + synopsis(c);
-        text += line.size() < kHelpColumn - 1
-                    ? line.leftJustified(kHelpColumn)
-                    : line + QLatin1Char('\n') + QString(kHelpColumn, QLatin1Char(' '));
-        text += indented(c.summary, kHelpColumn) + QLatin1Char('\n');
+        const std::string line = "  " + synopsis(c);
+        text += line.size() < std::size_t(kHelpColumn - 1)
+                    ? leftJustified(line, kHelpColumn)
+                    : line + "\n" + std::string(std::size_t(kHelpColumn), ' ');
+        text += indented(c.summary, kHelpColumn) + "\n";
     }
-    text +=
-        QStringLiteral("\nOptions may stand anywhere after the command word; \"--\" ends them:\n");
+    text += "\nOptions may stand anywhere after the command word; \"--\" ends them:\n";
     for (const OptionSpec& o : kOptions)
         text += optionLine(optionWords(o), o.text);
-    text += optionLine(QStringLiteral("--help"), "this text; after a command, what it does (-h)");
-    text += optionLine(QStringLiteral("--version"), "the program's version (-V)");
-    return text + QLatin1Char('\n') + QLatin1String(kExitStatus);
+    text += optionLine("--help", "this text; after a command, what it does (-h)");
+    text += optionLine("--version", "the program's version (-V)");
+    return text + "\n" + kExitStatus;
 }
 
 // COMMAND --help: every command of that first word (palette has two).
-QString commandHelp(const QString& word)
+std::string commandHelp(const std::string& word)
 {
-    QString usageLines;
-    QString descriptions;
+    std::string usageLines;
+    std::string descriptions;
     unsigned options = 0;
     const char* exitStatus = kExitStatus;
     for (const CommandSpec& c : commandSpecs()) {
         if (firstWord(c) != word)
             continue;
-        usageLines +=
-            (usageLines.isEmpty() ? QStringLiteral("Usage: ") : QStringLiteral("       ")) +
-            QStringLiteral("huevane-cli ") + synopsis(c) + QLatin1Char('\n');
-        descriptions += QLatin1Char('\n') + QString::fromUtf8(c.description);
+        usageLines += (usageLines.empty() ? "Usage: " : "       ") + std::string("huevane-cli ") +
+                      synopsis(c) + "\n";
+        descriptions += std::string("\n") + c.description;
         options |= c.options;
         if (c.exitStatus != nullptr)
             exitStatus = c.exitStatus;
     }
-    QString text = usageLines + descriptions + QStringLiteral("\nOptions:\n");
+    std::string text = usageLines + descriptions + "\nOptions:\n";
     for (const OptionSpec& o : kOptions) {
         if ((options & o.flag) != 0)
             text += optionLine(optionWords(o), o.text);
     }
-    text += optionLine(QStringLiteral("--help"), "this text (-h)");
-    return text + QLatin1Char('\n') + QLatin1String(exitStatus);
+    text += optionLine("--help", "this text (-h)");
+    return text + "\n" + exitStatus;
 }
 
-int rowArgument(const QString& text)
+int rowArgument(const std::string& text)
 {
-    bool ok = false;
-    const int row = text.toInt(&ok);
-    if (!ok || row < 0 || row > 15)
-        throw UsageError{
-            QStringLiteral("ROW must be a number from 0 to 15, not \"%1\".").arg(text)};
-    return row;
+    const std::optional<int> row = wholeNumber(text);
+    if (!row || *row < 0 || *row > 15)
+        throw UsageError{"ROW must be a number from 0 to 15, not \"" + text + "\"."};
+    return *row;
 }
 
-int jobsArgument(const QString& text)
+int jobsArgument(const std::string& text)
 {
-    bool ok = false;
-    const int jobs = text.toInt(&ok);
-    if (!ok || jobs < 1 || jobs > 1024)
-        throw UsageError{
-            QStringLiteral("--jobs takes a number from 1 to 1024, not \"%1\".").arg(text)};
-    return jobs;
+    const std::optional<int> jobs = wholeNumber(text);
+    if (!jobs || *jobs < 1 || *jobs > 1024)
+        throw UsageError{"--jobs takes a number from 1 to 1024, not \"" + text + "\"."};
+    return *jobs;
 }
 
 // demo: the picture that choosing SCRIPT in the Scripts panel shows with
@@ -172,19 +185,18 @@ int demoCommand(const Invocation& inv)
 {
     expectArgs(inv, 3);
     // A name that is neither .bmp nor .png is told before the sheet is read.
-    const PictureFormat format = namedPictureFormat(toUtf8(inv.args[2]));
+    const PictureFormat format = namedPictureFormat(inv.args[2]);
     const SheetDocument document = openSheet(inv.args[0]);
     DemoComposer composer;
-    const DemoResult result =
-        composer.runScript(toUtf8(inv.args[1]), document, inv.has(OldPortrait));
-    writePictureFile(toUtf8(inv.args[2]), result.picture, format);
+    const DemoResult result = composer.runScript(inv.args[1], document, inv.has(OldPortrait));
+    writePictureFile(inv.args[2], result.picture, format);
     return 0;
 }
 
 // preview, null: the palette-bank preview as the window applies it.
 int rewriteCommand(const Invocation& inv)
 {
-    const bool preview = inv.command == QStringLiteral("preview");
+    const bool preview = inv.command == "preview";
     expectArgs(inv, preview ? 3 : 2);
     const int row = preview ? rowArgument(inv.args[1]) : 0;
     SheetDocument document = openSheet(inv.args[0]);
@@ -192,7 +204,7 @@ int rewriteCommand(const Invocation& inv)
         document.previewRow(row, inv.has(OldPortrait));
     else
         document.nullPalette(inv.has(OldPortrait));
-    writeFileSafely(toUtf8(inv.args.last()), document.bytes());
+    writeFileSafely(inv.args.back(), document.bytes());
     return 0;
 }
 
@@ -201,11 +213,11 @@ int bandCommand(const Invocation& inv)
 {
     expectArgs(inv, 2);
     SheetDocument document = openSheet(inv.args[0]);
-    if (inv.command == QStringLiteral("convert"))
+    if (inv.command == "convert")
         document.convertToNewLayout();
     else
         document.revertToOldLayout();
-    writeFileSafely(toUtf8(inv.args[1]), document.bytes());
+    writeFileSafely(inv.args[1], document.bytes());
     return 0;
 }
 
@@ -213,10 +225,10 @@ int paletteExportCommand(const Invocation& inv)
 {
     expectArgs(inv, 3);
     const std::optional<int> row = rowOrAllArgument(inv.args[1]);
-    const std::string out = toUtf8(inv.args[2]);
+    const std::string& out = inv.args[2];
     paletteFormatFor(out); // a wrong extension is told before the sheet is read
     const SheetDocument document = openSheet(inv.args[0]);
-    const std::string sheet = toUtf8(inv.args[0]);
+    const std::string& sheet = inv.args[0];
     if (row)
         writePaletteFile(out, document.palette(*row), exportedPaletteName(sheet, *row));
     else
@@ -228,30 +240,53 @@ int paletteImportCommand(const Invocation& inv)
 {
     expectArgs(inv, 4);
     const std::optional<int> row = rowOrAllArgument(inv.args[1]);
-    const std::string palette = toUtf8(inv.args[2]);
+    const std::string& palette = inv.args[2];
     paletteFormatFor(palette); // a wrong extension is told before the sheet is read
     SheetDocument document = openSheet(inv.args[0]);
     if (row)
         document.importPalette(*row, readRowPalette(palette));
     else
         document.importColourTable(readPaletteFile(palette));
-    writeFileSafely(toUtf8(inv.args[3]), document.bytes());
+    writeFileSafely(inv.args[3], document.bytes());
     return 0;
 }
 
-// The edits (a letter added, removed or changed) that make a into b.
-qsizetype editDistance(const QString& a, const QString& b)
+// text as the UTF-16 units that the edit distance counts: a byte that is not
+// UTF-8 one unit, as the window keeps it.
+std::u16string utf16Units(std::string_view text)
 {
-    std::vector<qsizetype> row(size_t(b.size()) + 1);
-    for (qsizetype j = 0; j <= b.size(); ++j)
-        row[size_t(j)] = j;
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        qsizetype diagonal = row[0];
+    std::u16string units;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t code = 0;
+        const int n = std::uint8_t(text[i]) < 0x80 ? 0 : utf8::sequenceLength(text, i, code);
+        if (std::uint8_t(text[i]) < 0x80) {
+            units += char16_t(text[i]);
+        } else if (n == 0) {
+            units += char16_t(0xDC00 + std::uint8_t(text[i]));
+        } else if (code >= 0x10000) {
+            units += char16_t(0xD800 + ((code - 0x10000) >> 10));
+            units += char16_t(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            units += char16_t(code);
+        }
+        i += n == 0 ? 1 : std::size_t(n);
+    }
+    return units;
+}
+
+// The edits (a letter added, removed or changed) that make a into b.
+std::size_t editDistance(const std::u16string& a, const std::u16string& b)
+{
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
         row[0] = i;
-        for (qsizetype j = 1; j <= b.size(); ++j) {
-            const qsizetype above = row[size_t(j)];
-            row[size_t(j)] = std::min(
-                {above + 1, row[size_t(j - 1)] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] =
+                std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
             diagonal = above;
         }
     }
@@ -262,25 +297,22 @@ qsizetype editDistance(const QString& a, const QString& b)
 // command whose name it begins (with two letters at least), else the
 // nearest within two edits and fewer edits than word has letters, the first
 // in the help's order on a tie; empty when there is none.
-QString suggestedCommand(const QString& word)
+std::string suggestedCommand(const std::string& word)
 {
-    QStringList names;
+    std::vector<std::string> names;
     for (const CommandSpec& c : commandSpecs()) {
-        if (!names.contains(firstWord(c)))
-            names << firstWord(c);
+        if (std::find(names.begin(), names.end(), firstWord(c)) == names.end())
+            names.push_back(firstWord(c));
     }
-    QStringList begun;
-    for (const QString& name : names) {
-        if (name.startsWith(word))
-            begun << name;
-    }
-    if (word.size() >= 2 && begun.size() == 1)
-        return begun.first();
-    QString nearest;
-    qsizetype best = 3;
-    for (const QString& name : names) {
-        const qsizetype edits = editDistance(word, name);
-        if (edits < best && edits < word.size()) {
+    const auto begins = [&](const std::string& n) { return n.starts_with(word); };
+    const std::u16string units = utf16Units(word);
+    if (units.size() >= 2 && std::count_if(names.begin(), names.end(), begins) == 1)
+        return *std::find_if(names.begin(), names.end(), begins);
+    std::string nearest;
+    std::size_t best = 3;
+    for (const std::string& name : names) {
+        const std::size_t edits = editDistance(units, utf16Units(name));
+        if (edits < best && edits < units.size()) {
             best = edits;
             nearest = name;
         }
@@ -288,36 +320,37 @@ QString suggestedCommand(const QString& word)
     return nearest;
 }
 
-UsageError unknownCommand(const QString& word)
+UsageError unknownCommand(const std::string& word)
 {
-    const QString meant = suggestedCommand(word);
-    if (meant.isEmpty())
-        return {QStringLiteral("Unknown command \"%1\".").arg(word)};
-    return {QStringLiteral("Unknown command \"%1\"; did you mean \"%2\"?").arg(word, meant)};
+    const std::string meant = suggestedCommand(word);
+    if (meant.empty())
+        return {"Unknown command \"" + word + "\"."};
+    return {"Unknown command \"" + word + "\"; did you mean \"" + meant + "\"?"};
 }
 
 // The command that words (the command line's words but options) name; the
 // words that are its arguments are left in words.
-const CommandSpec& findCommand(QStringList& words)
+const CommandSpec& findCommand(std::vector<std::string>& words)
 {
-    QString name = words.takeFirst();
-    if (name == QStringLiteral("palette")) {
-        static const QStringList verbs = {QStringLiteral("export"), QStringLiteral("import"),
-                                          QStringLiteral("adjust"), QStringLiteral("ramp"),
-                                          QStringLiteral("swap")};
-        if (!verbs.contains(words.value(0)))
-            throw UsageError{QStringLiteral("\"palette\" is followed by \"export\", \"import\", "
-                                            "\"adjust\", \"ramp\" or \"swap\".")};
-        name += QLatin1Char(' ') + words.takeFirst();
+    std::string name = words.front();
+    words.erase(words.begin());
+    if (name == "palette") {
+        static const std::string_view verbs[] = {"export", "import", "adjust", "ramp", "swap"};
+        if (words.empty() ||
+            std::find(std::begin(verbs), std::end(verbs), words.front()) == std::end(verbs))
+            throw UsageError{"\"palette\" is followed by \"export\", \"import\", \"adjust\", "
+                             "\"ramp\" or \"swap\"."};
+        name += " " + words.front();
+        words.erase(words.begin());
     }
     for (const CommandSpec& c : commandSpecs()) {
-        if (name == QLatin1String(c.name))
+        if (name == c.name)
             return c;
     }
     throw unknownCommand(name);
 }
 
-bool isCommandWord(const QString& word)
+bool isCommandWord(const std::string& word)
 {
     for (const CommandSpec& c : commandSpecs()) {
         if (firstWord(c) == word)
@@ -328,20 +361,20 @@ bool isCommandWord(const QString& word)
 
 // The option that a names, with the value it carries itself ("--jobs=4",
 // "-j4"); nullptr when a is no option.
-const OptionSpec* optionNamed(const QString& a, std::optional<QString>& value)
+const OptionSpec* optionNamed(const std::string& a, std::optional<std::string>& value)
 {
     for (const OptionSpec& o : kOptions) {
-        const QString name = QLatin1String(o.name);
-        const QString shortName = QStringLiteral("-") + QLatin1Char(o.shortName);
+        const std::string name = o.name;
+        const std::string shortName = std::string("-") + o.shortName;
         const bool takesValue = *o.argument != '\0';
         if (a == name || (o.shortName != '\0' && a == shortName))
             return &o;
-        if (takesValue && a.startsWith(name + QLatin1Char('='))) {
-            value = a.mid(name.size() + 1);
+        if (takesValue && a.starts_with(name + "=")) {
+            value = a.substr(name.size() + 1);
             return &o;
         }
-        if (takesValue && o.shortName != '\0' && a.size() > 2 && a.startsWith(shortName)) {
-            value = a.mid(2);
+        if (takesValue && o.shortName != '\0' && a.size() > 2 && a.starts_with(shortName)) {
+            value = a.substr(2);
             return &o;
         }
     }
@@ -349,14 +382,14 @@ const OptionSpec* optionNamed(const QString& a, std::optional<QString>& value)
 }
 
 // Takes the value of option, given in the word itself or as the next one.
-void takeValue(Invocation& inv, const OptionSpec& option, std::optional<QString> value,
-               const QStringList& arguments, qsizetype& i)
+void takeValue(Invocation& inv, const OptionSpec& option, std::optional<std::string> value,
+               const std::vector<std::string>& arguments, std::size_t& i)
 {
     if (!value && i + 1 == arguments.size() && option.flag == FilesFrom)
-        throw UsageError{QStringLiteral("--files-from takes the name of a list of "
-                                        "sheets (\"-\": standard input).")};
+        throw UsageError{"--files-from takes the name of a list of sheets (\"-\": standard "
+                         "input)."};
     if (!value && i + 1 == arguments.size())
-        throw UsageError{QStringLiteral("%1 takes a number.").arg(QLatin1String(option.name))};
+        throw UsageError{std::string(option.name) + " takes a number."};
     if (!value)
         value = arguments[++i];
     if (option.flag == Jobs)
@@ -367,64 +400,61 @@ void takeValue(Invocation& inv, const OptionSpec& option, std::optional<QString>
 
 // named is set to the command word as soon as one is read, for the usage
 // error's pointer to its help.
-int runCommandLine(const QStringList& arguments, Console& console, QString& named)
+int runCommandLine(const std::vector<std::string>& arguments, Console& console, std::string& named)
 {
     Invocation inv;
     inv.console = &console;
     bool help = false;
     bool version = false;
     bool optionsEnded = false;
-    QStringList words;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        std::optional<QString> value;
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        std::optional<std::string> value;
         const OptionSpec* option = optionsEnded ? nullptr : optionNamed(a, value);
-        if (!optionsEnded && a == QStringLiteral("--")) {
+        if (!optionsEnded && a == "--") {
             optionsEnded = true;
-        } else if (!optionsEnded && (a == QStringLiteral("--help") || a == QStringLiteral("-h"))) {
+        } else if (!optionsEnded && (a == "--help" || a == "-h")) {
             help = true;
-        } else if (!optionsEnded &&
-                   (a == QStringLiteral("--version") || a == QStringLiteral("-V"))) {
+        } else if (!optionsEnded && (a == "--version" || a == "-V")) {
             version = true;
         } else if (option != nullptr) {
             inv.options |= option->flag;
             if (*option->argument != '\0')
                 takeValue(inv, *option, value, arguments, i);
-        } else if (!optionsEnded && a.startsWith(QStringLiteral("--")) && !words.isEmpty()) {
-            throw UsageError{QStringLiteral("Unknown option \"%1\".").arg(a)};
-        } else if (words.isEmpty() && a.startsWith(QStringLiteral("-"))) {
-            throw UsageError{QStringLiteral("Unknown option \"%1\".").arg(a)};
+        } else if (!optionsEnded && a.starts_with("--") && !words.empty()) {
+            throw UsageError{"Unknown option \"" + a + "\"."};
+        } else if (words.empty() && a.starts_with("-")) {
+            throw UsageError{"Unknown option \"" + a + "\"."};
         } else {
-            words << a;
+            words.push_back(a);
             if (words.size() == 1 && isCommandWord(a))
                 named = a;
         }
     }
     if (help) {
-        if (words.isEmpty()) {
+        if (words.empty()) {
             console.print(usage());
-        } else if (isCommandWord(words.first())) {
-            console.print(commandHelp(words.first()));
+        } else if (isCommandWord(words.front())) {
+            console.print(commandHelp(words.front()));
         } else {
-            throw unknownCommand(words.first());
+            throw unknownCommand(words.front());
         }
         return 0;
     }
     if (version) {
-        console.print(QLatin1String(kVersion) + QLatin1Char('\n'));
+        console.print(std::string(kVersion) + "\n");
         return 0;
     }
-    if (words.isEmpty())
-        throw UsageError{QStringLiteral("No command given.")};
+    if (words.empty())
+        throw UsageError{"No command given."};
     const CommandSpec& command = findCommand(words);
     inv.entry = &command;
-    inv.command = QLatin1String(command.name);
+    inv.command = command.name;
     inv.args = words;
     for (const OptionSpec& o : kOptions) {
-        if (inv.has(o.flag) && (command.options & o.flag) == 0) {
-            throw UsageError{
-                QStringLiteral("\"%1\" has no option %2.").arg(inv.command, QLatin1String(o.name))};
-        }
+        if (inv.has(o.flag) && (command.options & o.flag) == 0)
+            throw UsageError{"\"" + inv.command + "\" has no option " + o.name + "."};
     }
     return runInterruptible(inv);
 }
@@ -571,48 +601,61 @@ const std::vector<CommandSpec>& commandSpecs()
     return table;
 }
 
-void expectArgs(const Invocation& inv, qsizetype count)
+void expectArgs(const Invocation& inv, std::size_t count)
 {
-    if (inv.args.size() != count) {
-        throw UsageError{QStringLiteral("\"%1\" takes %2.")
-                             .arg(inv.command, QString::fromLatin1(inv.entry->arguments))};
-    }
+    if (inv.args.size() != count)
+        throw UsageError{"\"" + inv.command + "\" takes " + inv.entry->arguments + "."};
 }
 
-SheetDocument openSheet(const QString& path)
+SheetDocument openSheet(const std::string& path)
 {
     SheetDocument document;
     // A command writes its output once: nothing is ever undone.
     document.setRecordsChanges(false);
-    document.open(toUtf8(path));
+    document.open(path);
     return document;
 }
 
-int run(const QStringList& arguments, Console& console)
+std::optional<int> wholeNumber(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    // from_chars takes a minus sign but no plus sign.
+    if (text.starts_with('+') && text.size() > 1 && text[1] != '-')
+        text.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
+int run(const std::vector<std::string>& arguments, Console& console)
 {
     int status = 0;
-    QString named;
+    std::string named;
     try {
         status = runCommandLine(arguments, console, named);
     } catch (const UsageError& e) {
         // The one thing that is wrong, and where to read more.
-        console.error(QStringLiteral("huevane-cli: ") +
-                      toQString(HuevaneError::escapeControls(toUtf8(e.text))) +
-                      QStringLiteral("\nTry 'huevane-cli ") +
-                      (named.isEmpty() ? QString() : named + QLatin1Char(' ')) +
-                      QStringLiteral("--help'.\n"));
+        console.error("huevane-cli: " + HuevaneError::escapeControls(e.text) +
+                      "\nTry 'huevane-cli " + (named.empty() ? std::string() : named + " ") +
+                      "--help'.\n");
         return 2;
     } catch (const HuevaneError& e) {
         status = 1;
-        console.error(QStringLiteral("huevane-cli: ") + toQString(e.text()) + QLatin1Char('\n'));
+        console.error("huevane-cli: " + e.text() + "\n");
     } catch (const std::bad_alloc&) {
         status = 1;
-        console.error(QStringLiteral("huevane-cli: Out of memory.\n"));
+        console.error("huevane-cli: Out of memory.\n");
     }
     try {
         console.flushOut();
     } catch (const HuevaneError& e) {
-        console.error(QStringLiteral("huevane-cli: ") + toQString(e.text()) + QLatin1Char('\n'));
+        console.error("huevane-cli: " + e.text() + "\n");
         return 1;
     }
     return status;

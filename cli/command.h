@@ -10,10 +10,11 @@
 
 #include "model/demo/demo_export.h"
 
-#include <QMap>
-#include <QString>
-#include <QStringList>
+#include <cstddef>
+#include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace huevane {
@@ -53,7 +54,7 @@ const std::vector<OptionSpec>& optionSpecs();
 // A wrong command line: exit status 2, with the usage text.
 struct UsageError
 {
-    QString text;
+    std::string text;
 };
 
 struct CommandSpec;
@@ -61,11 +62,11 @@ struct CommandSpec;
 struct Invocation
 {
     const CommandSpec* entry = nullptr;
-    QString command; // "demo", "palette export", ...
-    QStringList args;
-    unsigned options = 0;           // the Option flags given
-    int jobs = 0;                   // --jobs N; 0 when not given
-    QMap<unsigned, QString> values; // the texts given to the other options with a value
+    std::string command; // "demo", "palette export", ...
+    std::vector<std::string> args;
+    unsigned options = 0;                   // the Option flags given
+    int jobs = 0;                           // --jobs N; 0 when not given
+    std::map<unsigned, std::string> values; // the texts given to the other options with a value
     Console* console = nullptr;
 
     bool has(Option o) const { return (options & o) != 0; }
@@ -94,12 +95,17 @@ int paletteRampCommand(const Invocation& inv);
 int paletteSwapCommand(const Invocation& inv);
 
 // Throws a UsageError unless the command got count arguments.
-void expectArgs(const Invocation& inv, qsizetype count);
+void expectArgs(const Invocation& inv, std::size_t count);
 
-SheetDocument openSheet(const QString& path);
+SheetDocument openSheet(const std::string& path);
 
 // ROW of palette export and import: 0 to 15, or "all" (nothing) for the whole
 // colour table.
-std::optional<int> rowOrAllArgument(const QString& text);
+std::optional<int> rowOrAllArgument(const std::string& text);
+
+// The whole number that text gives: decimal digits after an optional sign,
+// with blanks (space, tab, line breaks) around them allowed; nothing when
+// text is anything else or lies outside int.
+std::optional<int> wholeNumber(std::string_view text);
 
 } // namespace huevane::cli

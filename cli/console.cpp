@@ -1,25 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "cli/console.h"
 
-#include "editor/model_text.h"
 #include "model/huevane_error.h"
-#include "model/io/file_name.h"
 
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 
 namespace huevane::cli {
 
 namespace {
 
 // Writes all of bytes to fd; false with errno set when it cannot.
-bool writeAll(int fd, const QByteArray& bytes)
+bool writeAll(int fd, std::string_view bytes)
 {
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
     while (left > 0) {
-        const ssize_t n = ::write(fd, data, size_t(left));
+        const ssize_t n = ::write(fd, data, left);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -28,7 +27,7 @@ bool writeAll(int fd, const QByteArray& bytes)
             return false;
         }
         data += n;
-        left -= n;
+        left -= std::size_t(n);
     }
     return true;
 }
@@ -39,19 +38,19 @@ Console::Console(int outFd, int errFd, bool errIsTerminal)
     : m_outFd(outFd), m_errFd(errFd), m_errIsTerminal(errIsTerminal)
 {}
 
-void Console::print(const QString& text)
+void Console::print(std::string_view text)
 {
-    m_out += QByteArray::fromStdString(toUtf8(text));
+    m_out += text;
 }
 
-void Console::error(const QString& text)
+void Console::error(std::string_view text)
 {
-    writeAll(m_errFd, QByteArray::fromStdString(toUtf8(text)));
+    writeAll(m_errFd, text);
 }
 
 void Console::flushOut()
 {
-    const QByteArray out = std::exchange(m_out, QByteArray());
+    const std::string out = std::exchange(m_out, std::string());
     if (!writeAll(m_outFd, out)) {
         throw HuevaneError(std::string("Cannot write to standard output: ") + std::strerror(errno) +
                            ".");

@@ -6,11 +6,11 @@
 // write that fails (a full disk, a closed descriptor) is found and reported: the
 // command then fails. Messages go to standard error at once.
 //
-// Texts are written as the bytes of file_name.h: a file name that is not
-// UTF-8 comes out as the bytes it was given as.
+// Texts are bytes (file_name.h): a file name that is not UTF-8 comes out as
+// the bytes it was given as.
 
-#include <QByteArray>
-#include <QString>
+#include <string>
+#include <string_view>
 
 namespace huevane::cli {
 
@@ -24,9 +24,9 @@ public:
     bool errIsTerminal() const { return m_errIsTerminal; }
 
     // Adds text to what goes to standard output.
-    void print(const QString& text);
+    void print(std::string_view text);
     // Writes text to standard error now; a failure there has nowhere to be told.
-    void error(const QString& text);
+    void error(std::string_view text);
 
     // Writes what print() gathered. Throws HuevaneError when standard output
     // cannot take it.
@@ -36,7 +36,7 @@ private:
     int m_outFd;
     int m_errFd;
     bool m_errIsTerminal;
-    QByteArray m_out;
+    std::string m_out;
 };
 
 } // namespace huevane::cli

@@ -5,33 +5,29 @@
 #include "cli/interruption.h"
 #include "cli/sheet_list.h"
 
-#include "editor/model_text.h"
 #include "model/demo/demo_batch.h"
 #include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
 #include "model/io/file_name.h"
 #include "model/sheet/sheet_document.h"
 
-#include <QDir>
-
 #include <chrono>
 #include <exception>
+#include <string>
 #include <sys/stat.h>
 
 namespace huevane::cli {
 
 namespace {
 
-void requireFolder(const QString& outDir)
+void requireFolder(const std::string& outDir)
 {
     struct stat entry = {};
-    const bool exists = ::stat(toUtf8(outDir).c_str(), &entry) == 0;
+    const bool exists = ::stat(outDir.c_str(), &entry) == 0;
     if (exists && S_ISDIR(entry.st_mode))
         return;
-    const QString text = exists
-                             ? QStringLiteral("The output folder \"%1\" is a file, not a folder.")
-                             : QStringLiteral("The output folder \"%1\" does not exist.");
-    throw HuevaneError(toUtf8(text.arg(outDir)));
+    throw HuevaneError("The output folder \"" + outDir +
+                       (exists ? "\" is a file, not a folder." : "\" does not exist."));
 }
 
 // The line on a terminal that counts the sheets done: written over in place,
@@ -52,16 +48,16 @@ public:
         if (finished < m_total && m_drawn && now - m_last < std::chrono::milliseconds(40))
             return;
         m_last = now;
-        m_text = QStringLiteral("%1/%2 sheets").arg(finished).arg(m_total);
+        m_text = std::to_string(finished) + "/" + std::to_string(m_total) + " sheets";
         m_console.error(drawing());
         m_drawn = true;
     }
 
     // A line of its own, with the count drawn again below it.
-    void message(const QString& line)
+    void message(const std::string& line)
     {
         if (m_drawn)
-            m_console.error(QStringLiteral("\r\x1b[K") + line + drawing());
+            m_console.error("\r\x1b[K" + line + drawing());
         else
             m_console.error(line);
     }
@@ -69,18 +65,18 @@ public:
     void clear()
     {
         if (m_drawn)
-            m_console.error(QStringLiteral("\r\x1b[K"));
+            m_console.error("\r\x1b[K");
         m_drawn = false;
     }
 
 private:
-    QString drawing() const { return QStringLiteral("\r") + m_text + QStringLiteral("\x1b[K"); }
+    std::string drawing() const { return "\r" + m_text + "\x1b[K"; }
 
     Console& m_console;
     int m_total;
     bool m_shown;
     bool m_drawn = false;
-    QString m_text;
+    std::string m_text;
     std::chrono::steady_clock::time_point m_last;
 };
 
@@ -91,6 +87,12 @@ struct NotStarted : std::exception
     const char* what() const noexcept override { return "not started: interrupted"; }
 };
 
+// ", 3 failed" in the report at the end; nothing when none failed.
+std::string failedPart(int failed)
+{
+    return failed > 0 ? ", " + std::to_string(failed) + " failed" : std::string();
+}
+
 } // namespace
 
 // The same for many sheets with one parse of the script. A sheet that cannot
@@ -99,25 +101,23 @@ struct NotStarted : std::exception
 int demoBatchCommand(const Invocation& inv)
 {
     if (inv.args.size() < (inv.has(FilesFrom) ? 2 : 3))
-        throw UsageError{QStringLiteral("\"demo-batch\" takes SCRIPT OUTDIR SHEET...")};
+        throw UsageError{"\"demo-batch\" takes SCRIPT OUTDIR SHEET..."};
     if (inv.has(NullSeparated) && !inv.has(FilesFrom))
-        throw UsageError{QStringLiteral("--null says how the names of --files-from FILE end: it "
-                                        "needs --files-from.")};
-    const QString outDir = inv.args[1];
+        throw UsageError{"--null says how the names of --files-from FILE end: it needs "
+                         "--files-from."};
+    const std::string& outDir = inv.args[1];
     requireFolder(outDir);
-    const DemoScript script = parseScript(toUtf8(inv.args[0]));
-    std::vector<std::string> sheets;
-    for (const QString& sheet : inv.args.mid(2))
-        sheets.push_back(toUtf8(sheet));
+    const DemoScript script = parseScript(inv.args[0]);
+    std::vector<std::string> sheets(inv.args.begin() + 2, inv.args.end());
     if (inv.has(FilesFrom)) {
-        const std::vector<std::string> listed = readSheetList(toUtf8(inv.values.value(FilesFrom)),
-                                                              inv.has(NullSeparated) ? '\0' : '\n');
+        const std::vector<std::string> listed =
+            readSheetList(inv.values.at(FilesFrom), inv.has(NullSeparated) ? '\0' : '\n');
         sheets.insert(sheets.end(), listed.begin(), listed.end());
     }
     const PictureFormat format = inv.has(Png) ? PictureFormat::Png : PictureFormat::Bmp;
     const int jobs = inv.jobs > 0 ? inv.jobs : defaultBatchJobs();
     const std::vector<DemoBatchSheet> plan =
-        planDemoBatch(sheets, toUtf8(outDir), inv.has(Png) ? ".png" : ".bmp", jobs);
+        planDemoBatch(sheets, outDir, inv.has(Png) ? ".png" : ".bmp", jobs);
     const int count = int(plan.size());
 
     Console& console = *inv.console;
@@ -148,28 +148,21 @@ int demoBatchCommand(const Invocation& inv)
                 return;
             }
             ++failed;
-            progress.message(QStringLiteral("huevane-cli: ") + toQString(error) +
-                             QLatin1Char('\n'));
+            progress.message("huevane-cli: " + error + "\n");
         });
     progress.clear();
     if (Interruption::signal() != 0) {
         // Told even with --quiet: the batch did not do what it was asked.
-        console.error(
-            QStringLiteral(
-                "huevane-cli: demo-batch: interrupted by %1: %2 of %3 pictures written, %4 "
-                "not started%5\n")
-                .arg(QLatin1String(Interruption::signalName()))
-                .arg(count - failed - notStarted)
-                .arg(count)
-                .arg(notStarted)
-                .arg(failed > 0 ? QStringLiteral(", %1 failed").arg(failed) : QString()));
+        console.error(std::string("huevane-cli: demo-batch: interrupted by ") +
+                      Interruption::signalName() + ": " +
+                      std::to_string(count - failed - notStarted) + " of " + std::to_string(count) +
+                      " pictures written, " + std::to_string(notStarted) + " not started" +
+                      failedPart(failed) + "\n");
         return Interruption::exitStatus();
     }
     if (!inv.has(Quiet)) {
-        console.error(QStringLiteral("huevane-cli: demo-batch: %1 of %2 pictures written%3\n")
-                          .arg(count - failed)
-                          .arg(count)
-                          .arg(failed > 0 ? QStringLiteral(", %1 failed").arg(failed) : QString()));
+        console.error("huevane-cli: demo-batch: " + std::to_string(count - failed) + " of " +
+                      std::to_string(count) + " pictures written" + failedPart(failed) + "\n");
     }
     return failed > 0 ? 1 : 0;
 }

@@ -2,12 +2,11 @@
 #include "cli/interruption.h"
 
 #include "cli/command.h"
-#include "editor/model_text.h"
 
 #include "model/io/file_name.h"
 #include "model/io/stale_temporaries.h"
 
-#include <QFileInfo>
+#include <string>
 
 namespace huevane::cli {
 
@@ -25,13 +24,17 @@ extern "C" void noteSignal(int number)
 // The folder whose files a command replaces: demo-batch's OUTDIR, every other
 // writing command's last argument's folder. Empty for a command that writes
 // no file.
-QString folderWrittenBy(const Invocation& inv)
+std::string folderWrittenBy(const Invocation& inv)
 {
-    if (inv.command == QStringLiteral("info") || inv.args.isEmpty())
+    if (inv.command == "info" || inv.args.empty())
         return {};
-    if (inv.command == QStringLiteral("demo-batch"))
-        return inv.args.size() > 1 ? inv.args[1] : QString();
-    return QFileInfo(inv.args.last()).path();
+    if (inv.command == "demo-batch")
+        return inv.args.size() > 1 ? inv.args[1] : std::string();
+    const std::string& out = inv.args.back();
+    const std::size_t slash = out.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? std::string("/") : out.substr(0, slash);
 }
 
 } // namespace
@@ -81,19 +84,19 @@ const char* Interruption::signalName()
 
 int runInterruptible(const Invocation& inv)
 {
-    const QString folder = folderWrittenBy(inv);
-    if (folder.isEmpty())
+    const std::string folder = folderWrittenBy(inv);
+    if (folder.empty())
         return inv.entry->run(inv);
-    removeStaleTemporaries(toUtf8(folder));
+    removeStaleTemporaries(folder);
     const Interruption interruption;
     const int status = inv.entry->run(inv);
     if (Interruption::signal() == 0)
         return status;
     // demo-batch tells what it wrote itself.
-    if (inv.command != QStringLiteral("demo-batch")) {
-        inv.console->error(QStringLiteral("huevane-cli: interrupted by %1; the file it was making "
-                                          "was finished first.\n")
-                               .arg(QLatin1String(Interruption::signalName())));
+    if (inv.command != "demo-batch") {
+        inv.console->error(std::string("huevane-cli: interrupted by ") +
+                           Interruption::signalName() +
+                           "; the file it was making was finished first.\n");
     }
     return Interruption::exitStatus();
 }

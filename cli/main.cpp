@@ -2,13 +2,13 @@
 #include "cli/cli.h"
 #include "cli/console.h"
 
-#include "editor/model_text.h"
-
 #include <csignal>
 #include <cstdlib>
 #include <malloc.h>
+#include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 // No QCoreApplication: nothing here needs an event loop, and a run spends
 // less time starting than working. The arguments are taken as their bytes.
@@ -26,9 +26,7 @@ int main(int argc, char* argv[])
     mallopt(M_MMAP_THRESHOLD, 32 << 20); // the most glibc allows
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_TOP_PAD, 4 << 20);
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << huevane::toQString(argv[i]);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
     // The progress line moves the cursor: only a terminal that can do so
     // gets it (TERM=dumb is one that cannot, as in an editor's shell buffer).
     const char* term = std::getenv("TERM");

@@ -5,12 +5,12 @@
 
 #include "cli/command.h"
 
-#include "editor/model_text.h"
 #include "model/io/safe_file.h"
 #include "model/palette/colour_adjust.h"
 #include "model/palette/entry_runs.h"
 #include "model/sheet/sheet_document.h"
 
+#include <string>
 #include <vector>
 
 namespace huevane::cli {
@@ -18,12 +18,12 @@ namespace huevane::cli {
 namespace {
 
 // A or B: one entry, 0 to 255.
-int entryArgument(const char* name, const QString& text)
+int entryArgument(const char* name, const std::string& text)
 {
-    const std::optional<EntryRun> run = parseEntryRun(text.toStdString());
+    const std::optional<EntryRun> run = parseEntryRun(text);
     if (!run || run->first != run->last)
-        throw UsageError{QStringLiteral("%1 must be an entry from 0 to 255, not \"%2\".")
-                             .arg(QLatin1String(name), text)};
+        throw UsageError{std::string(name) + " must be an entry from 0 to 255, not \"" + text +
+                         "\"."};
     return run->first;
 }
 
@@ -33,14 +33,12 @@ int adjustmentValue(const Invocation& inv, Option option, const char* name, int 
     const auto given = inv.values.find(option);
     if (given == inv.values.end())
         return 0;
-    bool ok = false;
-    const int value = given->toInt(&ok);
-    if (!ok || value < -limit || value > limit)
-        throw UsageError{QStringLiteral("%1 takes a whole number from -%2 to %2, not \"%3\".")
-                             .arg(QLatin1String(name))
-                             .arg(limit)
-                             .arg(*given)};
-    return value;
+    const std::optional<int> value = wholeNumber(given->second);
+    if (!value || *value < -limit || *value > limit)
+        throw UsageError{std::string(name) + " takes a whole number from -" +
+                         std::to_string(limit) + " to " + std::to_string(limit) + ", not \"" +
+                         given->second + "\"."};
+    return *value;
 }
 
 // Opens SHEET, applies the tool and writes OUT, the last argument.
@@ -48,32 +46,30 @@ template <typename Tool> int writeEdited(const Invocation& inv, Tool tool)
 {
     SheetDocument document = openSheet(inv.args[0]);
     tool(document);
-    writeFileSafely(toUtf8(inv.args.last()), document.bytes());
+    writeFileSafely(inv.args.back(), document.bytes());
     return 0;
 }
 
 } // namespace
 
-std::optional<int> rowOrAllArgument(const QString& text)
+std::optional<int> rowOrAllArgument(const std::string& text)
 {
-    if (text == QStringLiteral("all"))
+    if (text == "all")
         return std::nullopt;
-    bool ok = false;
-    const int row = text.toInt(&ok);
-    if (!ok || row < 0 || row > 15)
-        throw UsageError{
-            QStringLiteral("ROW must be a number from 0 to 15 or \"all\", not \"%1\".").arg(text)};
+    const std::optional<int> row = wholeNumber(text);
+    if (!row || *row < 0 || *row > 15)
+        throw UsageError{"ROW must be a number from 0 to 15 or \"all\", not \"" + text + "\"."};
     return row;
 }
 
 int paletteAdjustCommand(const Invocation& inv)
 {
     expectArgs(inv, 3);
-    const std::optional<EntryRun> run = parseEntryRun(inv.args[1].toStdString());
+    const std::optional<EntryRun> run = parseEntryRun(inv.args[1]);
     if (!run)
-        throw UsageError{QStringLiteral("ENTRIES must be an entry N or a run A-B from 0 to 255 "
-                                        "(A not after B), not \"%1\".")
-                             .arg(inv.args[1])};
+        throw UsageError{"ENTRIES must be an entry N or a run A-B from 0 to 255 (A not after B), "
+                         "not \"" +
+                         inv.args[1] + "\"."};
     const ColourAdjustment adjustment{adjustmentValue(inv, Hue, "--hue", 180),
                                       adjustmentValue(inv, Saturation, "--saturation", 100),
                                       adjustmentValue(inv, Lightness, "--lightness", 100)};
@@ -89,10 +85,8 @@ int paletteRampCommand(const Invocation& inv)
     const int a = entryArgument("A", inv.args[1]);
     const int b = entryArgument("B", inv.args[2]);
     if (a >= b)
-        throw UsageError{
-            QStringLiteral("A ramp runs from A to a later entry B; %1 is not before %2.")
-                .arg(a)
-                .arg(b)};
+        throw UsageError{"A ramp runs from A to a later entry B; " + std::to_string(a) +
+                         " is not before " + std::to_string(b) + "."};
     return writeEdited(inv, [&](SheetDocument& d) { d.ramp(a, b); });
 }
 
