@@ -111,6 +111,21 @@ std::string inFolder(std::string folder, const std::string& name)
     return folder.ends_with('/') ? folder + name : folder + "/" + name;
 }
 
+// What a sheet that failed tells, from the exception in flight.
+std::string sheetError()
+{
+    try {
+        throw;
+    } catch (const HuevaneError& e) {
+        return e.text();
+    } catch (const std::bad_alloc&) {
+        return "Out of memory.";
+    } catch (const std::exception& e) {
+        // Nothing else is thrown here; should it be, the sheet fails, not the batch.
+        return e.what();
+    }
+}
+
 } // namespace
 
 std::vector<DemoBatchSheet> planDemoBatch(const std::vector<std::string>& sheets,
@@ -205,19 +220,16 @@ void DemoBatch::run(int count, int jobs, const Open& open, const Deliver& delive
                     return;
                 index = next++;
             }
-            std::string error;
-            try {
-                open(index, document);
-                const DemoResult result = composer.compose(document, m_script, m_oldPortraitLayout);
-                deliver(index, result.picture);
-            } catch (const HuevaneError& e) {
-                error = e.text();
-            } catch (const std::bad_alloc&) {
-                error = "Out of memory.";
-            } catch (const std::exception& e) {
-                // Nothing else is thrown here; should it be, the sheet fails, not the batch.
-                error = e.what();
-            }
+            std::string error = [&]() -> std::string {
+                try {
+                    open(index, document);
+                    deliver(index,
+                            composer.compose(document, m_script, m_oldPortraitLayout).picture);
+                    return {};
+                } catch (...) {
+                    return sheetError();
+                }
+            }();
             bool last = false;
             {
                 const std::lock_guard<std::mutex> guard(lock);
