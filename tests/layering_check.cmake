@@ -4,8 +4,7 @@
 #   model   includes only model/
 #   editor  includes model/ and editor/
 #   app     includes model/, editor/ and app/
-#   cli     includes model/ and cli/ (and editor/model_text.h, the Qt text
-#           edge the command line still shares with the editor)
+#   cli     includes model/ and cli/
 # A name with no folder must be the file's own moc output ("x.moc").
 # Run: cmake -DROOT=<source folder> -P layering_check.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -17,7 +16,6 @@ set(allowed_model model)
 set(allowed_editor model editor)
 set(allowed_app model editor app)
 set(allowed_cli model cli)
-set(allowed_headers_cli editor/model_text.h)
 
 set(faults "")
 set(checked 0)
