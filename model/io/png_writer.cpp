@@ -51,20 +51,14 @@ int writeToSink(spng_ctx*, void* user, void* data, size_t length)
 
 } // namespace
 
-void writePng(const Picture& picture, ByteSink& sink)
+namespace {
+
+// Starts libspng's progressive encoding of picture: the header, the colour
+// table of an indexed picture, the resolution and the encoder's options.
+// Returns libspng's status, 0 when all went well.
+int startEncoding(spng_ctx* c, const Picture& picture, const ColorIndex& index, bool indexed,
+                  Output& output)
 {
-    assert(!picture.isNull());
-    if (auto index = std::make_unique<ColorIndex>(); writeDeflatedPng(picture, *index, sink))
-        return;
-    const auto index = std::make_unique<ColorIndex>();
-    const bool indexed = index->build(picture);
-
-    std::unique_ptr<spng_ctx, ContextDeleter> ctx(spng_ctx_new(SPNG_CTX_ENCODER));
-    Output output{&sink, nullptr};
-    spng_ctx* c = ctx.get();
-    if (c == nullptr)
-        encodingFailed(picture, output);
-
     spng_ihdr ihdr{};
     ihdr.width = std::uint32_t(picture.width());
     ihdr.height = std::uint32_t(picture.height());
@@ -75,9 +69,9 @@ void writePng(const Picture& picture, ByteSink& sink)
         status = spng_set_ihdr(c, &ihdr);
     if (status == 0 && indexed) {
         spng_plte plte{};
-        plte.n_entries = std::uint32_t(index->count());
-        for (int i = 0; i < index->count(); ++i) {
-            const PixelRgb rgb = index->color(i);
+        plte.n_entries = std::uint32_t(index.count());
+        for (int i = 0; i < index.count(); ++i) {
+            const PixelRgb rgb = index.color(i);
             plte.entries[i] = {std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb),
                                0xFF};
         }
@@ -99,32 +93,54 @@ void writePng(const Picture& picture, ByteSink& sink)
     if (status == 0)
         status = spng_encode_image(c, nullptr, 0, SPNG_FMT_PNG,
                                    SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE);
-    if (status != 0)
+    return status;
+}
+
+// Row y of picture as the file holds it: a colour-table index a pixel, or
+// red, green and blue bytes.
+void packRow(const Picture& picture, int y, ColorIndex& index, bool indexed, std::uint8_t* out)
+{
+    const int width = picture.width();
+    const PixelRgb* pixel = picture.row(y);
+    if (indexed) {
+        PixelRgb last = 0;
+        std::uint8_t lastIndex = 0;
+        for (int x = 0; x < width; ++x) {
+            if (pixel[x] != last) {
+                last = pixel[x];
+                lastIndex = index.indexOf(last);
+            }
+            out[x] = lastIndex;
+        }
+    } else {
+        for (int x = 0; x < width; ++x, out += 3) {
+            out[0] = std::uint8_t(pixel[x] >> 16);
+            out[1] = std::uint8_t(pixel[x] >> 8);
+            out[2] = std::uint8_t(pixel[x]);
+        }
+    }
+}
+
+} // namespace
+
+void writePng(const Picture& picture, ByteSink& sink)
+{
+    assert(!picture.isNull());
+    if (auto index = std::make_unique<ColorIndex>(); writeDeflatedPng(picture, *index, sink))
+        return;
+    const auto index = std::make_unique<ColorIndex>();
+    const bool indexed = index->build(picture);
+
+    std::unique_ptr<spng_ctx, ContextDeleter> ctx(spng_ctx_new(SPNG_CTX_ENCODER));
+    Output output{&sink, nullptr};
+    spng_ctx* c = ctx.get();
+    if (c == nullptr || startEncoding(c, picture, *index, indexed, output) != 0)
         encodingFailed(picture, output);
 
-    const int width = picture.width();
-    std::vector<std::uint8_t> line(size_t(width) * (indexed ? 1 : 3));
+    std::vector<std::uint8_t> line(size_t(picture.width()) * (indexed ? 1 : 3));
     for (int y = 0; y < picture.height(); ++y) {
-        const PixelRgb* pixel = picture.row(y);
-        std::uint8_t* out = line.data();
-        if (indexed) {
-            PixelRgb last = 0;
-            std::uint8_t lastIndex = 0;
-            for (int x = 0; x < width; ++x) {
-                if (pixel[x] != last) {
-                    last = pixel[x];
-                    lastIndex = index->indexOf(last);
-                }
-                out[x] = lastIndex;
-            }
-        } else {
-            for (int x = 0; x < width; ++x, out += 3) {
-                out[0] = std::uint8_t(pixel[x] >> 16);
-                out[1] = std::uint8_t(pixel[x] >> 8);
-                out[2] = std::uint8_t(pixel[x]);
-            }
-        }
-        status = spng_encode_row(c, line.data(), line.size());
+        packRow(picture, y, *index, indexed, line.data());
+        const int status = spng_encode_row(c, line.data(), line.size());
         if (status != 0 && !(status == SPNG_EOI && y == picture.height() - 1))
             encodingFailed(picture, output);
     }

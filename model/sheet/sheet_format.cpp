@@ -50,38 +50,43 @@ std::string groupedNumber(std::int64_t n)
     return grouped;
 }
 
-SheetHeader checkSheet(Span bytes)
+namespace {
+
+[[noreturn]] void tooShort(std::int64_t size)
+{
+    throw HuevaneError("The file is too short to be a sheet: it has " + groupedNumber(size) +
+                       " bytes, and a sheet needs at least " + groupedNumber(geo::kPixelOffset) +
+                       " (its headers and 256-colour table).");
+}
+
+// The file's size against a document's limits, and the BMP signature.
+void checkSizeAndSignature(Span bytes)
 {
     const auto size = std::int64_t(bytes.size());
-    const auto tooShort = [&] {
-        throw HuevaneError("The file is too short to be a sheet: it has " + groupedNumber(size) +
-                           " bytes, and a sheet needs at least " +
-                           groupedNumber(geo::kPixelOffset) +
-                           " (its headers and 256-colour table).");
-    };
     if (size > geo::kMaxDocumentSize) {
         throw HuevaneError("The file is too large to be a sheet: it has " + groupedNumber(size) +
                            " bytes, and a sheet can have at most " +
                            groupedNumber(geo::kMaxDocumentSize) + ".");
     }
     if (size < geo::kColorTableOffset)
-        tooShort();
+        tooShort(size);
     if (bytes[0] != 'B' || bytes[1] != 'M')
         notASheet("the file does not begin with \"BM\", so it is not a BMP file");
+}
 
+// The information header's kind and the pixel format it gives: 8 bits a
+// pixel, uncompressed, one plane, at most 256 colours.
+void checkPixelFormat(Span bytes)
+{
     const std::uint32_t infoSize = readU32(bytes, geo::kInfoHeaderOffset);
     if (infoSize != geo::kInfoHeaderSize) {
         notASheet("its information header has " + number(infoSize) +
                   " bytes, and a sheet has the 40-byte kind");
     }
-    const std::int32_t width = std::int32_t(readU32(bytes, 18));
-    const std::int32_t rawHeight = std::int32_t(readU32(bytes, 22));
     const std::uint16_t planes = readU16(bytes, 26);
     const std::uint16_t bitCount = readU16(bytes, 28);
     const std::uint32_t compression = readU32(bytes, 30);
     const std::uint32_t colorsUsed = readU32(bytes, 46);
-    const std::uint32_t pixelOffset = readU32(bytes, 10);
-
     if (bitCount != 8)
         notASheet("it has " + number(bitCount) + " bits per pixel, and a sheet has 8");
     if (compression != 0) {
@@ -93,12 +98,22 @@ SheetHeader checkSheet(Span bytes)
         notASheet("its header gives " + number(colorsUsed) +
                   " colours, more than the 256 a colour table can hold");
     }
+}
+
+// Where the pixel rows start, and the picture's size, which the rows after
+// the colour table must hold.
+SheetHeader pixelLayout(Span bytes)
+{
+    const auto size = std::int64_t(bytes.size());
     if (size < geo::kPixelOffset)
-        tooShort();
+        tooShort(size);
+    const std::uint32_t pixelOffset = readU32(bytes, 10);
     if (pixelOffset != std::uint32_t(geo::kPixelOffset)) {
         notASheet("its pixel bytes start at offset " + groupedNumber(pixelOffset) +
                   ", and a sheet's start at " + groupedNumber(geo::kPixelOffset));
     }
+    const std::int32_t width = std::int32_t(readU32(bytes, 18));
+    const std::int32_t rawHeight = std::int32_t(readU32(bytes, 22));
     if (width <= 0)
         notASheet("its header gives a width of " + number(width));
     if (rawHeight == 0 || rawHeight == std::numeric_limits<std::int32_t>::min())
@@ -117,6 +132,17 @@ SheetHeader checkSheet(Span bytes)
                   groupedNumber(size - geo::kPixelOffset) + " after its colour table");
     }
     return h;
+}
+
+} // namespace
+
+// The checks run in a fixed order, and the first that fails names the fault:
+// a damaged file is reported by its earliest problem.
+SheetHeader checkSheet(Span bytes)
+{
+    checkSizeAndSignature(bytes);
+    checkPixelFormat(bytes);
+    return pixelLayout(bytes);
 }
 
 } // namespace huevane
