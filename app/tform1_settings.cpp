@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString kPortraitMode = QStringLiteral("settings/oldTarselPortraitMode");
+const QString kPortraitMode = QStringLiteral("settings/oldPortraitLayout");
 const QString kLiveDemo = QStringLiteral("settings/liveDemo");
 const QString kZoom = QStringLiteral("zoom/factor");
 const QString kScriptsFolder = QStringLiteral("folders/scripts");

@@ -31,14 +31,14 @@ QString entryText(const SheetDocument& document, int index)
         .arg(colourText(document.color(index)));
 }
 
-QString sheetText(const SheetDocument& document, bool oldTarselPortraitMode)
+QString sheetText(const SheetDocument& document, bool oldPortraitLayout)
 {
     if (!document.isOpen())
         return QString();
     return QStringLiteral("%1 × %2, %3")
         .arg(document.header().width)
         .arg(document.header().height)
-        .arg(oldTarselPortraitMode ? QStringLiteral("old layout") : QStringLiteral("new layout"));
+        .arg(oldPortraitLayout ? QStringLiteral("old layout") : QStringLiteral("new layout"));
 }
 
 QString unsavedText(const SheetDocument& document, const QUndoStack& history)

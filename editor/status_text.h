@@ -20,7 +20,7 @@ QString colourText(ColorValue colour);
 QString entryText(const SheetDocument& document, int index);
 
 // The sheet's size and the layout that previews assume: "256 × 488, new layout".
-QString sheetText(const SheetDocument& document, bool oldTarselPortraitMode);
+QString sheetText(const SheetDocument& document, bool oldPortraitLayout);
 
 // How many steps of history lie between the document and its saved state:
 // "no unsaved changes", "1 unsaved step", "3 unsaved steps"; "unsaved

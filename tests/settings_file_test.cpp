@@ -44,7 +44,7 @@ private Q_SLOTS:
         const SettingsFile settings(path);
         QCOMPARE(settings.problem(), QString());
         QCOMPARE(settings.readBool("settings/liveDemo", false), true);
-        QCOMPARE(settings.readBool("settings/oldTarselPortraitMode", true), true);
+        QCOMPARE(settings.readBool("settings/oldPortraitLayout", true), true);
         QCOMPARE(settings.readInt("zoom/factor", 2, 16, 4), 7);
         QCOMPARE(settings.readPoint("window/position"), std::optional(QPoint(-20, 35)));
         QCOMPARE(settings.readSize("window/size"), std::optional(QSize(900, 700)));
