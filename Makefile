@@ -14,6 +14,20 @@ PACKAGE_BUILD ?= $(BUILD)-package
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
+# With ccache there (install-deps test installs it), every build compiles
+# through it, and a source compiled with the same flags in another build
+# folder is taken from the cache: the build without the window and the full
+# build share the model's, the command line's and the core tests' objects.
+# Paths are hashed relative to the tree and folder names left out, so that
+# build/ and build-core/ give the same hashes.
+ifneq ($(shell command -v ccache 2> /dev/null),)
+ifeq ($(findstring COMPILER_LAUNCHER,$(CMAKE_FLAGS)),)
+CMAKE_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
+endif
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= true
+endif
+
 .PHONY: deps configure build run test test-core bench bench-peer package sanitize fuzz format clean \
 	translations-update
 
