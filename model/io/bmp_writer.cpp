@@ -21,8 +21,11 @@ constexpr std::int64_t kInfoHeaderSize = 40;
 constexpr std::int64_t kHeadersSize = kFileHeaderSize + kInfoHeaderSize;
 // The resolution written for a picture that has none: 72 dots per inch.
 constexpr int kDefaultDotsPerMeter = 2834;
-// The file goes to the sink in pieces of whole rows of at most this size (or
-// of one row, when a row is longer): each thread keeps one such buffer.
+// A file of at most kWholeBytes goes to the sink in one piece, so that a
+// save writes it with one call. A larger one goes in pieces of whole rows of
+// at most kPieceBytes (or of one row, when a row is longer), so that saving it
+// never holds a second copy of the picture. Each thread keeps one buffer.
+constexpr std::int64_t kWholeBytes = 1024 * 1024;
 constexpr std::int64_t kPieceBytes = 64 * 1024;
 // A row converted sixteen bytes at a time may write this far past its end.
 constexpr std::size_t kSlack = 16;
@@ -126,8 +129,10 @@ void writeBmp(const Picture& picture, ByteSink& sink)
     sink.expect(kHeadersSize + imageSize);
 
     // The headers and as many rows as fit in a piece, written at once.
+    const std::int64_t pieceBytes =
+        kHeadersSize + imageSize <= kWholeBytes ? kWholeBytes : kPieceBytes;
     const std::int64_t rowsAPiece =
-        std::max<std::int64_t>(1, (kPieceBytes - kHeadersSize) / rowBytes);
+        std::max<std::int64_t>(1, (pieceBytes - kHeadersSize) / rowBytes);
     thread_local std::vector<char> piece;
     piece.resize(std::size_t(kHeadersSize + std::min<std::int64_t>(rowsAPiece, height) * rowBytes) +
                  kSlack);
