@@ -28,7 +28,8 @@ export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= true
 endif
 
-.PHONY: deps configure build run test test-core bench bench-peer package sanitize fuzz format clean
+.PHONY: deps configure build run test test-core bench bench-peer package sanitize fuzz format clean \
+	translations-update
 
 deps:
 	tools/install-deps
@@ -114,6 +115,11 @@ fuzz:
 	    $(BUILD)-fuzz/fuzz/$(t) -max_total_time=$(FUZZ_SECONDS) -timeout=25 -rss_limit_mb=2560 \
 	        -max_len=$(or $(FUZZ_MAX_LEN_$(t)),300000) -print_final_stats=1 \
 	        -artifact_prefix=$(BUILD)-fuzz/work/$(t)- $(BUILD)-fuzz/work/$(t) fuzz/corpus/$(t);)
+
+# Every text of the window into translations/huevane_*.ts, keeping what is
+# translated (translations/README.md).
+translations-update: configure
+	cmake --build $(BUILD) --target translations-update
 
 # clang-format over every C++ file of the tree, with the project's .clang-format.
 format:
