@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <vector>
 
 class ImageView;
@@ -16,6 +17,8 @@ class SheetView;
 // are made once and live as long as the grid's own interface.
 class GridAccessible : public QAccessibleWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(GridAccessible)
+
 public:
     GridAccessible(ImageView* grid, const huevane::SheetView& view);
     ~GridAccessible() override;
@@ -30,6 +33,9 @@ public:
     QString cellName(int index) const;
     // The cell's place on the screen.
     QRect cellRect(int index) const;
+    // Selected when its entry is, focused when the focused grid's keys are
+    // on it.
+    QAccessible::State cellState(int index) const;
 
 private:
     const huevane::SheetView& m_view;

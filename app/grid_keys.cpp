@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/grid_keys.h"
 
+#include "app/announcements.h"
 #include "app/image_view.h"
 #include "editor/sheet_view.h"
 
@@ -53,7 +54,18 @@ void GridKeys::pointerPressed()
 
 bool GridKeys::eventFilter(QObject* watched, QEvent* event)
 {
+    // Esc gives up a held copy before the window's own Esc (leave the
+    // anchor alone selected) takes it.
+    if (watched == m_grid && event->type() == QEvent::ShortcutOverride && m_target &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
+    if (watched == m_grid && event->type() == QEvent::FocusIn)
+        m_announced.reset();
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        // Each key is heard once, also where it leaves the keys on their cell.
+        m_announced.reset();
         const auto* key = static_cast<QKeyEvent*>(event);
         m_grid->showKeyFocus();
         return handleKey(key->key(), key->modifiers() & ~Qt::KeypadModifier);
@@ -150,10 +162,11 @@ void GridKeys::showTarget()
 {
     const int cell = keyCell();
     // A screen reader hears the cell the keys are on.
-    if (m_grid->hasFocus() && QAccessible::isActive()) {
+    if (m_grid->hasFocus() && m_announced != cell && announcementsHeard()) {
+        m_announced = cell;
         QAccessibleEvent focus(m_grid, QAccessible::Focus);
         focus.setChild(cell);
-        QAccessible::updateAccessibility(&focus);
+        announce(focus);
     }
     m_grid->setMark(QRect((cell % kSide) * kCell, (cell / kSide) * kCell, kCell + 1, kCell + 1));
 }
