@@ -145,7 +145,7 @@ Par les développeurs de Huevane.
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1, %2 {1;?}</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -495,7 +495,7 @@ Par les développeurs de Huevane.
     <message>
         <source>%1, %2</source>
         <comment>place, colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
