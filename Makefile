@@ -14,7 +14,22 @@ PACKAGE_BUILD ?= $(BUILD)-package
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test test-core bench bench-peer package sanitize fuzz format clean
+# With ccache there (install-deps test installs it), every build compiles
+# through it, and a source compiled with the same flags in another build
+# folder is taken from the cache: the build without the window and the full
+# build share the model's, the command line's and the core tests' objects.
+# Paths are hashed relative to the tree and folder names left out, so that
+# build/ and build-core/ give the same hashes.
+ifneq ($(shell command -v ccache 2> /dev/null),)
+ifeq ($(findstring COMPILER_LAUNCHER,$(CMAKE_FLAGS)),)
+CMAKE_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
+endif
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= true
+endif
+
+.PHONY: deps configure build run test test-core bench bench-peer package sanitize fuzz format clean \
+	translations-update
 
 deps:
 	tools/install-deps
@@ -100,6 +115,11 @@ fuzz:
 	    $(BUILD)-fuzz/fuzz/$(t) -max_total_time=$(FUZZ_SECONDS) -timeout=25 -rss_limit_mb=2560 \
 	        -max_len=$(or $(FUZZ_MAX_LEN_$(t)),300000) -print_final_stats=1 \
 	        -artifact_prefix=$(BUILD)-fuzz/work/$(t)- $(BUILD)-fuzz/work/$(t) fuzz/corpus/$(t);)
+
+# Every text of the window into translations/huevane_*.ts, keeping what is
+# translated (translations/README.md).
+translations-update: configure
+	cmake --build $(BUILD) --target translations-update
 
 # clang-format over every C++ file of the tree, with the project's .clang-format.
 format:

@@ -11,7 +11,7 @@
 
 AdjustColoursDialog::AdjustColoursDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Adjust Colours"));
+    setWindowTitle(tr("Adjust Colours"));
     setObjectName(QStringLiteral("AdjustColours"));
     struct Row
     {
@@ -20,9 +20,9 @@ AdjustColoursDialog::AdjustColoursDialog(QWidget* parent) : QDialog(parent)
         int limit;
         const char* suffix;
     };
-    static const Row rows[3] = {{"Hue", "Hue", 180, "\u00B0"},
-                                {"Saturation", "Saturation", 100, " %"},
-                                {"Lightness", "Lightness", 100, " %"}};
+    static const Row rows[3] = {{"Hue", QT_TR_NOOP("Hue"), 180, "\u00B0"},
+                                {"Saturation", QT_TR_NOOP("Saturation"), 100, " %"},
+                                {"Lightness", QT_TR_NOOP("Lightness"), 100, " %"}};
     auto* grid = new QGridLayout;
     QWidget* previous = nullptr;
     for (size_t i = 0; i < 3; ++i) {
@@ -35,7 +35,7 @@ AdjustColoursDialog::AdjustColoursDialog(QWidget* parent) : QDialog(parent)
         field->setObjectName(QStringLiteral("%1Field").arg(QLatin1String(row.name)));
         field->setRange(-row.limit, row.limit);
         field->setSuffix(QString::fromUtf8(row.suffix));
-        auto* label = new QLabel(QString::fromLatin1(row.caption), this);
+        auto* label = new QLabel(tr(row.caption), this);
         label->setBuddy(slider);
         grid->addWidget(label, int(i), 0);
         grid->addWidget(slider, int(i), 1);

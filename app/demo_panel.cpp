@@ -13,23 +13,23 @@
 #include <QStyle>
 
 DemoPanel::DemoPanel(QWidget* parent)
-    : PanelFrame(parent, "Panel7", QRect(682, 2, 261, 528), "Label9", QStringLiteral("Demo"), 256)
+    : PanelFrame(parent, "Panel7", QRect(682, 2, 261, 528), "Label9", tr("Demo"), 256)
 {
     setMinimumWidth(128);
     title()->setMinimumWidth(124);
-    m_refresh = makeButton(this, "Button6", QStringLiteral("Refresh"), QRect(2, 19, 127, 17));
+    m_refresh = makeButton(this, "Button6", tr("Refresh"), QRect(2, 19, 127, 17));
     m_refresh->setEnabled(false);
     m_refresh->setToolTip(
-        QStringLiteral("Compose the last script again, read anew, on the sheet as it is now"));
-    m_save = makeButton(this, "Button7", QStringLiteral("Save"), QRect(131, 19, 127, 17));
-    m_save->setToolTip(QStringLiteral("Write the demo picture to a PNG or BMP file"));
+        tr("Compose the last script again, read anew, on the sheet as it is now"));
+    m_save = makeButton(this, "Button7", tr("Save"), QRect(131, 19, 127, 17));
+    m_save->setToolTip(tr("Write the demo picture to a PNG or BMP file"));
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("ScrollBox1"));
-    m_scroll->setAccessibleName(QStringLiteral("Demo"));
+    m_scroll->setAccessibleName(tr("Demo"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setGeometry(2, 37, 256, 488);
     m_image = makeImage(m_scroll, "Image7", QRect(0, 0, 256, 488));
-    m_image->setAccessibleName(QStringLiteral("Demo picture"));
+    m_image->setAccessibleName(tr("Demo picture"));
     m_scroll->setWidget(m_image);
     new OverflowWheel(m_scroll);
     m_image->setPicture(&m_shown);

@@ -4,6 +4,7 @@
 #include "app/adjust_colours_dialog.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -120,9 +121,12 @@ RecoveryAnswer QtDialogs::askRecover(QWidget* parent, const QString& question)
 {
     QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), question,
                     QMessageBox::NoButton, parent);
-    QPushButton* recover = box.addButton(QObject::tr("Recover"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QObject::tr("Discard"), QMessageBox::DestructiveRole);
-    QPushButton* later = box.addButton(QObject::tr("Later"), QMessageBox::RejectRole);
+    QPushButton* recover =
+        box.addButton(QCoreApplication::translate("QtDialogs", "Recover"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QCoreApplication::translate("QtDialogs", "Discard"),
+                                         QMessageBox::DestructiveRole);
+    QPushButton* later =
+        box.addButton(QCoreApplication::translate("QtDialogs", "Later"), QMessageBox::RejectRole);
     box.setDefaultButton(recover);
     box.setEscapeButton(later);
     // Without a window manager nobody else gives the box the keyboard.
@@ -139,7 +143,8 @@ bool QtDialogs::askReplace(QWidget* parent, const QString& question)
 {
     QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), question,
                     QMessageBox::Cancel, parent);
-    QPushButton* replace = box.addButton(QObject::tr("Replace"), QMessageBox::AcceptRole);
+    QPushButton* replace =
+        box.addButton(QCoreApplication::translate("QtDialogs", "Replace"), QMessageBox::AcceptRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     QTimer::singleShot(0, &box, [&box] { box.activateWindow(); });

@@ -98,7 +98,7 @@ QString GridAccessible::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name:
-        return QStringLiteral("Colour table, 16 palettes of 16 colours");
+        return tr("Colour table, 16 palettes of 16 colours");
     case QAccessible::Description:
         return widget()->toolTip();
     default:
@@ -111,12 +111,12 @@ QString GridAccessible::cellName(int index) const
     const QRgb colour = m_view.gridPicture().pixel((index % kSide) * kCell + kCell / 2,
                                                    (index / kSide) * kCell + kCell / 2);
     const qint64 pixels = m_view.entryPixels(index);
-    return QStringLiteral("palette %1, entry %2, #%3, %4 %5")
+    return tr("palette %1, entry %2, #%3, %4 %5")
         .arg(index / kSide)
         .arg(index % kSide)
         .arg(QString::asprintf("%02X%02X%02X", qRed(colour), qGreen(colour), qBlue(colour)),
              huevane::toQString(huevane::groupedNumber(pixels)),
-             pixels == 1 ? QStringLiteral("pixel") : QStringLiteral("pixels"));
+             pixels == 1 ? tr("pixel") : tr("pixels"));
 }
 
 QRect GridAccessible::cellRect(int index) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <vector>
 
 class ImageView;
@@ -16,6 +17,8 @@ class SheetView;
 // are made once and live as long as the grid's own interface.
 class GridAccessible : public QAccessibleWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(GridAccessible)
+
 public:
     GridAccessible(ImageView* grid, const huevane::SheetView& view);
     ~GridAccessible() override;

@@ -8,12 +8,11 @@
 #include <QUndoView>
 
 HistoryPanel::HistoryPanel(QWidget* parent, QUndoStack& steps)
-    : PanelFrame(parent, "Panel8", QRect(464, 354, 217, 237), "Label10", QStringLiteral("History"),
-                 213)
+    : PanelFrame(parent, "Panel8", QRect(464, 354, 217, 237), "Label10", tr("History"), 213)
 {
     m_steps = new QUndoView(&steps, this);
     m_steps->setObjectName(QStringLiteral("ListBox3"));
-    m_steps->setAccessibleName(QStringLiteral("History"));
+    m_steps->setAccessibleName(tr("History"));
     m_steps->setGeometry(2, 18, 213, 217);
     m_steps->setUniformItemSizes(true);
     m_steps->setIconSize(QSize(13, 13));

@@ -31,7 +31,7 @@ bool HuevaneApplication::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& e) {
         text = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        text = QStringLiteral("An unexpected error occurred.");
+        text = tr("An unexpected error occurred.");
     }
     QMessageBox::warning(activeWindow(), QString(), text);
     return false;

@@ -24,16 +24,15 @@ using huevane::EditMode;
 
 PalettePanel::PalettePanel(QWidget* parent, const huevane::SheetView& view,
                            const huevane::PaletteEditor& palette)
-    : PanelFrame(parent, "Panel2", QRect(264, 2, 198, 503), "Label2", QStringLiteral("Palette"),
-                 193),
+    : PanelFrame(parent, "Panel2", QRect(264, 2, 198, 503), "Label2", tr("Palette"), 193),
       m_view(view), m_palette(palette)
 {
     m_grid = makeImage(this, "Image2", QRect(2, 18, 193, 193));
     m_grid->setCursor(Qt::PointingHandCursor);
     m_grid->setPicture(&m_view.gridPicture());
-    m_grid->setToolTip(QStringLiteral(
-        "Press to select a colour; the release acts by the mode (Color Edit, Copy Single, "
-        "Copy Row)"));
+    m_grid->setToolTip(
+        tr("Press to select a colour; the release acts by the mode (Color Edit, Copy Single, "
+           "Copy Row)"));
     m_grid->installEventFilter(this);
     m_grid->setFocusPolicy(Qt::StrongFocus);
     auto* grid = new PointerRelay(m_grid);
@@ -60,13 +59,13 @@ void PalettePanel::nameParts()
     // The grid's interface names it and its cells.
     static const bool gridInterface = (QAccessible::installFactory(gridAccessibleFactory), true);
     Q_UNUSED(gridInterface);
-    const char* channels[3] = {"Red", "Green", "Blue"};
+    const char* const channels[3] = {QT_TR_NOOP("Red"), QT_TR_NOOP("Green"), QT_TR_NOOP("Blue")};
     for (int i = 0; i < 3; ++i) {
-        m_sliders[i]->setAccessibleName(QString::fromLatin1(channels[i]));
-        m_values[i]->setAccessibleName(QStringLiteral("%1 value").arg(QLatin1String(channels[i])));
+        m_sliders[i]->setAccessibleName(tr(channels[i]));
+        m_values[i]->setAccessibleName(tr("%1 value").arg(tr(channels[i])));
     }
-    m_swatch->setAccessibleName(QStringLiteral("Selected colour"));
-    m_picker->setAccessibleName(QStringLiteral("Colour picker"));
+    m_swatch->setAccessibleName(tr("Selected colour"));
+    m_picker->setAccessibleName(tr("Colour picker"));
 }
 
 void PalettePanel::orderFocus()
@@ -100,10 +99,10 @@ QString PalettePanel::gridTip(QPoint point) const
         return m_grid->toolTip();
     const int entry = (point.y() / kCell) * 16 + point.x() / kCell;
     const qint64 pixels = m_view.entryPixels(entry);
-    return QStringLiteral("entry %1: %2 %3")
+    return tr("entry %1: %2 %3")
         .arg(entry)
         .arg(huevane::toQString(huevane::groupedNumber(pixels)),
-             pixels == 1 ? QStringLiteral("pixel") : QStringLiteral("pixels"));
+             pixels == 1 ? tr("pixel") : tr("pixels"));
 }
 
 bool PalettePanel::eventFilter(QObject* watched, QEvent* event)
@@ -126,22 +125,19 @@ bool PalettePanel::eventFilter(QObject* watched, QEvent* event)
 
 void PalettePanel::buildButtons()
 {
-    m_colorEdit = makeButton(this, "Button1", QStringLiteral("Color Edit"), QRect(2, 212, 71, 21));
-    m_copySingle =
-        makeButton(this, "Button2", QStringLiteral("Copy Single"), QRect(2, 233, 71, 21));
-    m_copyRow = makeButton(this, "Button4", QStringLiteral("Copy Row"), QRect(2, 254, 71, 21));
-    m_nullPalette =
-        makeButton(this, "Button10", QStringLiteral("Null palette"), QRect(2, 280, 71, 21));
+    m_colorEdit = makeButton(this, "Button1", tr("Color Edit"), QRect(2, 212, 71, 21));
+    m_copySingle = makeButton(this, "Button2", tr("Copy Single"), QRect(2, 233, 71, 21));
+    m_copyRow = makeButton(this, "Button4", tr("Copy Row"), QRect(2, 254, 71, 21));
+    m_nullPalette = makeButton(this, "Button10", tr("Null palette"), QRect(2, 280, 71, 21));
     QFont bold = m_colorEdit->font();
     bold.setBold(true);
     m_colorEdit->setFont(bold);
 
-    m_colorEdit->setToolTip(QStringLiteral(
-        "Press on a colour and release on a palette row to show the sheet in that palette"));
-    m_copySingle->setToolTip(QStringLiteral("Drag from one colour to another to copy it"));
-    m_copyRow->setToolTip(
-        QStringLiteral("Drag from one palette row to another to copy all its 16 colours"));
-    m_nullPalette->setToolTip(QStringLiteral("Return every pixel of the sheet to palette 0"));
+    m_colorEdit->setToolTip(
+        tr("Press on a colour and release on a palette row to show the sheet in that palette"));
+    m_copySingle->setToolTip(tr("Drag from one colour to another to copy it"));
+    m_copyRow->setToolTip(tr("Drag from one palette row to another to copy all its 16 colours"));
+    m_nullPalette->setToolTip(tr("Return every pixel of the sheet to palette 0"));
 
     connect(m_colorEdit, &QPushButton::clicked, this, &PalettePanel::colorEditClicked);
     connect(m_copySingle, &QPushButton::clicked, this, &PalettePanel::copySingleClicked);
@@ -183,8 +179,7 @@ void PalettePanel::buildPictures()
 {
     m_swatch = makeImage(this, "Image4", QRect(162, 274, 32, 32));
     m_swatch->setPicture(&m_palette.previewPicture());
-    m_swatch->setToolTip(
-        QStringLiteral("The selected colour: double-click to set it by number or hex code"));
+    m_swatch->setToolTip(tr("The selected colour: double-click to set it by number or hex code"));
     m_swatch->setFocusPolicy(Qt::TabFocus);
     auto* swatch = new PointerRelay(m_swatch);
     connect(swatch, &PointerRelay::doubleClick, this, &PalettePanel::swatchDoubleClicked);
@@ -193,7 +188,7 @@ void PalettePanel::buildPictures()
     m_picker = makeImage(this, "Image3", QRect(2, 308, 192, 192));
     m_picker->setCursor(Qt::CrossCursor);
     m_picker->setPicture(&m_palette.pickerPicture());
-    m_picker->setToolTip(QStringLiteral("Press or drag to give the selected colour the one here"));
+    m_picker->setToolTip(tr("Press or drag to give the selected colour the one here"));
     m_picker->setFocusPolicy(Qt::StrongFocus);
     auto* pickerKeys = new PickerKeys(m_picker);
     connect(pickerKeys, &PickerKeys::pressed, this, &PalettePanel::pickerPressed);
@@ -240,10 +235,10 @@ void PalettePanel::showMode(EditMode mode)
 
 void PalettePanel::showSliderTips()
 {
-    const char* channels[3] = {"Red", "Green", "Blue"};
+    const char* const channels[3] = {QT_TR_NOOP("Red"), QT_TR_NOOP("Green"), QT_TR_NOOP("Blue")};
     for (int i = 0; i < 3; ++i) {
-        const QString tip = QStringLiteral("%1 %2 (8-bit): drag to change the selected colour")
-                                .arg(QString::fromLatin1(channels[i]))
+        const QString tip = tr("%1 %2 (8-bit): drag to change the selected colour")
+                                .arg(tr(channels[i]))
                                 .arg(huevane::fromFiveBit(m_palette.position(Channel(i))));
         if (m_sliders[i]->toolTip() != tip)
             m_sliders[i]->setToolTip(tip);

@@ -66,7 +66,7 @@ void RecentMenu::rebuild()
         connect(item, &QAction::triggered, this, [this, path] { Q_EMIT chosen(path); });
     }
     m_menu->addSeparator();
-    QAction* clear = m_menu->addAction(QStringLiteral("&Clear list"));
+    QAction* clear = m_menu->addAction(tr("&Clear list"));
     clear->setObjectName(QStringLiteral("Clearlist1"));
     clear->setEnabled(!m_recent.paths().isEmpty());
     connect(clear, &QAction::triggered, this, &RecentMenu::clearChosen);

@@ -7,6 +7,7 @@
 #include "model/huevane_error.h"
 #include "model/io/file_name.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -40,13 +41,16 @@ std::optional<QString> confirmedSaveTarget(Dialogs& dialogs, QWidget* parent,
         !sheetPath.isEmpty() &&
         sameFile(FileIdentity::of(target), FileIdentity::of(nativeFileName(sheetPath)));
     if (isSheet && over == OverOpenSheet::Refused) {
-        throw HuevaneError("Cannot save \"" + toUtf8(*chosen) +
-                           "\": it is the open sheet; choose another name.");
+        throw HuevaneError(toUtf8(
+            QCoreApplication::translate(
+                "SaveTarget", "Cannot save \"%1\": it is the open sheet; choose another name.")
+                .arg(*chosen)));
     }
     if (isSheet || !isRegularFile(target))
         return chosen;
     const QString question =
-        QStringLiteral("%1 already exists. Replace it?").arg(QFileInfo(*chosen).fileName());
+        QCoreApplication::translate("SaveTarget", "%1 already exists. Replace it?")
+            .arg(QFileInfo(*chosen).fileName());
     if (!dialogs.askReplace(parent, question))
         return std::nullopt;
     return chosen;

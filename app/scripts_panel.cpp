@@ -34,27 +34,27 @@ public:
 // Each list item keeps the file it was found as.
 constexpr int kScriptFileRole = Qt::UserRole;
 
-const QString kListTip = QStringLiteral("Choose a script to compose its demo picture");
+const char* const kListTip =
+    QT_TRANSLATE_NOOP("ScriptsPanel", "Choose a script to compose its demo picture");
 
 } // namespace
 
 ScriptsPanel::ScriptsPanel(QWidget* parent)
-    : PanelFrame(parent, "Panel6", QRect(464, 2, 217, 350), "Label5", QStringLiteral("Scripts"),
-                 213)
+    : PanelFrame(parent, "Panel6", QRect(464, 2, 217, 350), "Label5", tr("Scripts"), 213)
 {
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("ListBox2"));
-    m_list->setAccessibleName(QStringLiteral("Scripts"));
+    m_list->setAccessibleName(tr("Scripts"));
     m_list->setGeometry(2, 18, 213, 311);
     m_list->setUniformItemSizes(true);
     m_list->setItemDelegate(new ScriptItemDelegate(m_list));
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setTextElideMode(Qt::ElideRight);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setToolTip(kListTip);
+    m_list->setToolTip(tr(kListTip));
     new ListEndKeys(m_list);
-    m_refresh = makeButton(this, "Button5", QStringLiteral("Refresh list"), QRect(2, 330, 213, 17));
-    m_refresh->setToolTip(QStringLiteral("Search the scripts folder again"));
+    m_refresh = makeButton(this, "Button5", tr("Refresh list"), QRect(2, 330, 213, 17));
+    m_refresh->setToolTip(tr("Search the scripts folder again"));
 
     connect(m_list, &QListWidget::itemSelectionChanged, this, &ScriptsPanel::scriptChosen);
     connect(m_refresh, &QPushButton::clicked, this, &ScriptsPanel::refreshClicked);
@@ -63,10 +63,10 @@ ScriptsPanel::ScriptsPanel(QWidget* parent)
 void ScriptsPanel::showScripts(const QString& folder, const huevane::ScriptSearch& search)
 {
     m_folder = folder;
-    const QString listed = QStringLiteral("Scripts from %1").arg(QDir::toNativeSeparators(folder));
+    const QString listed = tr("Scripts from %1").arg(QDir::toNativeSeparators(folder));
     setToolTip(listed);
     title()->setToolTip(listed);
-    m_list->setToolTip(kListTip + u'\n' + listed);
+    m_list->setToolTip(tr(kListTip) + u'\n' + listed);
 
     QStringList names;
     QStringList files;

@@ -9,15 +9,14 @@
 #include <QLabel>
 
 SheetPanel::SheetPanel(QWidget* parent, const huevane::SheetView& view)
-    : PanelFrame(parent, "Panel1", QRect(2, 2, 261, 510), "Label1", QStringLiteral("Spritesheet"),
-                 256),
+    : PanelFrame(parent, "Panel1", QRect(2, 2, 261, 510), "Label1", tr("Spritesheet"), 256),
       m_view(view)
 {
     m_image = makeImage(this, "Image1", QRect(2, 19, 256, 488));
-    m_image->setAccessibleName(QStringLiteral("Sprite sheet"));
+    m_image->setAccessibleName(tr("Sprite sheet"));
     m_image->setPicture(&m_view.sheetPicture(),
                         [this]() -> const QImage& { return m_view.sheetDisplay(); });
-    m_image->setToolTip(QStringLiteral("Alt+press on a pixel to select the colour that paints it"));
+    m_image->setToolTip(tr("Alt+press on a pixel to select the colour that paints it"));
 
     auto* pointer = new PointerRelay(m_image);
     connect(pointer, &PointerRelay::down, this, &SheetPanel::pressed);

@@ -31,9 +31,9 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent)
     m_entry = makePart(this, "StatusLabel1");
     m_sheet = makePart(this, "StatusLabel2");
     m_unsaved = makePart(this, "StatusLabel3");
-    m_entry->setAccessibleName(QStringLiteral("Selected entry"));
-    m_sheet->setAccessibleName(QStringLiteral("Sheet"));
-    m_unsaved->setAccessibleName(QStringLiteral("Unsaved changes"));
+    m_entry->setAccessibleName(tr("Selected entry"));
+    m_sheet->setAccessibleName(tr("Sheet"));
+    m_unsaved->setAccessibleName(tr("Unsaved changes"));
     addWidget(m_entry, 1);
     addPermanentWidget(m_sheet);
     addPermanentWidget(m_unsaved);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/tform1.h"
 
+#include "app/accessible_parts.h"
 #include "app/demo_panel.h"
 #include "app/dialogs.h"
 #include "app/history_panel.h"
@@ -64,6 +65,7 @@ std::optional<QString> droppedSheet(const QMimeData* data)
 TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     : QMainWindow(parent), m_dialogs(std::move(dialogs))
 {
+    installAccessibleParts();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kCaption));
     buildMenu();
@@ -97,7 +99,7 @@ void TForm1::buildWindow()
     Panel4->setMinimumSize(1073, 593);
     ScrollBox2 = new QScrollArea(this);
     ScrollBox2->setObjectName(QStringLiteral("ScrollBox2"));
-    ScrollBox2->setAccessibleName(QStringLiteral("Panels"));
+    ScrollBox2->setAccessibleName(tr("Panels"));
     ScrollBox2->setFrameShape(QFrame::NoFrame);
     ScrollBox2->setWidgetResizable(true);
     ScrollBox2->setWidget(Panel4);
@@ -136,58 +138,54 @@ void TForm1::buildMenu()
     buildColoursMenu();
     buildSettingsMenu();
     buildWindowsMenu();
-    About1 = MainMenu1->addAction(QStringLiteral("&About"));
+    About1 = MainMenu1->addAction(tr("&About"));
     About1->setObjectName(QStringLiteral("About1"));
 }
 
 void TForm1::buildFileMenu()
 {
-    File1 = makeMenu(MainMenu1, "File1", QStringLiteral("&File"));
-    Open1 = makeItem(File1, "Open1", QStringLiteral("&Open"));
+    File1 = makeMenu(MainMenu1, "File1", tr("&File"));
+    Open1 = makeItem(File1, "Open1", tr("&Open"));
     Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    OpenRecent1 = File1->addMenu(QStringLiteral("Open &Recent"));
+    OpenRecent1 = File1->addMenu(tr("Open &Recent"));
     OpenRecent1->setObjectName(QStringLiteral("OpenRecent1"));
-    Save = makeItem(File1, "Save", QStringLiteral("&Save"));
+    Save = makeItem(File1, "Save", tr("&Save"));
     Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    SaveAs1 = makeItem(File1, "SaveAs1", QStringLiteral("Save &As..."));
+    SaveAs1 = makeItem(File1, "SaveAs1", tr("Save &As..."));
     SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    Importpalette1 = makeItem(File1, "Importpalette1", QStringLiteral("&Import palette..."));
-    Exportpalette1 = makeItem(File1, "Exportpalette1", QStringLiteral("&Export palette..."));
-    Importcolourtable1 =
-        makeItem(File1, "Importcolourtable1", QStringLiteral("Import &colour table..."));
-    Exportcolourtable1 =
-        makeItem(File1, "Exportcolourtable1", QStringLiteral("Export colour &table..."));
-    Exit1 = makeItem(File1, "Exit1", QStringLiteral("E&xit"));
+    Importpalette1 = makeItem(File1, "Importpalette1", tr("&Import palette..."));
+    Exportpalette1 = makeItem(File1, "Exportpalette1", tr("&Export palette..."));
+    Importcolourtable1 = makeItem(File1, "Importcolourtable1", tr("Import &colour table..."));
+    Exportcolourtable1 = makeItem(File1, "Exportcolourtable1", tr("Export colour &table..."));
+    Exit1 = makeItem(File1, "Exit1", tr("E&xit"));
     Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void TForm1::buildEditMenu()
 {
-    Edit1 = makeMenu(MainMenu1, "Edit1", QStringLiteral("&Edit"));
-    Converttonewtarsel1 =
-        makeItem(Edit1, "Converttonewtarsel1", QStringLiteral("&Convert to new tarsel"));
-    Reverttooldtarsel1 =
-        makeItem(Edit1, "Reverttooldtarsel1", QStringLiteral("&Revert to old tarsel"));
+    Edit1 = makeMenu(MainMenu1, "Edit1", tr("&Edit"));
+    Converttonewtarsel1 = makeItem(Edit1, "Converttonewtarsel1", tr("&Convert to new tarsel"));
+    Reverttooldtarsel1 = makeItem(Edit1, "Reverttooldtarsel1", tr("&Revert to old tarsel"));
     Edit1->addSeparator();
-    Undo1 = makeItem(Edit1, "Undo1", QStringLiteral("&Undo"));
+    Undo1 = makeItem(Edit1, "Undo1", tr("&Undo"));
     Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Redo1 = makeItem(Edit1, "Redo1", QStringLiteral("R&edo"));
+    Redo1 = makeItem(Edit1, "Redo1", tr("R&edo"));
     Redo1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     Edit1->addSeparator();
-    Copy1 = makeItem(Edit1, "Copy1", QStringLiteral("C&opy"));
+    Copy1 = makeItem(Edit1, "Copy1", tr("C&opy"));
     Copy1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    Paste1 = makeItem(Edit1, "Paste1", QStringLiteral("&Paste"));
+    Paste1 = makeItem(Edit1, "Paste1", tr("&Paste"));
     Paste1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
 }
 
 void TForm1::buildColoursMenu()
 {
-    Colours1 = makeMenu(MainMenu1, "Colours1", QStringLiteral("&Colours"));
-    Adjust1 = makeItem(Colours1, "Adjust1", QStringLiteral("&Adjust..."));
+    Colours1 = makeMenu(MainMenu1, "Colours1", tr("&Colours"));
+    Adjust1 = makeItem(Colours1, "Adjust1", tr("&Adjust..."));
     Adjust1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
-    Ramp1 = makeItem(Colours1, "Ramp1", QStringLiteral("&Ramp"));
-    Swap1 = makeItem(Colours1, "Swap1", QStringLiteral("&Swap"));
+    Ramp1 = makeItem(Colours1, "Ramp1", tr("&Ramp"));
+    Swap1 = makeItem(Colours1, "Swap1", tr("&Swap"));
     // Esc leaves the anchor of the selection alone selected.
     Selectanchor1 = new QAction(this);
     Selectanchor1->setObjectName(QStringLiteral("Selectanchor1"));
@@ -197,26 +195,26 @@ void TForm1::buildColoursMenu()
 
 void TForm1::buildSettingsMenu()
 {
-    Settings1 = makeMenu(MainMenu1, "Settings1", QStringLiteral("&Settings"));
+    Settings1 = makeMenu(MainMenu1, "Settings1", tr("&Settings"));
     Oldtarselportraitmode1 =
-        makeItem(Settings1, "Oldtarselportraitmode1", QStringLiteral("&Old tarsel portrait mode"));
+        makeItem(Settings1, "Oldtarselportraitmode1", tr("&Old tarsel portrait mode"));
     Oldtarselportraitmode1->setCheckable(true);
-    Livedemo1 = makeItem(Settings1, "Livedemo1", QStringLiteral("&Live demo"));
+    Livedemo1 = makeItem(Settings1, "Livedemo1", tr("&Live demo"));
     Livedemo1->setCheckable(true);
     Settings1->addSeparator();
-    Scriptsfolder1 = makeItem(Settings1, "Scriptsfolder1", QStringLiteral("S&cripts folder..."));
-    Resetlayout1 = makeItem(Settings1, "Resetlayout1", QStringLiteral("&Reset layout"));
+    Scriptsfolder1 = makeItem(Settings1, "Scriptsfolder1", tr("S&cripts folder..."));
+    Resetlayout1 = makeItem(Settings1, "Resetlayout1", tr("&Reset layout"));
 }
 
 void TForm1::buildWindowsMenu()
 {
-    Windows1 = makeMenu(MainMenu1, "Windows1", QStringLiteral("&Windows"));
-    Spritesheet1 = makeItem(Windows1, "Spritesheet1", QStringLiteral("&Spritesheet"));
-    Palette9 = makeItem(Windows1, "Palette9", QStringLiteral("&Palette"));
-    History1 = makeItem(Windows1, "History1", QStringLiteral("&History"));
-    Zoom1 = makeItem(Windows1, "Zoom1", QStringLiteral("&Zoom"));
-    Scripts1 = makeItem(Windows1, "Scripts1", QStringLiteral("S&cripts"));
-    Demo1 = makeItem(Windows1, "Demo1", QStringLiteral("&Demo"));
+    Windows1 = makeMenu(MainMenu1, "Windows1", tr("&Windows"));
+    Spritesheet1 = makeItem(Windows1, "Spritesheet1", tr("&Spritesheet"));
+    Palette9 = makeItem(Windows1, "Palette9", tr("&Palette"));
+    History1 = makeItem(Windows1, "History1", tr("&History"));
+    Zoom1 = makeItem(Windows1, "Zoom1", tr("&Zoom"));
+    Scripts1 = makeItem(Windows1, "Scripts1", tr("S&cripts"));
+    Demo1 = makeItem(Windows1, "Demo1", tr("&Demo"));
     for (QAction* item : {Spritesheet1, Palette9, History1, Zoom1, Scripts1, Demo1})
         item->setCheckable(true);
 }
@@ -414,9 +412,9 @@ void TForm1::showUndoState()
         return step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
     };
     Undo1->setEnabled(stack.canUndo());
-    Undo1->setText(name(QStringLiteral("&Undo"), stack.undoText()));
+    Undo1->setText(name(tr("&Undo"), stack.undoText()));
     Redo1->setEnabled(stack.canRedo());
-    Redo1->setText(name(QStringLiteral("R&edo"), stack.redoText()));
+    Redo1->setText(name(tr("R&edo"), stack.redoText()));
 }
 
 void TForm1::showStatus()

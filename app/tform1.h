@@ -304,7 +304,7 @@ void TForm1::handle(void (TForm1::*handler)(Params...), Args&&... args)
     } catch (const huevane::HuevaneError& e) {
         reportError(huevane::toQString(e.text()));
     } catch (const std::bad_alloc&) {
-        reportError(QStringLiteral("Out of memory."));
+        reportError(TForm1::tr("Out of memory."));
     } catch (const std::exception& e) {
         reportError(QString::fromLocal8Bit(e.what()));
     }

@@ -36,7 +36,7 @@ void TForm1::showColoursState()
 
 void TForm1::Adjust1Click()
 {
-    m_session.requireOpen(QStringLiteral("Adjust..."));
+    m_session.requireOpen(tr("Adjust..."));
     // A preview that fails is told once the dialog is closed, and the colours
     // go back as they were.
     QString failure;
@@ -65,7 +65,7 @@ void TForm1::Swap1Click()
 
 void TForm1::Copy1Click()
 {
-    m_session.requireOpen(QStringLiteral("Copy"));
+    m_session.requireOpen(tr("Copy"));
     QGuiApplication::clipboard()->setText(m_tools.copyText());
 }
 
@@ -76,9 +76,9 @@ void TForm1::Paste1Click()
 
 void TForm1::Importcolourtable1Click()
 {
-    m_session.requireOpen(QStringLiteral("Import colour table"));
+    m_session.requireOpen(tr("Import colour table"));
     const std::optional<QString> path =
-        m_dialogs->openFile(this, QStringLiteral("Import Colour Table"),
+        m_dialogs->openFile(this, tr("Import Colour Table"),
                             dialogFolder(QStringLiteral("importPalette")), paletteFilesToOpen());
     if (path) {
         keepDialogFolder(QStringLiteral("importPalette"), *path);
@@ -88,10 +88,10 @@ void TForm1::Importcolourtable1Click()
 
 void TForm1::Exportcolourtable1Click()
 {
-    m_session.requireOpen(QStringLiteral("Export colour table"));
+    m_session.requireOpen(tr("Export colour table"));
     const std::optional<QString> path = huevane::confirmedSaveTarget(
         *m_dialogs, this,
-        m_dialogs->saveFile(this, QStringLiteral("Export Colour Table"),
+        m_dialogs->saveFile(this, tr("Export Colour Table"),
                             dialogFolder(QStringLiteral("exportPalette")), paletteFilesToSave(),
                             QStringLiteral("act")),
         huevane::toQString(m_session.document().path()), huevane::OverOpenSheet::Refused);

@@ -39,7 +39,7 @@ void TForm1::Button5Click()
 void TForm1::Scriptsfolder1Click()
 {
     const std::optional<QString> folder =
-        m_dialogs->chooseFolder(this, QStringLiteral("Scripts Folder"), m_scriptsPanel->folder());
+        m_dialogs->chooseFolder(this, tr("Scripts Folder"), m_scriptsPanel->folder());
     if (!folder)
         return;
     keepScriptsFolder(*folder);
@@ -113,8 +113,8 @@ void TForm1::Image5DblClick()
 {
     const huevane::Picture* picture = m_demoPanel->composedPicture();
     if (picture == nullptr) {
-        throw huevane::HuevaneError(
-            "There is no demo picture yet: choose a script in the Scripts panel first.");
+        throw huevane::HuevaneError(huevane::toUtf8(
+            tr("There is no demo picture yet: choose a script in the Scripts panel first.")));
     }
     huevane::requirePixels(*picture);
     // Offered in the folder the last picture went to, under the sheet's and
@@ -125,10 +125,9 @@ void TForm1::Image5DblClick()
                                 .filePath(huevane::demoPictureName(sheet, m_demo.scriptPath()));
     const std::optional<QString> path = huevane::confirmedSaveTarget(
         *m_dialogs, this,
-        m_dialogs->saveFile(
-            this, QStringLiteral("Save Demo Picture"), offered,
-            {QStringLiteral("PNG picture (*.png)"), QStringLiteral("BMP file (*.bmp)")},
-            QStringLiteral("png")),
+        m_dialogs->saveFile(this, tr("Save Demo Picture"), offered,
+                            {tr("PNG picture (*.png)"), tr("BMP file (*.bmp)")},
+                            QStringLiteral("png")),
         sheet, huevane::OverOpenSheet::Refused);
     if (!path)
         return;

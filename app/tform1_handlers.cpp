@@ -125,7 +125,7 @@ void TForm1::Exit1Click()
 
 void TForm1::About1Click()
 {
-    m_dialogs->about(this, QStringLiteral("About"), aboutText());
+    m_dialogs->about(this, tr("About"), aboutText());
 }
 
 // Opening and saving.
@@ -140,10 +140,9 @@ void TForm1::OpenRequest(bool startup)
     if (!mayDropDocument())
         return;
     // Only BMP files can be sheets; "All files" for a sheet named otherwise.
-    const QStringList filters = {QStringLiteral("Sprite sheets (*.bmp)"),
-                                 QStringLiteral("All files (*)")};
-    const std::optional<QString> chosen = m_dialogs->openFile(
-        this, QStringLiteral("Open Sheet"), dialogFolder(QStringLiteral("open")), filters);
+    const QStringList filters = {tr("Sprite sheets (*.bmp)"), tr("All files (*)")};
+    const std::optional<QString> chosen =
+        m_dialogs->openFile(this, tr("Open Sheet"), dialogFolder(QStringLiteral("open")), filters);
     if (chosen) {
         keepDialogFolder(QStringLiteral("open"), *chosen);
         openSheet(*chosen);
@@ -170,13 +169,13 @@ void TForm1::SaveClick()
 
 void TForm1::SaveAs1Click()
 {
-    m_session.requireOpen(QStringLiteral("Save As"));
+    m_session.requireOpen(tr("Save As"));
     const QString folder =
         QFileInfo(huevane::toQString(m_session.document().path())).absolutePath();
     const std::optional<QString> path = huevane::confirmedSaveTarget(
         *m_dialogs, this,
-        m_dialogs->saveFile(this, QStringLiteral("Save Sheet As"), folder,
-                            {QStringLiteral("Bitmaps (*.bmp)")}, QStringLiteral("bmp")),
+        m_dialogs->saveFile(this, tr("Save Sheet As"), folder, {tr("Bitmaps (*.bmp)")},
+                            QStringLiteral("bmp")),
         huevane::toQString(m_session.document().path()), huevane::OverOpenSheet::Allowed);
     if (path)
         m_session.saveAs(*path);
@@ -187,7 +186,7 @@ bool TForm1::mayDropDocument()
     if (!m_session.isModified())
         return true;
     const QString name = QFileInfo(huevane::toQString(m_session.document().path())).fileName();
-    switch (m_dialogs->askSaveChanges(this, QStringLiteral("Save changes to %1?").arg(name))) {
+    switch (m_dialogs->askSaveChanges(this, tr("Save changes to %1?").arg(name))) {
     case SaveChangesAnswer::Save:
         handle(&TForm1::SaveClick);
         return !m_session.isModified();
@@ -221,9 +220,9 @@ void TForm1::Reverttooldtarsel1Click()
 
 void TForm1::Importpalette1Click()
 {
-    m_session.requireOpen(QStringLiteral("Import palette"));
+    m_session.requireOpen(tr("Import palette"));
     const std::optional<QString> path =
-        m_dialogs->openFile(this, QStringLiteral("Import Palette"),
+        m_dialogs->openFile(this, tr("Import Palette"),
                             dialogFolder(QStringLiteral("importPalette")), paletteFilesToOpen());
     if (path) {
         keepDialogFolder(QStringLiteral("importPalette"), *path);
@@ -233,10 +232,10 @@ void TForm1::Importpalette1Click()
 
 void TForm1::Exportpalette1Click()
 {
-    m_session.requireOpen(QStringLiteral("Export palette"));
+    m_session.requireOpen(tr("Export palette"));
     const std::optional<QString> path = huevane::confirmedSaveTarget(
         *m_dialogs, this,
-        m_dialogs->saveFile(this, QStringLiteral("Export Palette"),
+        m_dialogs->saveFile(this, tr("Export Palette"),
                             dialogFolder(QStringLiteral("exportPalette")), paletteFilesToSave(),
                             defaultPaletteExtension()),
         huevane::toQString(m_session.document().path()), huevane::OverOpenSheet::Refused);

@@ -76,9 +76,10 @@ void TForm1::OpenRecent1Click(const QString& path)
         return;
     if (!huevane::fileExists(huevane::toUtf8(path))) {
         m_recentMenu->remove(path);
-        throw huevane::HuevaneError("Cannot open \"" + huevane::toUtf8(path) +
-                                    "\": the file is not there any more; it is taken off the "
-                                    "recent sheets.");
+        throw huevane::HuevaneError(
+            huevane::toUtf8(tr("Cannot open \"%1\": the file is not there any more; it is taken "
+                               "off the recent sheets.")
+                                .arg(path)));
     }
     openSheet(path);
 }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/value_label.h"
 
+#include "app/announcements.h"
+
+#include <QAccessible>
 #include <algorithm>
 
 ValueLabel::ValueLabel(int right, int top, int height, int maxValue, QWidget* parent)
@@ -17,4 +20,16 @@ ValueLabel::ValueLabel(int right, int top, int height, int maxValue, QWidget* pa
     setText(QStringLiteral("0"));
     setGeometry(right - width, top, width, height);
     setFixedSize(width, height);
+}
+
+void ValueLabel::showValue(int value)
+{
+    const QString text = QString::number(value);
+    if (text == this->text())
+        return;
+    showText(text);
+    if (announcementsHeard()) {
+        QAccessibleValueChangeEvent changed(this, value);
+        announce(changed);
+    }
 }

@@ -13,5 +13,6 @@ class ValueLabel : public DrawnTextLabel
 public:
     ValueLabel(int right, int top, int height, int maxValue, QWidget* parent);
 
-    void showValue(int value) { showText(QString::number(value)); }
+    // Shows value, and announces it where announcements are heard.
+    void showValue(int value);
 };

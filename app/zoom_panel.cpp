@@ -11,8 +11,7 @@
 using huevane::ZoomView;
 
 ZoomPanel::ZoomPanel(QWidget* parent, const ZoomView& zoom)
-    : PanelFrame(parent, "Panel9", QRect(682, 295, 389, 296), "Label11", QStringLiteral("Zoom"),
-                 384),
+    : PanelFrame(parent, "Panel9", QRect(682, 295, 389, 296), "Label11", tr("Zoom"), 384),
       m_zoom(zoom)
 {
     hide();
@@ -21,15 +20,15 @@ ZoomPanel::ZoomPanel(QWidget* parent, const ZoomView& zoom)
     m_image = new ImageView(this);
     m_image->setFocusPolicy(Qt::TabFocus);
     m_image->setObjectName(QStringLiteral("Image9"));
-    m_image->setAccessibleName(QStringLiteral("Zoom picture"));
+    m_image->setAccessibleName(tr("Zoom picture"));
     m_image->setGeometry(2, 19, ZoomView::kWidth, ZoomView::kHeight);
     m_image->setPicture(nullptr, [this]() -> const QImage& { return m_zoom.picture(); });
     m_image->setCursor(Qt::CrossCursor);
-    m_image->setToolTip(QStringLiteral(
+    m_image->setToolTip(tr(
         "Press on a pixel to select its colour; Ctrl+wheel or + and - change the magnification"));
     m_line = new QLabel(this);
     m_line->setObjectName(QStringLiteral("Label12"));
-    m_line->setAccessibleName(QStringLiteral("Zoom position"));
+    m_line->setAccessibleName(tr("Zoom position"));
     m_line->setGeometry(2, 21 + ZoomView::kHeight, ZoomView::kWidth, 16);
 
     auto* pointer = new PointerRelay(m_image);

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "editor/colour_tools.h"
 
+#include "editor/model_text.h"
 #include "editor/palette_editor.h"
 #include "editor/sheet_session.h"
 #include "model/huevane_error.h"
 #include "model/palette/colour_clipboard.h"
+
+#include <QCoreApplication>
 
 #include <vector>
 
@@ -26,21 +29,23 @@ bool ColourTools::canSwap() const
 
 void ColourTools::ramp()
 {
-    m_session.requireOpen(QStringLiteral("Ramp"));
+    m_session.requireOpen(QCoreApplication::translate("ColourTools", "Ramp"));
     if (!canRamp())
-        throw HuevaneError("Ramp needs at least three selected entries: select the "
+        throw HuevaneError(toUtf8(QCoreApplication::translate(
+            "ColourTools", "Ramp needs at least three selected entries: select the "
                            "two ends and one between (Shift or Ctrl and a press "
-                           "on the grid).");
+                           "on the grid).")));
     const std::vector<int> entries = m_editor.selectedEntries();
     m_session.ramp(entries.front(), entries.back());
 }
 
 void ColourTools::swap()
 {
-    m_session.requireOpen(QStringLiteral("Swap"));
+    m_session.requireOpen(QCoreApplication::translate("ColourTools", "Swap"));
     if (!canSwap())
-        throw HuevaneError("Swap needs exactly two selected entries (Ctrl and a "
-                           "press on the grid adds one).");
+        throw HuevaneError(toUtf8(QCoreApplication::translate(
+            "ColourTools", "Swap needs exactly two selected entries (Ctrl and a "
+                           "press on the grid adds one).")));
     const std::vector<int> entries = m_editor.selectedEntries();
     m_session.swap(entries.front(), entries.back());
 }
@@ -67,11 +72,12 @@ QString ColourTools::copyText() const
 
 void ColourTools::paste(const QString& text)
 {
-    m_session.requireOpen(QStringLiteral("Paste"));
+    m_session.requireOpen(QCoreApplication::translate("ColourTools", "Paste"));
     const std::vector<ColorValue> colours = coloursFromText(text.toStdString());
     if (colours.empty())
-        throw HuevaneError("The clipboard holds no colour to paste: Paste takes "
-                           "lines of #RRGGBB, RRGGBB or \"R G B\".");
+        throw HuevaneError(toUtf8(QCoreApplication::translate(
+            "ColourTools", "The clipboard holds no colour to paste: Paste takes "
+                           "lines of #RRGGBB, RRGGBB or \"R G B\".")));
     m_session.pasteColours(m_editor.selectedIndex(), colours);
 }
 

@@ -34,7 +34,8 @@ DemoResult DemoRunner::runScript(const QString& path)
 void DemoRunner::requireScript() const
 {
     if (!hasScript()) {
-        throw HuevaneError("No script has run yet: choose a script in the Scripts panel first.");
+        throw HuevaneError(
+            toUtf8(tr("No script has run yet: choose a script in the Scripts panel first.")));
     }
 }
 

@@ -119,7 +119,7 @@ void EditHistory::reset(const QString& label)
 
 QString EditHistory::baseLabel() const
 {
-    return m_dropped ? QStringLiteral("%1 (older steps dropped)").arg(m_label) : m_label;
+    return m_dropped ? tr("%1 (older steps dropped)").arg(m_label) : m_label;
 }
 
 void EditHistory::setByteBudget(qint64 bytes)

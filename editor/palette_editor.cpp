@@ -33,13 +33,16 @@ constexpr int kPreviewInside = 2;
 // The names of the palette panel's steps in the history.
 QString roundColourStep()
 {
-    return QStringLiteral("Round Colour");
+    return PaletteEditor::tr("Round Colour");
 }
 
 QString sliderStep(Channel channel)
 {
-    static const char* const names[3] = {"Change Red", "Change Green", "Change Blue"};
-    return QString::fromLatin1(names[size_t(channel)]);
+    static const char* const names[3] = {
+        QT_TRANSLATE_NOOP("huevane::PaletteEditor", "Change Red"),
+        QT_TRANSLATE_NOOP("huevane::PaletteEditor", "Change Green"),
+        QT_TRANSLATE_NOOP("huevane::PaletteEditor", "Change Blue")};
+    return PaletteEditor::tr(names[size_t(channel)]);
 }
 
 // What a slider's steps work on: the slider and the selected entry.
@@ -227,7 +230,7 @@ void PaletteEditor::selectEntry(int index)
 
 void PaletteEditor::showColor(ColorValue colour)
 {
-    showColorAs(colour, QStringLiteral("Set Colour"));
+    showColorAs(colour, tr("Set Colour"));
 }
 
 void PaletteEditor::showColorAs(ColorValue colour, const QString& step)
@@ -292,7 +295,7 @@ void PaletteEditor::enterColor(ColorValue colour)
     // The step begins before the sliders move, so that undo brings them back.
     const SheetSession::Step step(m_session);
     takePositionsOf(colour);
-    writeSliderColor(QStringLiteral("Enter Colour"));
+    writeSliderColor(tr("Enter Colour"));
     Q_EMIT colorChanged();
 }
 
@@ -348,7 +351,7 @@ void PaletteEditor::pickAt(int x, int y)
     // A drag whose step other work ended goes on as a step of its own.
     if (m_gesture != Gesture::Picker)
         beginGesture(Gesture::Picker);
-    showColorAs(m_picker.colorAt(x, y), QStringLiteral("Pick Colour"));
+    showColorAs(m_picker.colorAt(x, y), tr("Pick Colour"));
 }
 
 void PaletteEditor::setMode(EditMode mode)

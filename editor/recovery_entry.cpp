@@ -6,6 +6,7 @@
 #include "model/io/file_name.h"
 #include "model/io/safe_file.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -36,8 +37,9 @@ QString shown(const QByteArray& path)
 
 [[noreturn]] void fail(const QByteArray& path, int error)
 {
-    throw HuevaneError(toUtf8(QStringLiteral("Cannot write the recovery file \"%1\": %2.")
-                                  .arg(shown(path), QString::fromLocal8Bit(std::strerror(error)))));
+    throw HuevaneError(toUtf8(
+        QCoreApplication::translate("RecoveryEntry", "Cannot write the recovery file \"%1\": %2.")
+            .arg(shown(path), QString::fromLocal8Bit(std::strerror(error)))));
 }
 
 bool isThere(const QByteArray& path)
@@ -161,14 +163,16 @@ RecoveryCopy RecoveryEntry::read() const
 {
     struct stat info = {};
     if (::lstat(m_path.constData(), &info) == 0 && !S_ISREG(info.st_mode))
-        throw HuevaneError(toUtf8(QStringLiteral("it is not a regular file")));
+        throw HuevaneError(
+            toUtf8(QCoreApplication::translate("RecoveryEntry", "it is not a regular file")));
     try {
         return RecoveryFile::decode(
             toQByteArray(readWholeFile(m_path.toStdString(), RecoveryFile::maximumSize())));
     } catch (const HuevaneError& e) {
         // A file too large to be a copy is not one either.
         if (info.st_size > RecoveryFile::maximumSize())
-            throw HuevaneError(toUtf8(QStringLiteral("it is not a Huevane recovery file")));
+            throw HuevaneError(toUtf8(
+                QCoreApplication::translate("RecoveryEntry", "it is not a Huevane recovery file")));
         throw;
     }
 }

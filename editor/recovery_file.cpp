@@ -7,6 +7,7 @@
 #include "model/sheet/geometry.h"
 #include "model/sheet/sheet_format.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFileInfo>
@@ -77,11 +78,15 @@ QString RecoveryCopy::question() const
     QString text;
     if (changedOnDisk()) {
         text = FileIdentity::of(path).exists
-                   ? QStringLiteral("%1 has changed on disk since it was opened or saved.\n")
+                   ? QCoreApplication::translate(
+                         "RecoveryFile", "%1 has changed on disk since it was opened or saved.\n")
                          .arg(fileName())
-                   : QStringLiteral("%1 is no longer on disk.\n").arg(fileName());
+                   : QCoreApplication::translate("RecoveryFile", "%1 is no longer on disk.\n")
+                         .arg(fileName());
     }
-    return text + QStringLiteral("Recover unsaved changes to %1 from %2?").arg(fileName(), time);
+    return text +
+           QCoreApplication::translate("RecoveryFile", "Recover unsaved changes to %1 from %2?")
+               .arg(fileName(), time);
 }
 
 namespace RecoveryFile {
@@ -115,13 +120,15 @@ QByteArray encode(const RecoveryCopy& copy)
 RecoveryCopy decode(const QByteArray& bytes)
 {
     if (bytes.size() < kMagicSize || !bytes.startsWith(QByteArrayView(kMagic, kMagicSize)))
-        notACopy(QStringLiteral("it is not a Huevane recovery file"));
+        notACopy(QCoreApplication::translate("RecoveryFile", "it is not a Huevane recovery file"));
     if (bytes.size() < kHeaderSize + kChecksumSize)
-        notACopy(QStringLiteral("it is cut short"));
+        notACopy(QCoreApplication::translate("RecoveryFile", "it is cut short"));
     HeaderReader header(bytes);
     const quint32 version = header.next<quint32>();
     if (version != kVersion)
-        notACopy(QStringLiteral("it has format version %1, not %2").arg(version).arg(kVersion));
+        notACopy(QCoreApplication::translate("RecoveryFile", "it has format version %1, not %2")
+                     .arg(version)
+                     .arg(kVersion));
     RecoveryCopy copy;
     copy.writtenAt = header.next<qint64>();
     const quint8 exists = header.next<quint8>();
@@ -131,20 +138,22 @@ RecoveryCopy decode(const QByteArray& bytes)
     const quint32 sheetSize = header.next<quint32>();
     if (pathSize == 0 || pathSize > kMaxPath || sheetSize == 0 ||
         sheetSize > geo::kMaxDocumentSize || exists > 1)
-        notACopy(QStringLiteral("its header is damaged"));
+        notACopy(QCoreApplication::translate("RecoveryFile", "its header is damaged"));
     const qsizetype end = kHeaderSize + qsizetype(pathSize) + qsizetype(sheetSize);
     if (bytes.size() < end + kChecksumSize)
-        notACopy(QStringLiteral("it is cut short"));
+        notACopy(QCoreApplication::translate("RecoveryFile", "it is cut short"));
     if (bytes.size() > end + kChecksumSize)
-        notACopy(QStringLiteral("it has bytes past its end"));
+        notACopy(QCoreApplication::translate("RecoveryFile", "it has bytes past its end"));
     if (checksum(QByteArrayView(bytes).first(end)) != bytes.mid(end))
-        notACopy(QStringLiteral("its checksum does not match its content"));
+        notACopy(
+            QCoreApplication::translate("RecoveryFile", "its checksum does not match its content"));
     copy.path = bytes.mid(kHeaderSize, pathSize);
     copy.sheet = bytes.mid(kHeaderSize + pathSize, sheetSize);
     try {
         checkSheet(toBytes(copy.sheet));
     } catch (const HuevaneError& e) {
-        notACopy(QStringLiteral("the sheet it holds is damaged: %1").arg(toQString(e.text())));
+        notACopy(QCoreApplication::translate("RecoveryFile", "the sheet it holds is damaged: %1")
+                     .arg(toQString(e.text())));
     }
     return copy;
 }

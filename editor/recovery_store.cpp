@@ -5,6 +5,8 @@
 #include "model/huevane_error.h"
 #include "model/io/file_name.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -52,7 +54,8 @@ void RecoveryStore::makeFolder() const
         const QByteArray part = m_folder.left(at);
         if (::mkdir(part.constData(), kFolderMode) != 0 && errno != EEXIST) {
             throw HuevaneError(
-                toUtf8(QStringLiteral("Cannot make the recovery folder \"%1\": %2.")
+                toUtf8(QCoreApplication::translate("RecoveryStore",
+                                                   "Cannot make the recovery folder \"%1\": %2.")
                            .arg(shown(part), QString::fromLocal8Bit(std::strerror(errno)))));
         }
     }
@@ -121,11 +124,15 @@ void RecoveryStore::consider(const QByteArray& path, Scan& scan)
     } catch (const HuevaneError& e) {
         const QByteArray aside = entry->setAside();
         scan.problems << (aside.isEmpty()
-                              ? QStringLiteral("The recovery file \"%1\" cannot be used (%2); it "
-                                               "could not be set aside and stays as it is.")
+                              ? QCoreApplication::translate(
+                                    "RecoveryStore",
+                                    "The recovery file \"%1\" cannot be used (%2); it "
+                                    "could not be set aside and stays as it is.")
                                     .arg(shown(path), toQString(e.text()))
-                              : QStringLiteral("The recovery file \"%1\" cannot be used (%2); it "
-                                               "was set aside as \"%3\".")
+                              : QCoreApplication::translate(
+                                    "RecoveryStore",
+                                    "The recovery file \"%1\" cannot be used (%2); it "
+                                    "was set aside as \"%3\".")
                                     .arg(shown(path), toQString(e.text()), shown(aside)));
     }
 }

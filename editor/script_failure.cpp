@@ -6,6 +6,7 @@
 #include "model/huevane_error.h"
 #include "model/io/safe_file.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace huevane {
@@ -72,9 +73,10 @@ std::optional<int> scriptFileFailureLine(const QString& path)
 
 QString scriptFailureText(const QString& message, const QString& script, std::optional<int> line)
 {
-    QString context = QStringLiteral("Script: ") + escapedText(script);
+    QString context =
+        QCoreApplication::translate("ScriptFailure", "Script: ") + escapedText(script);
     if (line)
-        context += QStringLiteral(", line %1").arg(*line);
+        context += QCoreApplication::translate("ScriptFailure", ", line %1").arg(*line);
     return message + QStringLiteral("\n\n") + context;
 }
 

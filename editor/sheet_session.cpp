@@ -39,7 +39,7 @@ void SheetSession::openRecovered(QByteArray bytes, const QString& fileName)
     const Bytes kept = toBytes(bytes);
     const SheetHeader header = checkSheet(kept);
     m_document.replace(kept, header, toUtf8(fileName));
-    begin(QStringLiteral("%1 (recovered)").arg(QFileInfo(fileName).fileName()));
+    begin(tr("%1 (recovered)").arg(QFileInfo(fileName).fileName()));
     // The selection of entry 0 that an open makes rounds its colour; the
     // recovered bytes are the sheet as it was, whatever entry 0 holds (a
     // colour copied onto it need not be on the 5-bit grid).
@@ -88,7 +88,8 @@ bool SheetSession::isModified() const
 void SheetSession::requireOpen(const QString& command) const
 {
     if (!m_document.isOpen()) {
-        throw HuevaneError("No sheet is open: open a sheet before \"" + toUtf8(command) + "\".");
+        throw HuevaneError(
+            toUtf8(tr("No sheet is open: open a sheet before \"%1\".").arg(command)));
     }
 }
 
@@ -189,36 +190,35 @@ void SheetSession::setColor(int index, ColorValue colour, const QString& step)
 
 void SheetSession::copyEntry(int from, int to)
 {
-    edit(QStringLiteral("Copy Single"), [&](SheetDocument& d) { return d.copyEntry(from, to); });
+    edit(tr("Copy Single"), [&](SheetDocument& d) { return d.copyEntry(from, to); });
 }
 
 void SheetSession::copyPalette(int fromRow, int toRow)
 {
-    edit(QStringLiteral("Copy Row"),
-         [&](SheetDocument& d) { return d.copyPalette(fromRow, toRow); });
+    edit(tr("Copy Row"), [&](SheetDocument& d) { return d.copyPalette(fromRow, toRow); });
 }
 
 void SheetSession::previewRow(int row)
 {
-    edit(QStringLiteral("Preview Palette %1").arg(row % geo::kSpritePaletteCount),
+    edit(tr("Preview Palette %1").arg(row % geo::kSpritePaletteCount),
          [&](SheetDocument& d) { return d.previewRow(row, m_oldPortraitLayout); });
 }
 
 void SheetSession::nullPalette()
 {
-    command(QStringLiteral("Null palette"), QStringLiteral("Null Palette"),
+    command(tr("Null palette"), tr("Null Palette"),
             [&](SheetDocument& d) { return d.nullPalette(m_oldPortraitLayout); });
 }
 
 void SheetSession::convertToNewLayout()
 {
-    command(QStringLiteral("Convert to new tarsel"), QStringLiteral("Convert to New Tarsel"),
+    command(tr("Convert to new tarsel"), tr("Convert to New Tarsel"),
             [](SheetDocument& d) { return d.convertToNewLayout(); });
 }
 
 void SheetSession::revertToOldLayout()
 {
-    command(QStringLiteral("Revert to old tarsel"), QStringLiteral("Revert to Old Tarsel"),
+    command(tr("Revert to old tarsel"), tr("Revert to Old Tarsel"),
             [](SheetDocument& d) { return d.revertToOldLayout(); });
 }
 
@@ -226,14 +226,14 @@ void SheetSession::importPalette(int row, const QList<ColorValue>& colours)
 {
     // Not a step of its own inside a step: the colour editor shows the
     // imported colour on the sliders before it imports, within one step.
-    requireOpen(QStringLiteral("Import palette"));
-    edit(QStringLiteral("Import Palette"),
+    requireOpen(tr("Import palette"));
+    edit(tr("Import Palette"),
          [&](SheetDocument& d) { return d.importPalette(row, toVector(colours)); });
 }
 
 void SheetSession::exportPalette(int row, const QString& path) const
 {
-    requireOpen(QStringLiteral("Export palette"));
+    requireOpen(tr("Export palette"));
     writePaletteFile(toUtf8(path), m_document.palette(row),
                      exportedPaletteName(m_document.path(), row));
 }

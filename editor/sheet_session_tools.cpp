@@ -14,39 +14,37 @@ namespace huevane {
 
 void SheetSession::adjustColours(std::span<const int> entries, const ColourAdjustment& adjustment)
 {
-    command(QStringLiteral("Adjust..."), QStringLiteral("Adjust Colours"),
+    command(tr("Adjust..."), tr("Adjust Colours"),
             [&](SheetDocument& d) { return d.adjustColours(entries, adjustment); });
 }
 
 void SheetSession::ramp(int first, int last)
 {
-    command(QStringLiteral("Ramp"), QStringLiteral("Ramp"),
-            [&](SheetDocument& d) { return d.ramp(first, last); });
+    command(tr("Ramp"), tr("Ramp"), [&](SheetDocument& d) { return d.ramp(first, last); });
 }
 
 void SheetSession::swap(int a, int b)
 {
-    command(QStringLiteral("Swap"), QStringLiteral("Swap Colours"),
-            [&](SheetDocument& d) { return d.swap(a, b); });
+    command(tr("Swap"), tr("Swap Colours"), [&](SheetDocument& d) { return d.swap(a, b); });
 }
 
 void SheetSession::pasteColours(int first, std::span<const ColorValue> colours)
 {
-    command(QStringLiteral("Paste"), QStringLiteral("Paste Colours"),
+    command(tr("Paste"), tr("Paste Colours"),
             [&](SheetDocument& d) { return d.pasteColours(first, colours); });
 }
 
 void SheetSession::importColourTable(const QString& path)
 {
-    requireOpen(QStringLiteral("Import colour table"));
+    requireOpen(tr("Import colour table"));
     const std::vector<ColorValue> colours = readPaletteFile(toUtf8(path));
-    command(QStringLiteral("Import colour table"), QStringLiteral("Import Colour Table"),
+    command(tr("Import colour table"), tr("Import Colour Table"),
             [&](SheetDocument& d) { return d.importColourTable(colours); });
 }
 
 void SheetSession::exportColourTable(const QString& path) const
 {
-    requireOpen(QStringLiteral("Export colour table"));
+    requireOpen(tr("Export colour table"));
     writePaletteFile(toUtf8(path), colourTable(m_document),
                      exportedColourTableName(m_document.path()));
 }
@@ -54,7 +52,7 @@ void SheetSession::exportColourTable(const QString& path) const
 void SheetSession::previewAdjustment(std::span<const int> entries,
                                      const ColourAdjustment& adjustment)
 {
-    requireOpen(QStringLiteral("Adjust..."));
+    requireOpen(tr("Adjust..."));
     if (!m_adjustPreview.isEmpty())
         m_document.undo(m_adjustPreview);
     m_adjustPreview = m_document.adjustColours(entries, adjustment);

@@ -6,6 +6,7 @@
 #include "model/sheet/geometry.h"
 #include "model/sheet/sheet_document.h"
 
+#include <QCoreApplication>
 #include <QUndoStack>
 #include <cstdlib>
 
@@ -13,7 +14,7 @@ namespace huevane {
 
 QString colourText(ColorValue colour)
 {
-    return QStringLiteral("%1 %2 %3 · #%4")
+    return QCoreApplication::translate("StatusText", "%1 %2 %3 · #%4")
         .arg(toFiveBit(redOf(colour)))
         .arg(toFiveBit(greenOf(colour)))
         .arg(toFiveBit(blueOf(colour)))
@@ -24,7 +25,7 @@ QString entryText(const SheetDocument& document, int index)
 {
     if (!document.isOpen())
         return QString();
-    return QStringLiteral("entry %1 · palette %2, entry %3 · %4")
+    return QCoreApplication::translate("StatusText", "entry %1 · palette %2, entry %3 · %4")
         .arg(index)
         .arg(index / geo::kPaletteSize)
         .arg(index % geo::kPaletteSize)
@@ -35,10 +36,11 @@ QString sheetText(const SheetDocument& document, bool oldPortraitLayout)
 {
     if (!document.isOpen())
         return QString();
-    return QStringLiteral("%1 × %2, %3")
+    return QCoreApplication::translate("StatusText", "%1 × %2, %3")
         .arg(document.header().width)
         .arg(document.header().height)
-        .arg(oldPortraitLayout ? QStringLiteral("old layout") : QStringLiteral("new layout"));
+        .arg(oldPortraitLayout ? QCoreApplication::translate("StatusText", "old layout")
+                               : QCoreApplication::translate("StatusText", "new layout"));
 }
 
 QString unsavedText(const SheetDocument& document, const QUndoStack& history)
@@ -46,12 +48,13 @@ QString unsavedText(const SheetDocument& document, const QUndoStack& history)
     if (!document.isOpen())
         return QString();
     if (history.cleanIndex() < 0)
-        return QStringLiteral("unsaved changes");
+        return QCoreApplication::translate("StatusText", "unsaved changes");
     const int steps = std::abs(history.index() - history.cleanIndex());
     if (steps == 0)
-        return QStringLiteral("no unsaved changes");
-    return steps == 1 ? QStringLiteral("1 unsaved step")
-                      : QStringLiteral("%1 unsaved steps").arg(steps);
+        return QCoreApplication::translate("StatusText", "no unsaved changes");
+    return steps == 1
+               ? QCoreApplication::translate("StatusText", "1 unsaved step")
+               : QCoreApplication::translate("StatusText", "%n unsaved steps", nullptr, steps);
 }
 
 } // namespace huevane

@@ -5,6 +5,8 @@
 #include "editor/status_text.h"
 #include "model/sheet/geometry.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -239,10 +241,11 @@ QString pixelLine(const SheetDocument& document, QPoint pixel)
     if (!document.isOpen())
         return QString();
     const int index = document.pixelIndex(pixel.x(), pixel.y());
-    const QString at = QStringLiteral("x %1, y %2").arg(pixel.x()).arg(pixel.y());
+    const QString at =
+        QCoreApplication::translate("ZoomView", "x %1, y %2").arg(pixel.x()).arg(pixel.y());
     if (index < 0)
-        return at + QStringLiteral(" · outside the sheet");
-    return at + QStringLiteral(" · index %1 (palette %2, entry %3) · %4")
+        return at + QCoreApplication::translate("ZoomView", " · outside the sheet");
+    return at + QCoreApplication::translate("ZoomView", " · index %1 (palette %2, entry %3) · %4")
                     .arg(index)
                     .arg(index / geo::kPaletteSize)
                     .arg(index % geo::kPaletteSize)

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "model/demo/demo_painter.h"
 
+#include "model/io/byte_shuffle.h"
 #include "model/sheet/geometry.h"
 #include "model/sheet/palette_bank.h"
 
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
 #endif
 
 namespace huevane {
@@ -89,6 +90,74 @@ void overlayDoubled(PixelRgb* target, const PixelRgb* source, std::int64_t n)
 
 } // namespace
 
+namespace {
+
+// The palette of the byte values nibble .. nibble + 15.
+PaletteColors paletteColors(const DemoColors& all, std::uint8_t nibble)
+{
+    PaletteColors p;
+    for (std::size_t k = 0; k < 16; ++k) {
+        p.colors[k] = all[nibble + k];
+        for (std::size_t c = 0; c < 4; ++c)
+            p.planes[c][k] = std::uint8_t(p.colors[k] >> (8 * c));
+    }
+    return p;
+}
+
+// out[i] = the colour of the low nibble of bytes[i], one at a time.
+void lookUpEach(const std::uint8_t* bytes, std::int64_t n, const PaletteColors& p, PixelRgb* out)
+{
+    for (std::int64_t i = 0; i < n; ++i)
+        out[i] = p.colors[bytes[i] & 0x0F];
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The same sixteen pixels at a time: each plane is a table of sixteen bytes
+// that one shuffle looks the sixteen nibbles up in, and the four planes are
+// interleaved back into pixels.
+__attribute__((target("ssse3"))) void lookUpShuffled(const std::uint8_t* bytes, std::int64_t n,
+                                                     const PaletteColors& p, PixelRgb* out)
+{
+    const auto plane = [&p](std::size_t c) {
+        return _mm_load_si128(reinterpret_cast<const __m128i*>(p.planes[c].data()));
+    };
+    const __m128i blue = plane(0), green = plane(1), red = plane(2), alpha = plane(3);
+    const __m128i low = _mm_set1_epi8(0x0F);
+    std::int64_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i index =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i)), low);
+        const __m128i b = _mm_shuffle_epi8(blue, index);
+        const __m128i g = _mm_shuffle_epi8(green, index);
+        const __m128i r = _mm_shuffle_epi8(red, index);
+        const __m128i a = _mm_shuffle_epi8(alpha, index);
+        const __m128i bgLow = _mm_unpacklo_epi8(b, g), bgHigh = _mm_unpackhi_epi8(b, g);
+        const __m128i raLow = _mm_unpacklo_epi8(r, a), raHigh = _mm_unpackhi_epi8(r, a);
+        auto* to = reinterpret_cast<__m128i*>(out + i);
+        _mm_storeu_si128(to, _mm_unpacklo_epi16(bgLow, raLow));
+        _mm_storeu_si128(to + 1, _mm_unpackhi_epi16(bgLow, raLow));
+        _mm_storeu_si128(to + 2, _mm_unpacklo_epi16(bgHigh, raHigh));
+        _mm_storeu_si128(to + 3, _mm_unpackhi_epi16(bgHigh, raHigh));
+    }
+    lookUpEach(bytes + i, n - i, p, out + i);
+}
+
+#endif
+
+// out[i] = the colour in p of the low nibble of bytes[i], for i < n.
+void lookUp(const std::uint8_t* bytes, std::int64_t n, const PaletteColors& p, PixelRgb* out)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    if (hasByteShuffle()) {
+        lookUpShuffled(bytes, n, p, out);
+        return;
+    }
+#endif
+    lookUpEach(bytes, n, p, out);
+}
+
+} // namespace
+
 void fillPixels(PixelRgb* pixels, std::int64_t n, PixelRgb color)
 {
     const FourPixels four = {color, color, color, color};
@@ -109,8 +178,8 @@ DemoPainter::DemoPainter(Picture& picture, PictureSize visible, const std::uint8
 
 void DemoPainter::startPass(int spritePalette, int portraitPalette, bool oldPortraitLayout)
 {
-    m_spriteNibble = paletteNibble(spritePalette);
-    m_portraitNibble = paletteNibble(portraitPalette);
+    m_sprite = paletteColors(m_colors, paletteNibble(spritePalette));
+    m_portrait = paletteColors(m_colors, paletteNibble(portraitPalette));
     m_blockBase = geo::portraitBase(oldPortraitLayout);
 }
 
@@ -147,20 +216,21 @@ void DemoPainter::readColors(std::ptrdiff_t offset, std::int64_t n, PixelRgb* co
     while (offset < end) {
         const std::ptrdiff_t d = offset - m_blockBase;
         std::ptrdiff_t runEnd = end;
-        std::uint8_t nibble = m_spriteNibble;
+        const PaletteColors* palette = &m_sprite;
         if (d < 0) {
             runEnd = std::min(end, m_blockBase);
         } else if (d < kBlockSpan) {
             const std::ptrdiff_t column = d % geo::kRowStride;
             if (column < geo::kPortraitBlockColumns) {
                 runEnd = std::min(end, offset + (geo::kPortraitBlockColumns - column));
-                nibble = m_portraitNibble;
+                palette = &m_portrait;
             } else {
                 runEnd = std::min(end, offset + (geo::kRowStride - column));
             }
         }
-        for (; offset < runEnd; ++offset)
-            *colors++ = m_colors[std::uint8_t((m_bytes[offset] & 0x0F) | nibble)];
+        lookUp(m_bytes + offset, runEnd - offset, *palette, colors);
+        colors += runEnd - offset;
+        offset = runEnd;
     }
 }
 

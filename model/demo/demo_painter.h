@@ -31,6 +31,15 @@ void fillPixels(PixelRgb* pixels, std::int64_t n, PixelRgb color);
 // Colours of the 256 byte values; 0 marks the transparent key.
 using DemoColors = std::array<PixelRgb, 256>;
 
+// The sixteen colours of one palette, also as four planes of sixteen bytes
+// (blue, green, red, alpha of each colour), the form in which a vector
+// shuffle looks up sixteen pixels at once.
+struct PaletteColors
+{
+    std::array<PixelRgb, 16> colors{};
+    alignas(16) std::array<std::array<std::uint8_t, 16>, 4> planes{};
+};
+
 class DemoPainter
 {
 public:
@@ -110,8 +119,8 @@ private:
     const DemoColors& m_colors;
     std::vector<PixelRgb> m_rowColors; // one source row's colours
     std::vector<PixelRgb> m_expanded;  // one picture row of enlarged blocks
-    std::uint8_t m_spriteNibble = 0;
-    std::uint8_t m_portraitNibble = 0;
+    PaletteColors m_sprite;            // the pass's sprite palette
+    PaletteColors m_portrait;          // and its portrait palette
     std::ptrdiff_t m_blockBase = 0;
     WideInt m_cellX = 0;
     WideInt m_cellY = 0;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "model/io/bmp_writer.h"
 
+#include "model/io/byte_shuffle.h"
+
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -21,8 +23,11 @@ constexpr std::int64_t kInfoHeaderSize = 40;
 constexpr std::int64_t kHeadersSize = kFileHeaderSize + kInfoHeaderSize;
 // The resolution written for a picture that has none: 72 dots per inch.
 constexpr int kDefaultDotsPerMeter = 2834;
-// The file goes to the sink in pieces of whole rows of at most this size (or
-// of one row, when a row is longer): each thread keeps one such buffer.
+// A file of at most kWholeBytes goes to the sink in one piece, so that a
+// save writes it with one call. A larger one goes in pieces of whole rows of
+// at most kPieceBytes (or of one row, when a row is longer), so that saving it
+// never holds a second copy of the picture. Each thread keeps one buffer.
+constexpr std::int64_t kWholeBytes = 1024 * 1024;
 constexpr std::int64_t kPieceBytes = 64 * 1024;
 // A row converted sixteen bytes at a time may write this far past its end.
 constexpr std::size_t kSlack = 16;
@@ -77,7 +82,6 @@ __attribute__((target("ssse3"))) void packRowShuffled(const PixelRgb* pixel, int
     packRowFrom(pixel + x, 0, width - x, out);
 }
 
-const bool kHasShuffle = __builtin_cpu_supports("ssse3");
 #endif
 
 // One row of the file: blue, green, red of each pixel, then zero bytes to
@@ -85,7 +89,7 @@ const bool kHasShuffle = __builtin_cpu_supports("ssse3");
 void packRow(const PixelRgb* pixel, int width, char* out, std::int64_t rowBytes)
 {
 #if defined(__x86_64__) || defined(__i386__)
-    if (kHasShuffle)
+    if (hasByteShuffle())
         packRowShuffled(pixel, width, out);
     else
         packRowFrom(pixel, 0, width, out);
@@ -126,8 +130,10 @@ void writeBmp(const Picture& picture, ByteSink& sink)
     sink.expect(kHeadersSize + imageSize);
 
     // The headers and as many rows as fit in a piece, written at once.
+    const std::int64_t pieceBytes =
+        kHeadersSize + imageSize <= kWholeBytes ? kWholeBytes : kPieceBytes;
     const std::int64_t rowsAPiece =
-        std::max<std::int64_t>(1, (kPieceBytes - kHeadersSize) / rowBytes);
+        std::max<std::int64_t>(1, (pieceBytes - kHeadersSize) / rowBytes);
     thread_local std::vector<char> piece;
     piece.resize(std::size_t(kHeadersSize + std::min<std::int64_t>(rowsAPiece, height) * rowBytes) +
                  kSlack);

@@ -7,6 +7,7 @@
 #include "model/sheet/sheet_format.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace huevane {
 
@@ -41,10 +43,20 @@ std::string randomTemporaryName()
 {
     static constexpr char kSymbols[] = "0123456789abcdefghijklmnopqrstuvwxyz";
     // One draw of 64 bits from the system's randomness gives all ten
-    // (36^10 < 2^64).
-    std::uint64_t bits = 0;
-    if (::getrandom(&bits, sizeof bits, 0) != ssize_t(sizeof bits))
-        bits = (std::uint64_t(std::random_device()()) << 32) | std::random_device()();
+    // (36^10 < 2^64). The draws are fetched a few dozen at a time: a batch
+    // names a temporary for every picture.
+    constexpr std::size_t kDraws = 32;
+    thread_local std::array<std::uint64_t, kDraws> draws;
+    thread_local std::size_t left = 0;
+    if (left == 0) {
+        if (::getrandom(draws.data(), sizeof draws, 0) == ssize_t(sizeof draws)) {
+            left = kDraws;
+        } else {
+            draws[0] = (std::uint64_t(std::random_device()()) << 32) | std::random_device()();
+            left = 1;
+        }
+    }
+    std::uint64_t bits = std::exchange(draws[--left], 0);
     std::string random;
     for (int i = 0; i < 10; ++i, bits /= 36)
         random += kSymbols[bits % 36];
@@ -243,7 +255,9 @@ template <class Claim> void SafeFileWriter::State::claimTemporaryName(Claim&& cl
 // while writing leaves nowhere; it gets a name only once it is complete.
 void SafeFileWriter::State::createUnnamed()
 {
-    if (::access("/proc/self/fd", X_OK) == 0) {
+    // Whether /proc can name the file is asked once a run.
+    static const bool named = ::access("/proc/self/fd", X_OK) == 0;
+    if (named) {
         fd.reset(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
         if (fd.get() >= 0)
             return;
@@ -296,7 +310,10 @@ void SafeFileWriter::State::keepOwnerAndMode() const
 {
     if (!exists)
         return;
-    if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) {
+    // The program never changes its user or group: they are asked once.
+    static const uid_t user = ::geteuid();
+    static const gid_t group = ::getegid();
+    if (existing.st_uid != user || existing.st_gid != group) {
         if (::fchown(fd.get(), existing.st_uid, existing.st_gid) != 0) {
             [[maybe_unused]] const int groupOnly = ::fchown(fd.get(), uid_t(-1), existing.st_gid);
         }
@@ -401,6 +418,9 @@ Bytes readUpTo(const std::string& path, int fd, std::int64_t limit, std::int64_t
         if (n == 0)
             break;
         have += size_t(n);
+        // Fewer bytes than asked, and as many as the file had: its end.
+        if (std::int64_t(have) == expected && have < bytes.size())
+            break;
     }
     bytes.resize(have);
     return bytes;
