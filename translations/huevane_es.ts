@@ -214,6 +214,50 @@ Por los desarrolladores de Huevane.
     </message>
 </context>
 <context>
+    <name>PickerAccessible</name>
+    <message>
+        <source>Move left</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel left and picks there</source>
+        <translation>Mueve la cruz un píxel a la izquierda y toma el color de ese punto</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel right and picks there</source>
+        <translation>Mueve la cruz un píxel a la derecha y toma el color de ese punto</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Mover hacia arriba</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel up and picks there</source>
+        <translation>Mueve la cruz un píxel hacia arriba y toma el color de ese punto</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Mover hacia abajo</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel down and picks there</source>
+        <translation>Mueve la cruz un píxel hacia abajo y toma el color de ese punto</translation>
+    </message>
+    <message>
+        <source>cross-hair at %1, %2</source>
+        <translation>cruz en %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>place, colour</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>QtDialogs</name>
     <message>
         <source>Recover</source>
@@ -653,7 +697,7 @@ Por los desarrolladores de Huevane.
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation>¿Guardar los cambios de %1?</translation>
+        <translation>¿Guardar los cambios en %1?</translation>
     </message>
     <message>
         <source>Import palette</source>

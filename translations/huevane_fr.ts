@@ -251,6 +251,11 @@ Par les développeurs de Huevane.
         <source>cross-hair at %1, %2</source>
         <translation>réticule en %1, %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>place, colour</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>QtDialogs</name>

@@ -214,6 +214,50 @@ Pelos desenvolvedores do Huevane.
     </message>
 </context>
 <context>
+    <name>PickerAccessible</name>
+    <message>
+        <source>Move left</source>
+        <translation>Mover para a esquerda</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel left and picks there</source>
+        <translation>Move a mira um pixel para a esquerda e captura a cor desse ponto</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Mover para a direita</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel right and picks there</source>
+        <translation>Move a mira um pixel para a direita e captura a cor desse ponto</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel up and picks there</source>
+        <translation>Move a mira um pixel para cima e captura a cor desse ponto</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel down and picks there</source>
+        <translation>Move a mira um pixel para baixo e captura a cor desse ponto</translation>
+    </message>
+    <message>
+        <source>cross-hair at %1, %2</source>
+        <translation>mira em %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>place, colour</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>QtDialogs</name>
     <message>
         <source>Recover</source>
