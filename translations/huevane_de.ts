@@ -1033,7 +1033,7 @@ Von den Huevane-Entwicklern.
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation>Bitmaps (*.bmp)</translation>
+        <translation>Bitmap-Dateien (*.bmp)</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
@@ -1128,7 +1128,7 @@ Von den Huevane-Entwicklern.
     </message>
     <message>
         <source>Set Colour</source>
-        <translation>Farbe setzen</translation>
+        <translation>Farbe festlegen</translation>
     </message>
     <message>
         <source>Enter Colour</source>
