@@ -77,6 +77,7 @@ private Q_SLOTS:
     void gridKeysWriteWhatThePointerWrites();
     void escapeGivesUpAHeldCopyInTheShownWindow_data();
     void escapeGivesUpAHeldCopyInTheShownWindow();
+    void enterAsksForTheColourAsTheSwatchDoes_data();
     void enterAsksForTheColourAsTheSwatchDoes();
     void pickerArrowsPickAsADrag_data();
     void pickerArrowsPickAsADrag();
@@ -214,10 +215,18 @@ void KeyboardWindowTest::escapeGivesUpAHeldCopyInTheShownWindow()
     QCOMPARE(bytesOf(*m_form), bytesOf(*m_pointerForm));
 }
 
+void KeyboardWindowTest::enterAsksForTheColourAsTheSwatchDoes_data()
+{
+    QTest::addColumn<int>("mode");
+    for (int mode = 0; mode < 3; ++mode)
+        QTest::newRow(modeButtons[mode]) << mode;
+}
+
 void KeyboardWindowTest::enterAsksForTheColourAsTheSwatchDoes()
 {
-    openIn(m_form, m_log, 0);
-    openIn(m_pointerForm, m_pointerLog, 0);
+    QFETCH(int, mode);
+    openIn(m_form, m_log, mode);
+    openIn(m_pointerForm, m_pointerLog, mode);
     m_log.colorAnswers.push_back(QColor(0x12, 0x9A, 0xF7));
     m_pointerLog.colorAnswers.push_back(QColor(0x12, 0x9A, 0xF7));
     QTest::keyClick(part(*m_form, "Image2"), Qt::Key_Down);
@@ -237,16 +246,21 @@ void KeyboardWindowTest::enterAsksForTheColourAsTheSwatchDoes()
 
 void KeyboardWindowTest::pickerArrowsPickAsADrag_data()
 {
+    QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("held");
-    QTest::newRow("three clicks of an arrow") << false;
-    QTest::newRow("an arrow held, repeating") << true;
+    for (int mode = 0; mode < 3; ++mode) {
+        const QByteArray m = modeButtons[mode];
+        QTest::newRow(m + " three clicks of an arrow") << mode << false;
+        QTest::newRow(m + " an arrow held, repeating") << mode << true;
+    }
 }
 
 void KeyboardWindowTest::pickerArrowsPickAsADrag()
 {
+    QFETCH(int, mode);
     QFETCH(bool, held);
-    openIn(m_form, m_log, 0);
-    openIn(m_pointerForm, m_pointerLog, 0);
+    openIn(m_form, m_log, mode);
+    openIn(m_pointerForm, m_pointerLog, mode);
     ImageView* picker = part(*m_form, "Image3");
     ImageView* pointerPicker = part(*m_pointerForm, "Image3");
     const QUndoStack& stack = m_form->session().history().stack();
