@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/grid_keys.h"
 
+#include "app/announcements.h"
 #include "app/image_view.h"
 #include "editor/sheet_view.h"
 
@@ -53,6 +54,13 @@ void GridKeys::pointerPressed()
 
 bool GridKeys::eventFilter(QObject* watched, QEvent* event)
 {
+    // Esc gives up a held copy before the window's own Esc (leave the
+    // anchor alone selected) takes it.
+    if (watched == m_grid && event->type() == QEvent::ShortcutOverride && m_target &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         m_grid->showKeyFocus();
@@ -150,10 +158,10 @@ void GridKeys::showTarget()
 {
     const int cell = keyCell();
     // A screen reader hears the cell the keys are on.
-    if (m_grid->hasFocus() && QAccessible::isActive()) {
+    if (m_grid->hasFocus() && announcementsHeard()) {
         QAccessibleEvent focus(m_grid, QAccessible::Focus);
         focus.setChild(cell);
-        QAccessible::updateAccessibility(&focus);
+        announce(focus);
     }
     m_grid->setMark(QRect((cell % kSide) * kCell, (cell / kSide) * kCell, kCell + 1, kCell + 1));
 }

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/picker_keys.h"
 
+#include "app/announcements.h"
 #include "app/image_view.h"
+#include "app/picture_accessible.h"
 
+#include <QAccessible>
+#include <QImage>
 #include <QKeyEvent>
 #include <algorithm>
 #include <utility>
@@ -61,4 +65,14 @@ bool PickerKeys::eventFilter(QObject* watched, QEvent* event)
 void PickerKeys::show()
 {
     m_picker->setMark(QRect(m_point, QSize(1, 1)));
+    // A screen reader hears the colour under the cross-hair, and where it is.
+    const QImage* picture = m_picker->picture();
+    if (!m_picker->hasFocus() || !announcementsHeard() || picture == nullptr ||
+        !picture->valid(m_point))
+        return;
+    QAccessibleValueChangeEvent value(m_picker, colourCode(picture->pixel(m_point)));
+    announce(value);
+    QAccessibleEvent place(m_picker, QAccessible::NameChanged);
+    place.setChild(0);
+    announce(place);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/tform1.h"
 
+#include "app/accessible_parts.h"
 #include "app/demo_panel.h"
 #include "app/dialogs.h"
 #include "app/history_panel.h"
@@ -64,6 +65,7 @@ std::optional<QString> droppedSheet(const QMimeData* data)
 TForm1::TForm1(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     : QMainWindow(parent), m_dialogs(std::move(dialogs))
 {
+    installAccessibleParts();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kCaption));
     buildMenu();

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/value_label.h"
 
+#include "app/announcements.h"
+
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 #include <algorithm>
@@ -29,6 +32,10 @@ void ValueLabel::showValue(int value)
     if (text == this->text())
         return;
     setText(text);
+    if (announcementsHeard()) {
+        QAccessibleValueChangeEvent changed(this, value);
+        announce(changed);
+    }
     // A hidden label paints nothing, and is not drawn ahead either.
     if (!isVisible() || m_drawn.contains(text))
         return;

@@ -75,6 +75,8 @@ private Q_SLOTS:
 
     void gridKeysWriteWhatThePointerWrites_data();
     void gridKeysWriteWhatThePointerWrites();
+    void escapeGivesUpAHeldCopyInTheShownWindow_data();
+    void escapeGivesUpAHeldCopyInTheShownWindow();
     void enterAsksForTheColourAsTheSwatchDoes();
     void pickerArrowsPickAsADrag_data();
     void pickerArrowsPickAsADrag();
@@ -182,6 +184,32 @@ void KeyboardWindowTest::gridKeysWriteWhatThePointerWrites()
     QCOMPARE(*grid->picture(), *part(*m_pointerForm, "Image2")->picture());
     QCOMPARE(*part(*m_form, "Image1")->picture(), *part(*m_pointerForm, "Image1")->picture());
     QVERIFY(m_pointerLog.messages.isEmpty());
+}
+
+void KeyboardWindowTest::escapeGivesUpAHeldCopyInTheShownWindow_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("Copy Single") << 1;
+    QTest::newRow("Copy Row") << 2;
+}
+
+void KeyboardWindowTest::escapeGivesUpAHeldCopyInTheShownWindow()
+{
+    // In the shown window Esc is also the window's shortcut (the anchor
+    // alone selected); on a grid that holds a copy it is the grid's.
+    QFETCH(int, mode);
+    showOpening(m_sheet);
+    ImageView* grid = part(*m_form, "Image2");
+    QTRY_COMPARE(QApplication::focusWidget(), grid);
+    component<QPushButton>(*m_form, modeButtons[mode])->click();
+    grid->setFocus(Qt::TabFocusReason);
+    openIn(m_pointerForm, m_pointerLog, mode);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Down, Qt::Key_Escape, Qt::Key_Right, Qt::Key_Space,
+                        Qt::Key_Down, Qt::Key_Space})
+        QTest::keyClick(grid, key);
+    for (const Gesture& g : Gestures{{'p', 0}, {'r', -1}, {'p', 1}, {'p', 1}, {'r', 17}})
+        point(part(*m_pointerForm, "Image2"), g);
+    QCOMPARE(bytesOf(*m_form), bytesOf(*m_pointerForm));
 }
 
 void KeyboardWindowTest::enterAsksForTheColourAsTheSwatchDoes()

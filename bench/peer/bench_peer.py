@@ -24,8 +24,9 @@ turn, with the median of each taken:
   with --files-from -, as PNG: the time a sheet against that of the 2,000,
   and the peak memory;
 - one preview, against preview_floor.c (read the sheet, rewrite the nibbles,
-  write the file): the outputs are checked byte for byte, then hyperfine
-  times both, three rounds in turn;
+  write the file), and one info, against info_floor.c (read and check the
+  sheet, count its pixels, print the same facts): the outputs are checked
+  byte for byte, then hyperfine times both, three rounds in turn;
 - the window's launch to its first paint with a sheet named
   (huevane_first_paint, built beside the window) against label_first_paint.cpp,
   a Qt Widgets program showing one label, both ended at their first paint
@@ -57,7 +58,7 @@ PNG_TIME_GOAL = 1.6  # PNG one job: at most this many times BMP one job
 PNG_SIZE_GOAL = 1.1  # at most this many times Pillow's indexed optimize=True
 LARGE_TIME_GOAL = 1.1  # a sheet of 30,000: at most this many times one of 2,000
 LARGE_MEMORY_GOAL = 256  # MB of peak memory for the 30,000
-PREVIEW_GOAL = 2.0  # at most this many times the floor (once huevane-cli links no Qt)
+SMALL_COMMAND_GOAL = 2.0  # preview, info: at most this many times the floor
 FIRST_PAINT_GOAL = 1.25  # at most this many times the label program
 # The two processors, "0,1" unless PEER_CPUS names others (when another
 # program keeps those busy); one processor: the first of them.
@@ -321,46 +322,53 @@ def batches(cli, script, sheets, work):
     return b.failures
 
 
-def preview(cli, sheet, work):
-    floor = os.path.join(work, "preview_floor")
-    subprocess.run(["cc", "-O2", "-o", floor, os.path.join(HERE, "preview_floor.c")], check=True)
-    ours_out = os.path.join(work, "preview-huevane.bmp")
-    floor_out = os.path.join(work, "preview-floor.bmp")
-    ours = [cli, "preview", sheet, "3", ours_out]
-    theirs = [floor, sheet, "3", floor_out]
-    subprocess.run(ours, check=True)
-    subprocess.run(theirs, check=True)
-    with open(ours_out, "rb") as a, open(floor_out, "rb") as b:
-        if a.read() != b.read():
-            print("preview: the output differs from the floor program's")
-            return 1
-    times = {"ours": [], "floor": []}
-    report = os.path.join(work, "hyperfine.json")
-    for _ in range(ROUNDS):
-        for name, command in (("floor", theirs), ("ours", ours)):
-            subprocess.run(["hyperfine", "-N", "--warmup", "20", "--runs", "300", "--style",
-                            "none", "--export-json", report, " ".join(command)],
-                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            with open(report) as f:
-                times[name] += json.load(f)["results"][0]["times"]
-    ours_ms = 1000 * statistics.median(times["ours"])
-    floor_ms = 1000 * statistics.median(times["floor"])
-    ratio = ours_ms / floor_ms
-    print("preview, one process: huevane-cli %.2f ms, C floor %.2f ms (medians of %d runs): "
+def small_command(name, ours, floor_source, floor_args, written, work):
+    """One huevane-cli process against a plain C floor doing the same work:
+    their outputs (the files written, else what they print) are checked byte
+    for byte, then hyperfine times both, ROUNDS rounds in turn."""
+    floor = os.path.join(work, os.path.splitext(floor_source)[0])
+    subprocess.run(["cc", "-O2", "-o", floor, os.path.join(HERE, floor_source)], check=True)
+    theirs = [floor] + floor_args
+    outputs = []
+    for command, path in zip((ours, theirs), written or (None, None)):
+        printed = subprocess.run(command, check=True, stdout=subprocess.PIPE).stdout
+        if path is not None:
+            with open(path, "rb") as f:
+                printed = f.read()
+        outputs.append(printed)
+    if outputs[0] != outputs[1]:
+        print("%s: the output differs from the floor program's" % name)
+        return 1
+    (floor_s, ours_s), n = hyperfine_median([theirs, ours], work, ROUNDS, 300, warmup=20)
+    ratio = ours_s / floor_s
+    print("%s, one process: huevane-cli %.2f ms, C floor %.2f ms (medians of %d runs): "
           "%.2f x the floor, goal at most %.0f x: %s"
-          % (ours_ms, floor_ms, len(times["ours"]), ratio, PREVIEW_GOAL,
-             verdict(ratio <= PREVIEW_GOAL)))
+          % (name, 1000 * ours_s, 1000 * floor_s, n, ratio, SMALL_COMMAND_GOAL,
+             verdict(ratio <= SMALL_COMMAND_GOAL)))
     return 0
 
 
-def hyperfine_median(commands, work, rounds, runs, env=None):
+def small_commands(cli, sheet, work):
+    """preview (read the sheet, rewrite the nibbles, write the file) against
+    preview_floor.c, and info (read and check the sheet, count its pixels,
+    print the facts) against info_floor.c."""
+    ours_out = os.path.join(work, "preview-huevane.bmp")
+    floor_out = os.path.join(work, "preview-floor.bmp")
+    failures = small_command("preview", [cli, "preview", sheet, "3", ours_out],
+                             "preview_floor.c", [sheet, "3", floor_out], (ours_out, floor_out),
+                             work)
+    failures += small_command("info", [cli, "info", sheet], "info_floor.c", [sheet], None, work)
+    return failures
+
+
+def hyperfine_median(commands, work, rounds, runs, env=None, warmup=10):
     """The median of each command's times over rounds of hyperfine in turn."""
     times = [[] for _ in commands]
     report = os.path.join(work, "hyperfine.json")
     for _ in range(rounds):
         for i, command in enumerate(commands):
-            subprocess.run(["hyperfine", "-N", "--warmup", "10", "--runs", str(runs), "--style",
-                            "none", "--export-json", report, " ".join(command)],
+            subprocess.run(["hyperfine", "-N", "--warmup", str(warmup), "--runs", str(runs),
+                            "--style", "none", "--export-json", report, " ".join(command)],
                            check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                            env=env)
             with open(report) as f:
@@ -397,7 +405,7 @@ def main(argv):
         script = os.path.join(samples, "scripts", "example.script")
         print("in %s, %d processors" % (work, len(os.sched_getaffinity(0))))
         failures = batches(cli, script, sheets, work)
-        failures += preview(cli, sheets[0], work)
+        failures += small_commands(cli, sheets[0], work)
         first_paint(os.path.dirname(os.path.dirname(cli)), sheets[0], work)
     finally:
         shutil.rmtree(work, ignore_errors=True)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/demo/demo_painter.h"
 
+#include "model/io/byte_shuffle.h"
 #include "model/sheet/geometry.h"
 #include "model/sheet/palette_bank.h"
 
@@ -141,14 +142,13 @@ __attribute__((target("ssse3"))) void lookUpShuffled(const std::uint8_t* bytes, 
     lookUpEach(bytes + i, n - i, p, out + i);
 }
 
-const bool kHasShuffle = __builtin_cpu_supports("ssse3");
 #endif
 
 // out[i] = the colour in p of the low nibble of bytes[i], for i < n.
 void lookUp(const std::uint8_t* bytes, std::int64_t n, const PaletteColors& p, PixelRgb* out)
 {
 #if defined(__x86_64__) || defined(__i386__)
-    if (kHasShuffle) {
+    if (hasByteShuffle()) {
         lookUpShuffled(bytes, n, p, out);
         return;
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "model/io/bmp_writer.h"
 
+#include "model/io/byte_shuffle.h"
+
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -80,7 +82,6 @@ __attribute__((target("ssse3"))) void packRowShuffled(const PixelRgb* pixel, int
     packRowFrom(pixel + x, 0, width - x, out);
 }
 
-const bool kHasShuffle = __builtin_cpu_supports("ssse3");
 #endif
 
 // One row of the file: blue, green, red of each pixel, then zero bytes to
@@ -88,7 +89,7 @@ const bool kHasShuffle = __builtin_cpu_supports("ssse3");
 void packRow(const PixelRgb* pixel, int width, char* out, std::int64_t rowBytes)
 {
 #if defined(__x86_64__) || defined(__i386__)
-    if (kHasShuffle)
+    if (hasByteShuffle())
         packRowShuffled(pixel, width, out);
     else
         packRowFrom(pixel, 0, width, out);

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Whether the processor has SSSE3's byte shuffle (pshufb), which the demo
+// painter and the BMP writer use when it is there. The processor is asked
+// once, the first time a caller needs to know: asked at start-up (as
+// __builtin_cpu_supports has every program ask for all of its features), the
+// question costs every run of a small command, and under a hypervisor each
+// CPUID instruction is a trip out of the virtual machine.
+
+namespace huevane {
+
+bool hasByteShuffle();
+
+} // namespace huevane
