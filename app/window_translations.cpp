@@ -2,9 +2,12 @@
 #include "app/window_translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
+
+#include <cstring>
 
 namespace {
 
@@ -67,4 +70,15 @@ QStringList WindowTranslations::requestedLanguages(const QStringList& systemLang
 QString WindowTranslations::translationFile(const QString& language)
 {
     return QStringLiteral(":/translations/huevane_%1.qm").arg(language);
+}
+
+QStringList WindowTranslations::availableLanguages()
+{
+    QStringList languages;
+    const QStringList files =
+        QDir(QStringLiteral(":/translations"))
+            .entryList({QStringLiteral("huevane_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        languages << file.mid(int(std::strlen("huevane_"))).chopped(int(std::strlen(".qm")));
+    return languages;
 }

@@ -40,6 +40,9 @@ public:
     // Where Huevane's translation of a language is: in the program itself.
     static QString translationFile(const QString& language);
 
+    // Every language the program carries a translation for, sorted.
+    static QStringList availableLanguages();
+
 private:
     QTranslator m_own;
     QTranslator m_qt;

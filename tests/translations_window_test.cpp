@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window's language: which translation a locale's languages choose, and
-// the real window's captions with none loaded, exactly the English ones.
+// the real window's captions: with none loaded exactly the English ones,
+// with the German one loaded what the German file says.
 
 #include "app/tform1.h"
 #include "app/window_translations.h"
@@ -26,10 +27,11 @@ private Q_SLOTS:
     void languageChosen();
     void cLocaleAsksForEnglish_data();
     void cLocaleAsksForEnglish();
-    void everyLanguageHasItsFileInTheProgram_data();
-    void everyLanguageHasItsFileInTheProgram();
+    void everyLanguageIsInTheProgram();
     void englishCaptionsWithoutATranslation_data();
     void englishCaptionsWithoutATranslation();
+    void germanCaptions_data();
+    void germanCaptions();
 };
 
 void TranslationsWindowTest::languageChosen_data()
@@ -88,83 +90,93 @@ void TranslationsWindowTest::cLocaleAsksForEnglish()
     QCOMPARE(WindowTranslations::chooseLanguage(asked), english ? QString() : QStringLiteral("de"));
 }
 
-void TranslationsWindowTest::everyLanguageHasItsFileInTheProgram_data()
+void TranslationsWindowTest::everyLanguageIsInTheProgram()
 {
-    QTest::addColumn<QString>("language");
-    for (const char* language : {"de", "fr", "es", "pt_BR"})
-        QTest::newRow(language) << QString::fromLatin1(language);
+    QCOMPARE(WindowTranslations::availableLanguages(), (QStringList{"de", "es", "fr", "pt_BR"}));
+    for (const QString& language : WindowTranslations::availableLanguages()) {
+        QTranslator translator;
+        QVERIFY2(translator.load(WindowTranslations::translationFile(language)),
+                 qPrintable(language));
+        // The file says which language it is for ("de" reads as de_DE).
+        QCOMPARE(QLocale(translator.language()).name(), QLocale(language).name());
+    }
 }
 
-void TranslationsWindowTest::everyLanguageHasItsFileInTheProgram()
-{
-    QFETCH(QString, language);
-    QTranslator translator;
-    QVERIFY2(translator.load(WindowTranslations::translationFile(language)),
-             qPrintable(WindowTranslations::translationFile(language)));
-    // The file says which language it is for ("de" reads as de_DE).
-    QCOMPARE(QLocale(translator.language()).name(), QLocale(language).name());
-}
+namespace {
 
-void TranslationsWindowTest::englishCaptionsWithoutATranslation_data()
+// The window's captions: a component, the context its text is translated
+// in, and its English text.
+struct Caption
+{
+    const char* name;
+    const char* context;
+    const char* english;
+};
+
+const Caption kCaptions[] = {
+    {"File1", "TForm1", "&File"},
+    {"Open1", "TForm1", "&Open"},
+    {"OpenRecent1", "TForm1", "Open &Recent"},
+    {"Save", "TForm1", "&Save"},
+    {"SaveAs1", "TForm1", "Save &As..."},
+    {"Importpalette1", "TForm1", "&Import palette..."},
+    {"Exportpalette1", "TForm1", "&Export palette..."},
+    {"Importcolourtable1", "TForm1", "Import &colour table..."},
+    {"Exportcolourtable1", "TForm1", "Export colour &table..."},
+    {"Exit1", "TForm1", "E&xit"},
+    {"Edit1", "TForm1", "&Edit"},
+    {"Converttonewtarsel1", "TForm1", "&Convert to new tarsel"},
+    {"Reverttooldtarsel1", "TForm1", "&Revert to old tarsel"},
+    {"Undo1", "TForm1", "&Undo"},
+    {"Redo1", "TForm1", "R&edo"},
+    {"Copy1", "TForm1", "C&opy"},
+    {"Paste1", "TForm1", "&Paste"},
+    {"Colours1", "TForm1", "&Colours"},
+    {"Adjust1", "TForm1", "&Adjust..."},
+    {"Ramp1", "TForm1", "&Ramp"},
+    {"Swap1", "TForm1", "&Swap"},
+    {"Settings1", "TForm1", "&Settings"},
+    {"Oldtarselportraitmode1", "TForm1", "&Old tarsel portrait mode"},
+    {"Livedemo1", "TForm1", "&Live demo"},
+    {"Scriptsfolder1", "TForm1", "S&cripts folder..."},
+    {"Resetlayout1", "TForm1", "&Reset layout"},
+    {"Windows1", "TForm1", "&Windows"},
+    {"Spritesheet1", "TForm1", "&Spritesheet"},
+    {"Palette9", "TForm1", "&Palette"},
+    {"History1", "TForm1", "&History"},
+    {"Zoom1", "TForm1", "&Zoom"},
+    {"Scripts1", "TForm1", "S&cripts"},
+    {"Demo1", "TForm1", "&Demo"},
+    {"About1", "TForm1", "&About"},
+    {"Button1", "PalettePanel", "Color Edit"},
+    {"Button2", "PalettePanel", "Copy Single"},
+    {"Button4", "PalettePanel", "Copy Row"},
+    {"Button10", "PalettePanel", "Null palette"},
+    {"Button5", "ScriptsPanel", "Refresh list"},
+    {"Button6", "DemoPanel", "Refresh"},
+    {"Button7", "DemoPanel", "Save"},
+    {"Label1", "SheetPanel", "Spritesheet"},
+    {"Label2", "PalettePanel", "Palette"},
+    {"Label5", "ScriptsPanel", "Scripts"},
+    {"Label9", "DemoPanel", "Demo"},
+    {"Label10", "HistoryPanel", "History"},
+    {"Label11", "ZoomPanel", "Zoom"},
+};
+
+void captionRows()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    const char* const captions[][2] = {
-        {"File1", "&File"},
-        {"Open1", "&Open"},
-        {"OpenRecent1", "Open &Recent"},
-        {"Save", "&Save"},
-        {"SaveAs1", "Save &As..."},
-        {"Importpalette1", "&Import palette..."},
-        {"Exportpalette1", "&Export palette..."},
-        {"Importcolourtable1", "Import &colour table..."},
-        {"Exportcolourtable1", "Export colour &table..."},
-        {"Exit1", "E&xit"},
-        {"Edit1", "&Edit"},
-        {"Converttonewtarsel1", "&Convert to new tarsel"},
-        {"Reverttooldtarsel1", "&Revert to old tarsel"},
-        {"Undo1", "&Undo"},
-        {"Redo1", "R&edo"},
-        {"Copy1", "C&opy"},
-        {"Paste1", "&Paste"},
-        {"Colours1", "&Colours"},
-        {"Adjust1", "&Adjust..."},
-        {"Ramp1", "&Ramp"},
-        {"Swap1", "&Swap"},
-        {"Settings1", "&Settings"},
-        {"Oldtarselportraitmode1", "&Old tarsel portrait mode"},
-        {"Livedemo1", "&Live demo"},
-        {"Scriptsfolder1", "S&cripts folder..."},
-        {"Resetlayout1", "&Reset layout"},
-        {"Windows1", "&Windows"},
-        {"Spritesheet1", "&Spritesheet"},
-        {"Palette9", "&Palette"},
-        {"History1", "&History"},
-        {"Zoom1", "&Zoom"},
-        {"Scripts1", "S&cripts"},
-        {"Demo1", "&Demo"},
-        {"About1", "&About"},
-        {"Button1", "Color Edit"},
-        {"Button2", "Copy Single"},
-        {"Button4", "Copy Row"},
-        {"Button10", "Null palette"},
-        {"Button5", "Refresh list"},
-        {"Button6", "Refresh"},
-        {"Button7", "Save"},
-        {"Label1", "Spritesheet"},
-        {"Label2", "Palette"},
-        {"Label5", "Scripts"},
-        {"Label9", "Demo"},
-        {"Label10", "History"},
-        {"Label11", "Zoom"},
-    };
-    for (const auto& [name, caption] : captions)
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption);
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("english");
+    for (const Caption& c : kCaptions) {
+        QTest::newRow(c.name) << QString::fromLatin1(c.name) << QString::fromLatin1(c.context)
+                              << QString::fromUtf8(c.english);
+    }
 }
 
 // What a component shows as its caption: a menu's title, an action's, a
 // button's or a label's text.
-static QString captionOf(const QObject& form, const QString& name)
+QString captionOf(const QObject& form, const QString& name)
 {
     QObject* found = form.findChild<QObject*>(name);
     if (found == nullptr)
@@ -176,15 +188,46 @@ static QString captionOf(const QObject& form, const QString& name)
     return found->property("text").toString();
 }
 
+} // namespace
+
+void TranslationsWindowTest::englishCaptionsWithoutATranslation_data()
+{
+    captionRows();
+}
+
 void TranslationsWindowTest::englishCaptionsWithoutATranslation()
 {
     QFETCH(QString, name);
-    QFETCH(QString, caption);
+    QFETCH(QString, english);
     // The C locale loads nothing; the window is made after it.
     const WindowTranslations none(QStringList{QStringLiteral("C")});
     QCOMPARE(none.language(), QString());
     openWindow();
-    QCOMPARE(captionOf(*m_form, name), caption);
+    QCOMPARE(captionOf(*m_form, name), english);
+}
+
+void TranslationsWindowTest::germanCaptions_data()
+{
+    captionRows();
+}
+
+void TranslationsWindowTest::germanCaptions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, context);
+    QFETCH(QString, english);
+    // What the German file says, read from it as the program carries it.
+    QTranslator german;
+    QVERIFY(german.load(WindowTranslations::translationFile(QStringLiteral("de"))));
+    const QString expected = german.translate(qPrintable(context), qPrintable(english));
+    QVERIFY2(!expected.isEmpty(), qPrintable(QStringLiteral("no German for ") + english));
+    const WindowTranslations translations(
+        QStringList{QStringLiteral("de-DE"), QStringLiteral("de")});
+    QCOMPARE(translations.language(), QStringLiteral("de"));
+    openWindow();
+    QCOMPARE(captionOf(*m_form, name), expected);
+    // The menu bar's first title at least is German, not English.
+    QVERIFY(component<QMenu>(*m_form, "File1")->title() != QLatin1String("&File"));
 }
 
 QTEST_MAIN(TranslationsWindowTest)
