@@ -217,39 +217,44 @@ Por los desarrolladores de Huevane.
     <name>PickerAccessible</name>
     <message>
         <source>Move left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la izquierda</translation>
     </message>
     <message>
         <source>Moves the cross-hair one pixel left and picks there</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve la cruz un píxel a la izquierda y toma el color de ese punto</translation>
     </message>
     <message>
         <source>Move right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la derecha</translation>
     </message>
     <message>
         <source>Moves the cross-hair one pixel right and picks there</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve la cruz un píxel a la derecha y toma el color de ese punto</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover hacia arriba</translation>
     </message>
     <message>
         <source>Moves the cross-hair one pixel up and picks there</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve la cruz un píxel hacia arriba y toma el color de ese punto</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover hacia abajo</translation>
     </message>
     <message>
         <source>Moves the cross-hair one pixel down and picks there</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueve la cruz un píxel hacia abajo y toma el color de ese punto</translation>
     </message>
     <message>
         <source>cross-hair at %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>cruz en %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>place, colour</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -692,7 +697,7 @@ Por los desarrolladores de Huevane.
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation>¿Guardar los cambios de %1?</translation>
+        <translation>¿Guardar los cambios en %1?</translation>
     </message>
     <message>
         <source>Import palette</source>

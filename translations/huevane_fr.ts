@@ -217,39 +217,44 @@ Par les développeurs de Huevane.
     <name>PickerAccessible</name>
     <message>
         <source>Move left</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer vers la gauche</translation>
     </message>
     <message>
         <source>Moves the cross-hair one pixel left and picks there</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace le réticule d&apos;un pixel vers la gauche et y prend la couleur</translation>
     </message>
     <message>
         <source>Move right</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer vers la droite</translation>
     </message>
     <message>
         <source>Moves the cross-hair one pixel right and picks there</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace le réticule d&apos;un pixel vers la droite et y prend la couleur</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer vers le haut</translation>
     </message>
     <message>
         <source>Moves the cross-hair one pixel up and picks there</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace le réticule d&apos;un pixel vers le haut et y prend la couleur</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer vers le bas</translation>
     </message>
     <message>
         <source>Moves the cross-hair one pixel down and picks there</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplace le réticule d&apos;un pixel vers le bas et y prend la couleur</translation>
     </message>
     <message>
         <source>cross-hair at %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>réticule en %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>place, colour</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

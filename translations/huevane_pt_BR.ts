@@ -217,39 +217,44 @@ Pelos desenvolvedores do Huevane.
     <name>PickerAccessible</name>
     <message>
         <source>Move left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a esquerda</translation>
     </message>
     <message>
         <source>Moves the cross-hair one pixel left and picks there</source>
-        <translation type="unfinished"></translation>
+        <translation>Move a mira um pixel para a esquerda e captura a cor desse ponto</translation>
     </message>
     <message>
         <source>Move right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a direita</translation>
     </message>
     <message>
         <source>Moves the cross-hair one pixel right and picks there</source>
-        <translation type="unfinished"></translation>
+        <translation>Move a mira um pixel para a direita e captura a cor desse ponto</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para cima</translation>
     </message>
     <message>
         <source>Moves the cross-hair one pixel up and picks there</source>
-        <translation type="unfinished"></translation>
+        <translation>Move a mira um pixel para cima e captura a cor desse ponto</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para baixo</translation>
     </message>
     <message>
         <source>Moves the cross-hair one pixel down and picks there</source>
-        <translation type="unfinished"></translation>
+        <translation>Move a mira um pixel para baixo e captura a cor desse ponto</translation>
     </message>
     <message>
         <source>cross-hair at %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>mira em %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>place, colour</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
