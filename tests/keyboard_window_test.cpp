@@ -84,6 +84,7 @@ private Q_SLOTS:
     void pickerArrowsPickAsADrag();
     void openAndPressGiveTheGridTheFocus();
     void keyFocusIsFramedAndKeepsTheSelectionFrame();
+    void aSliderReachedByTabIsFramed();
     void f6MovesBetweenThePanels();
     void everyMenuItemHasItsOwnAccelerator_data();
     void everyMenuItemHasItsOwnAccelerator();
@@ -343,6 +344,35 @@ void KeyboardWindowTest::keyFocusIsFramedAndKeepsTheSelectionFrame()
         QCOMPARE(shown.pixel(22, 12 + i), white);
     }
     QCOMPARE(shown.pixel(18, 18), grid->picture()->pixel(18, 18));
+}
+
+void KeyboardWindowTest::aSliderReachedByTabIsFramed()
+{
+    showOpening(m_sheet);
+    QTRY_COMPARE(QApplication::focusWidget(), part(*m_form, "Image2"));
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* slider = component<QWidget>(*m_form, "TrackBar1");
+    QCOMPARE(QApplication::focusWidget(), slider);
+    const auto framed = [slider] {
+        const QImage shown = slider->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int right = shown.width() - 1, bottom = shown.height() - 1;
+        for (int y = 1; y < bottom; ++y) {
+            if (shown.pixel(0, y) != qRgb(0, 0, 0) || shown.pixel(right, y) != qRgb(0, 0, 0) ||
+                shown.pixel(1, y) != qRgb(255, 255, 255) ||
+                shown.pixel(right - 1, y) != qRgb(255, 255, 255))
+                return false;
+        }
+        for (int x = 1; x < right; ++x) {
+            if (shown.pixel(x, 0) != qRgb(0, 0, 0) || shown.pixel(x, bottom) != qRgb(0, 0, 0))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(framed());
+    // The frame goes with the focus.
+    QTest::keyClick(slider, Qt::Key_Tab);
+    QVERIFY(!framed());
 }
 
 void KeyboardWindowTest::f6MovesBetweenThePanels()
