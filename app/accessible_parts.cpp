@@ -4,12 +4,31 @@
 #include "app/grid_accessible.h"
 #include "app/image_view.h"
 #include "app/label_accessible.h"
+#include "app/panel_frame.h"
 #include "app/picker_accessible.h"
 #include "app/picture_accessible.h"
 #include "editor/palette_editor.h"
 
 #include <QAccessible>
 #include <QLabel>
+
+namespace {
+
+// A floating panel: a pane named by its title bar.
+class PanelAccessible : public QAccessibleWidget
+{
+public:
+    explicit PanelAccessible(PanelFrame* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const PanelFrame*>(widget())->title()->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+} // namespace
 
 QAccessibleInterface* accessiblePartsFactory(const QString& className, QObject* object)
 {
@@ -21,6 +40,8 @@ QAccessibleInterface* accessiblePartsFactory(const QString& className, QObject* 
             return new PickerAccessible(view);
         return new PictureAccessible(view, view->objectName() == QLatin1String("Image4"));
     }
+    if (className == QLatin1String("PanelFrame"))
+        return new PanelAccessible(static_cast<PanelFrame*>(object));
     if (className == QLatin1String("ValueLabel"))
         return new LabelAccessible(static_cast<QLabel*>(object), true,
                                    huevane::PaletteEditor::kMaxPosition);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/grid_accessible.h"
 
+#include "app/grid_keys.h"
 #include "app/image_view.h"
 #include "app/palette_panel.h"
 #include "editor/model_text.h"
@@ -35,13 +36,7 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return m_grid->cellRect(m_index); }
     QAccessible::Role role() const override { return QAccessible::Cell; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        s.selectable = true;
-        s.focusable = true;
-        return s;
-    }
+    QAccessible::State state() const override { return m_grid->cellState(m_index); }
 
 private:
     const GridAccessible* m_grid;
@@ -124,6 +119,19 @@ QRect GridAccessible::cellRect(int index) const
     const QPoint origin = widget()->mapToGlobal(QPoint(0, 0));
     return QRect(origin.x() + (index % kSide) * kCell, origin.y() + (index / kSide) * kCell, kCell,
                  kCell);
+}
+
+QAccessible::State GridAccessible::cellState(int index) const
+{
+    QAccessible::State s;
+    s.selectable = true;
+    s.focusable = true;
+    if (const auto* keys =
+            widget()->findChild<const GridKeys*>(QString(), Qt::FindDirectChildrenOnly)) {
+        s.selected = keys->selects(index);
+        s.focused = widget()->hasFocus() && keys->keyCell() == index;
+    }
+    return s;
 }
 
 QAccessibleInterface* gridAccessibleFactory(const QString& className, QObject* object)

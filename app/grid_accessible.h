@@ -33,6 +33,9 @@ public:
     QString cellName(int index) const;
     // The cell's place on the screen.
     QRect cellRect(int index) const;
+    // Selected when its entry is, focused when the focused grid's keys are
+    // on it.
+    QAccessible::State cellState(int index) const;
 
 private:
     const huevane::SheetView& m_view;

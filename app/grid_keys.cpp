@@ -61,7 +61,11 @@ bool GridKeys::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         return true;
     }
+    if (watched == m_grid && event->type() == QEvent::FocusIn)
+        m_announced.reset();
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        // Each key is heard once, also where it leaves the keys on their cell.
+        m_announced.reset();
         const auto* key = static_cast<QKeyEvent*>(event);
         m_grid->showKeyFocus();
         return handleKey(key->key(), key->modifiers() & ~Qt::KeypadModifier);
@@ -158,7 +162,8 @@ void GridKeys::showTarget()
 {
     const int cell = keyCell();
     // A screen reader hears the cell the keys are on.
-    if (m_grid->hasFocus() && announcementsHeard()) {
+    if (m_grid->hasFocus() && m_announced != cell && announcementsHeard()) {
+        m_announced = cell;
         QAccessibleEvent focus(m_grid, QAccessible::Focus);
         focus.setChild(cell);
         announce(focus);

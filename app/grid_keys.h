@@ -30,6 +30,8 @@ public:
     // The cell the keys are on: the anchor, or the target of a held copy.
     int keyCell() const;
     bool holdsCopy() const { return m_target.has_value(); }
+    // Whether entry index is selected.
+    bool selects(int index) const { return m_palette.selection().test(size_t(index)); }
     // A pointer press on the grid: a copy begun by key is given up.
     void pointerPressed();
 
@@ -59,4 +61,7 @@ private:
     bool m_extending = false;
     // While a copy begun with Space is held, the cell it will copy to.
     std::optional<int> m_target;
+    // The cell last announced to a screen reader since the grid took the
+    // focus or the last key came.
+    std::optional<int> m_announced;
 };

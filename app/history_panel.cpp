@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/history_panel.h"
 
+#include "app/history_list.h"
 #include "app/history_row_delegate.h"
 #include "app/list_end_keys.h"
 
@@ -10,7 +11,7 @@
 HistoryPanel::HistoryPanel(QWidget* parent, QUndoStack& steps)
     : PanelFrame(parent, "Panel8", QRect(464, 354, 217, 237), "Label10", tr("History"), 213)
 {
-    m_steps = new QUndoView(&steps, this);
+    m_steps = new HistoryList(&steps, this);
     m_steps->setObjectName(QStringLiteral("ListBox3"));
     m_steps->setAccessibleName(tr("History"));
     m_steps->setGeometry(2, 18, 213, 217);

@@ -60,16 +60,19 @@ void ImageView::showKeyFocus()
 
 void ImageView::paintFocus(QPainter& painter)
 {
-    // Black and white dashes, seen on any colour beneath.
-    QPen white(Qt::white, 1);
-    QPen black(Qt::black, 1, Qt::DashLine);
+    // Black dashes on white, seen on any colour beneath.
     const auto outline = [&](const auto& draw) {
-        painter.setPen(white);
+        painter.setPen(QPen(Qt::white, 1));
         draw();
-        painter.setPen(black);
+        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
         draw();
     };
-    outline([&] { painter.drawRect(rect().adjusted(0, 0, -1, -1)); });
+    // A band two pixels wide around the view, black outside and white
+    // inside: one of them stands out from whatever lies next to it.
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
     if (m_mark.isEmpty())
         return;
     if (m_mark.width() == 1 && m_mark.height() == 1) {
@@ -82,7 +85,12 @@ void ImageView::paintFocus(QPainter& painter)
         });
         return;
     }
-    outline([&] { painter.drawRect(m_mark.adjusted(0, 0, -1, -1)); });
+    // Within the mark's edge, which the picture may have framed itself (the
+    // grid's selection), a black ring and a white one inside it.
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(m_mark.adjusted(1, 1, -2, -2));
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(m_mark.adjusted(2, 2, -3, -3));
 }
 
 void ImageView::focusInEvent(QFocusEvent* event)

@@ -28,10 +28,11 @@ public:
     void setPicture(const QImage* picture, std::function<const QImage&()> displayed);
     const QImage* picture() const { return m_picture; }
     // While the view has the keyboard focus by the keyboard (Tab, F6, or a
-    // key it took) it is framed, and mark (in the picture's coordinates) is
-    // outlined: the cell or the point the keys are on. A mark one pixel
-    // square is drawn as a cross-hair. Focus that a press or the program
-    // gave shows nothing until a key comes.
+    // key it took) it is framed by a band two pixels wide, and mark (in the
+    // picture's coordinates) is ringed within its edge, which stays as the
+    // picture draws it: the cell or the point the keys are on. A mark one
+    // pixel square is drawn as a cross-hair. Focus that a press or the
+    // program gave shows nothing until a key comes.
     void setMark(QRect mark);
     // A key came to the focused view: the frame shows.
     void showKeyFocus();

@@ -73,7 +73,7 @@ public:
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return m_picker->crossHairRect(); }
-    QAccessible::Role role() const override { return QAccessible::Indicator; }
+    QAccessible::Role role() const override { return QAccessible::Graphic; }
     QAccessible::State state() const override
     {
         QAccessible::State s;
@@ -178,7 +178,11 @@ QPoint PickerAccessible::crossHair() const
 
 QString PickerAccessible::crossHairName() const
 {
-    return tr("cross-hair at %1, %2").arg(crossHair().x()).arg(crossHair().y());
+    // The colour too: a bridge passes a change of name on where it drops a
+    // value that is not a number.
+    const QString colour = text(QAccessible::Value);
+    const QString place = tr("cross-hair at %1, %2").arg(crossHair().x()).arg(crossHair().y());
+    return colour.isEmpty() ? place : tr("%1, %2", "place, colour").arg(place, colour);
 }
 
 QRect PickerAccessible::crossHairRect() const

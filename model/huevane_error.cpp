@@ -23,6 +23,11 @@ bool isControl(char32_t c)
 
 } // namespace
 
+HuevaneError::HuevaneError(Message message)
+    : m_message(std::make_shared<const Message>(std::move(message))),
+      m_text(escapeControls(m_message->text()))
+{}
+
 std::string HuevaneError::escapeControls(std::string_view text)
 {
     std::string shown;

@@ -7,6 +7,7 @@
 
 #include "app/announcements.h"
 #include "app/image_view.h"
+#include "app/panel_frame.h"
 #include "app/tform1.h"
 #include "support/components.h"
 #include "support/fixture_files.h"
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QUndoStack>
 #include <QtTest>
@@ -276,6 +278,8 @@ void AccessibilityWindowTest::partsTellTheirRoleAndValue_data()
     QTest::newRow("zoom") << "Image9" << QAccessible::Graphic << "";
     QTest::newRow("picker") << "Image3" << QAccessible::ColorChooser << "";
     QTest::newRow("grid") << "Image2" << QAccessible::Table << "";
+    QTest::newRow("palette panel") << "Panel2" << QAccessible::Pane << "";
+    QTest::newRow("history panel") << "Panel8" << QAccessible::Pane << "";
 }
 
 void AccessibilityWindowTest::partsTellTheirRoleAndValue()
@@ -290,6 +294,9 @@ void AccessibilityWindowTest::partsTellTheirRoleAndValue()
     QVERIFY(a != nullptr);
     QCOMPARE(a->role(), role);
     QVERIFY(!a->text(QAccessible::Name).isEmpty());
+    // A panel is named by its title bar.
+    if (role == QAccessible::Pane)
+        QCOMPARE(a->text(QAccessible::Name), qobject_cast<PanelFrame*>(widget)->title()->text());
     if (!value.isEmpty())
         QCOMPARE(a->text(QAccessible::Value), value);
     // A number is offered as one, read-only where it is a label's.
@@ -310,8 +317,12 @@ void AccessibilityWindowTest::pickerTellsTheColourUnderTheCrossHair()
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(picker);
     QCOMPARE(a->childCount(), 1);
     QAccessibleInterface* crossHair = a->child(0);
-    QCOMPARE(crossHair->role(), QAccessible::Indicator);
-    QCOMPARE(crossHair->text(QAccessible::Name), QStringLiteral("cross-hair at 96, 96"));
+    QCOMPARE(crossHair->role(), QAccessible::Graphic);
+    QVERIFY(QRegularExpression(QStringLiteral("^#[0-9A-F]{6}$"))
+                .match(a->text(QAccessible::Value))
+                .hasMatch());
+    QCOMPARE(crossHair->text(QAccessible::Name),
+             QStringLiteral("cross-hair at 96, 96, ") + a->text(QAccessible::Value));
     QCOMPARE(a->indexOfChild(crossHair), 0);
     QCOMPARE(crossHair->parent(), a);
     QVERIFY(!a->text(QAccessible::Description).isEmpty());
@@ -322,7 +333,7 @@ void AccessibilityWindowTest::pickerTellsTheColourUnderTheCrossHair()
         QTest::keyClick(picker, Qt::Key_Up, Qt::ControlModifier);
     }
     QCOMPARE(a->text(QAccessible::Value), QStringLiteral("#FFFFFF"));
-    QCOMPARE(crossHair->text(QAccessible::Name), QStringLiteral("cross-hair at 0, 0"));
+    QCOMPARE(crossHair->text(QAccessible::Name), QStringLiteral("cross-hair at 0, 0, #FFFFFF"));
     QCOMPARE(crossHair->rect(), QRect(picker->mapToGlobal(QPoint(0, 0)), QSize(1, 1)));
     QCOMPARE(a->childAt(crossHair->rect().x(), crossHair->rect().y()), crossHair);
     QList<Announcement> values =
@@ -341,7 +352,7 @@ void AccessibilityWindowTest::pickerTellsTheColourUnderTheCrossHair()
         announcedAbout(QStringLiteral("Image3"), QAccessible::NameChanged);
     QCOMPARE(names.size(), values.size());
     QCOMPARE(names.last().child, 0);
-    QCOMPARE(names.last().name, QStringLiteral("cross-hair at 128, 104"));
+    QCOMPARE(names.last().name, QStringLiteral("cross-hair at 128, 104, #00FF00"));
     // The pick is the key's: the selected entry is now pure green, 5-bit.
     QCOMPARE(sliderPositions(*m_form), (QList<int>{0, 31, 0}));
 }
@@ -366,8 +377,10 @@ void AccessibilityWindowTest::pickerActionsPickAsTheArrowsDo()
         const QList<int> before = sliderPositions(*m_form);
         const int steps = stack.count();
         actions->doAction(moves[i]);
-        QCOMPARE(a->child(0)->text(QAccessible::Name),
-                 QStringLiteral("cross-hair at %1, %2").arg(expected[i].x()).arg(expected[i].y()));
+        QCOMPARE(
+            a->child(0)->text(QAccessible::Name),
+            QStringLiteral("cross-hair at %1, %2, ").arg(expected[i].x()).arg(expected[i].y()) +
+                a->text(QAccessible::Value));
         // Picked there, to the 5-bit grid, as one step of the history when
         // it changed the colour.
         const QRgb under = picker->picture()->pixel(expected[i]);
@@ -382,22 +395,24 @@ void AccessibilityWindowTest::gridKeysAnnounceTheCellTheyAreOn_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QList<int>>("cells");
+    QTest::addColumn<QList<int>>("selected");
     const int shiftRight = int(Qt::ShiftModifier) | Qt::Key_Right;
     QTest::newRow("arrows") << "Button1" << QList<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Left}
-                            << QList<int>{1, 17, 16};
+                            << QList<int>{1, 17, 16} << QList<int>{16};
     QTest::newRow("wrapping, row ends and pages")
         << "Button1" << QList<int>{Qt::Key_Left, Qt::Key_Home, Qt::Key_PageUp, Qt::Key_End}
-        << QList<int>{255, 240, 224, 239};
+        << QList<int>{255, 240, 224, 239} << QList<int>{239};
     QTest::newRow("shift extends to the cell")
-        << "Button1" << QList<int>{Qt::Key_Right, shiftRight, shiftRight} << QList<int>{1, 2, 3};
+        << "Button1" << QList<int>{Qt::Key_Right, shiftRight, shiftRight} << QList<int>{1, 2, 3}
+        << QList<int>{1, 2, 3};
     // While a copy is held the arrows move the target; the second Space
     // copies and the keys are back on the source.
     QTest::newRow("copy single target")
         << "Button2" << QList<int>{Qt::Key_Space, Qt::Key_Down, Qt::Key_Right, Qt::Key_Space}
-        << QList<int>{0, 16, 17, 0};
+        << QList<int>{0, 16, 17, 0} << QList<int>{0};
     QTest::newRow("copy row target")
         << "Button4" << QList<int>{Qt::Key_Down, Qt::Key_Space, Qt::Key_PageDown, Qt::Key_Escape}
-        << QList<int>{16, 16, 32, 16};
+        << QList<int>{16, 16, 32, 16} << QList<int>{16};
 }
 
 void AccessibilityWindowTest::gridKeysAnnounceTheCellTheyAreOn()
@@ -405,6 +420,7 @@ void AccessibilityWindowTest::gridKeysAnnounceTheCellTheyAreOn()
     QFETCH(QString, mode);
     QFETCH(QList<int>, keys);
     QFETCH(QList<int>, cells);
+    QFETCH(QList<int>, selected);
     showOpening(writeFixture(m_dir->filePath(QStringLiteral("c.bmp")), countedSheet()));
     auto* grid = component<ImageView>(*m_form, "Image2");
     QTRY_VERIFY(grid->hasFocus());
@@ -420,12 +436,19 @@ void AccessibilityWindowTest::gridKeysAnnounceTheCellTheyAreOn()
                         Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
         const QList<Announcement> focus =
             announcedAbout(QStringLiteral("Image2"), QAccessible::Focus);
-        QVERIFY2(!focus.isEmpty(), qPrintable(QString::number(i)));
+        QVERIFY2(focus.size() == 1, qPrintable(QString::number(i)));
         // The last word is the cell the keys are on, heard by its name.
         QCOMPARE(focus.last().child, cells[i]);
         QCOMPARE(focus.last().name, table->child(cells[i])->text(QAccessible::Name));
         QVERIFY(focus.last().name.startsWith(
             QStringLiteral("palette %1, entry %2, ").arg(cells[i] / 16).arg(cells[i] % 16)));
+        QVERIFY(table->child(cells[i])->state().focused);
+    }
+    // The cells tell which entries are selected, and only the one the keys
+    // are on has the focus.
+    for (int e = 0; e < 256; ++e) {
+        QCOMPARE(table->child(e)->state().selected, selected.contains(e));
+        QCOMPARE(table->child(e)->state().focused, e == cells.last());
     }
 }
 

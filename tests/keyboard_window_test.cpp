@@ -81,6 +81,7 @@ private Q_SLOTS:
     void pickerArrowsPickAsADrag_data();
     void pickerArrowsPickAsADrag();
     void openAndPressGiveTheGridTheFocus();
+    void keyFocusIsFramedAndKeepsTheSelectionFrame();
     void f6MovesBetweenThePanels();
     void everyMenuItemHasItsOwnAccelerator();
 
@@ -301,6 +302,44 @@ void KeyboardWindowTest::openAndPressGiveTheGridTheFocus()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
     }
+}
+
+void KeyboardWindowTest::keyFocusIsFramedAndKeepsTheSelectionFrame()
+{
+    showOpening(m_sheet);
+    ImageView* grid = part(*m_form, "Image2");
+    QTRY_COMPARE(QApplication::focusWidget(), grid);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Right);
+    const QImage shown = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+    // Around the grid a band of two pixels, black outside and white inside.
+    for (int i = 1; i < 192; ++i) {
+        const QPoint sides[4][2] = {{{0, i}, {1, qBound(1, i, 191)}},
+                                    {{192, i}, {191, qBound(1, i, 191)}},
+                                    {{i, 0}, {qBound(1, i, 191), 1}},
+                                    {{i, 192}, {qBound(1, i, 191), 191}}};
+        for (const auto& band : sides) {
+            QCOMPARE(shown.pixel(band[0]), black);
+            QCOMPARE(shown.pixel(band[1]), white);
+        }
+    }
+    // Entry 17 keeps its yellow selection frame (12..24); the keys' rings lie
+    // within it, black then white, and the swatch shows in the middle.
+    for (int i = 0; i <= 12; ++i) {
+        for (const QPoint p :
+             {QPoint(12 + i, 12), QPoint(12 + i, 24), QPoint(12, 12 + i), QPoint(24, 12 + i)})
+            QCOMPARE(shown.pixel(p), qRgb(255, 255, 0));
+    }
+    for (int i = 1; i <= 11; ++i) {
+        QCOMPARE(shown.pixel(12 + i, 13), black);
+        QCOMPARE(shown.pixel(13, 12 + i), black);
+    }
+    for (int i = 2; i <= 10; ++i) {
+        QCOMPARE(shown.pixel(12 + i, 14), white);
+        QCOMPARE(shown.pixel(22, 12 + i), white);
+    }
+    QCOMPARE(shown.pixel(18, 18), grid->picture()->pixel(18, 18));
 }
 
 void KeyboardWindowTest::f6MovesBetweenThePanels()

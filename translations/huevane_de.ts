@@ -9,245 +9,288 @@
 A palette editor for 8-bit sprite sheets.
 By the Huevane developers.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Ein Paletteneditor für 8-Bit-Spritesheets.
+Von den Huevane-Entwicklern.
+%2</translation>
     </message>
 </context>
 <context>
     <name>AdjustColoursDialog</name>
     <message>
         <source>Adjust Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben anpassen</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>Lightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
 </context>
 <context>
     <name>ColourTools</name>
     <message>
         <source>Ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstufen</translation>
     </message>
     <message>
         <source>Ramp needs at least three selected entries: select the two ends and one between (Shift or Ctrl and a press on the grid).</source>
-        <translation type="unfinished"></translation>
+        <translation>„Abstufen“ braucht mindestens drei ausgewählte Einträge: Wählen Sie die beiden Enden und einen dazwischen aus (Umschalt oder Strg und ein Klick in das Raster).</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauschen</translation>
     </message>
     <message>
         <source>Swap needs exactly two selected entries (Ctrl and a press on the grid adds one).</source>
-        <translation type="unfinished"></translation>
+        <translation>„Tauschen“ braucht genau zwei ausgewählte Einträge (Strg und ein Klick in das Raster fügt einen hinzu).</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>The clipboard holds no colour to paste: Paste takes lines of #RRGGBB, RRGGBB or &quot;R G B&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält keine Farbe zum Einfügen: „Einfügen“ liest Zeilen der Form #RRGGBB, RRGGBB oder &quot;R G B&quot;.</translation>
     </message>
 </context>
 <context>
     <name>DemoPanel</name>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Compose the last script again, read anew, on the sheet as it is now</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zuletzt ausgeführte Skript neu einlesen und auf dem Spritesheet in seinem jetzigen Stand wieder zusammensetzen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Write the demo picture to a PNG or BMP file</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Demobild in eine PNG- oder BMP-Datei schreiben</translation>
     </message>
     <message>
         <source>Demo picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Demobild</translation>
     </message>
 </context>
 <context>
     <name>GridAccessible</name>
     <message>
         <source>Colour table, 16 palettes of 16 colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtabelle, 16 Paletten zu je 16 Farben</translation>
     </message>
     <message>
         <source>palette %1, entry %2, #%3, %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette %1, Eintrag %2, #%3, %4 %5</translation>
     </message>
     <message>
         <source>pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
 </context>
 <context>
     <name>HistoryPanel</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
 </context>
 <context>
     <name>HuevaneApplication</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
 </context>
 <context>
     <name>PalettePanel</name>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette</translation>
     </message>
     <message>
         <source>Press to select a colour; the release acts by the mode (Color Edit, Copy Single, Copy Row)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken, um eine Farbe auszuwählen; das Loslassen wirkt je nach Modus (Bearbeiten, Einzelkopie, Zeilenkopie)</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>%1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Wert</translation>
     </message>
     <message>
         <source>Selected colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Farbe</translation>
     </message>
     <message>
         <source>Colour picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbwähler</translation>
     </message>
     <message>
         <source>entry %1: %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1: %2 %3</translation>
     </message>
     <message>
         <source>pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>Color Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Copy Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelkopie</translation>
     </message>
     <message>
         <source>Copy Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenkopie</translation>
     </message>
     <message>
         <source>Null palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullpalette</translation>
     </message>
     <message>
         <source>Press on a colour and release on a palette row to show the sheet in that palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf einer Farbe drücken und über einer Palettenzeile loslassen, um das Spritesheet in dieser Palette zu zeigen</translation>
     </message>
     <message>
         <source>Drag from one colour to another to copy it</source>
-        <translation type="unfinished"></translation>
+        <translation>Von einer Farbe auf eine andere ziehen, um sie dorthin zu kopieren</translation>
     </message>
     <message>
         <source>Drag from one palette row to another to copy all its 16 colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Von einer Palettenzeile auf eine andere ziehen, um alle ihre 16 Farben dorthin zu kopieren</translation>
     </message>
     <message>
         <source>Return every pixel of the sheet to palette 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Pixel des Spritesheets auf Palette 0 zurücksetzen</translation>
     </message>
     <message>
         <source>The selected colour: double-click to set it by number or hex code</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Farbe: Doppelklick, um sie als Zahlen oder Hexcode einzugeben</translation>
     </message>
     <message>
         <source>Press or drag to give the selected colour the one here</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken oder ziehen, um der ausgewählten Farbe die Farbe an dieser Stelle zu geben</translation>
     </message>
     <message>
         <source>%1 %2 (8-bit): drag to change the selected colour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (8 Bit): ziehen, um die ausgewählte Farbe zu ändern</translation>
+    </message>
+</context>
+<context>
+    <name>PickerAccessible</name>
+    <message>
+        <source>Move left</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel left and picks there</source>
+        <translation>Bewegt das Fadenkreuz um ein Pixel nach links und wählt dort die Farbe</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel right and picks there</source>
+        <translation>Bewegt das Fadenkreuz um ein Pixel nach rechts und wählt dort die Farbe</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel up and picks there</source>
+        <translation>Bewegt das Fadenkreuz um ein Pixel nach oben und wählt dort die Farbe</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel down and picks there</source>
+        <translation>Bewegt das Fadenkreuz um ein Pixel nach unten und wählt dort die Farbe</translation>
+    </message>
+    <message>
+        <source>cross-hair at %1, %2</source>
+        <translation>Fadenkreuz bei %1, %2</translation>
     </message>
 </context>
 <context>
     <name>QtDialogs</name>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
 </context>
 <context>
     <name>RecentMenu</name>
     <message>
         <source>&amp;Clear list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;leeren</translation>
     </message>
 </context>
 <context>
     <name>RecoveryEntry</name>
     <message>
         <source>Cannot write the recovery file &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungsdatei &quot;%1&quot; kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>it is not a Huevane recovery file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine Huevane-Wiederherstellungsdatei</translation>
     </message>
 </context>
 <context>
@@ -255,175 +298,177 @@ By the Huevane developers.
     <message>
         <source>%1 has changed on disk since it was opened or saved.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde seit dem Öffnen oder Speichern auf dem Datenträger geändert.
+</translation>
     </message>
     <message>
         <source>%1 is no longer on disk.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht mehr auf dem Datenträger vorhanden.
+</translation>
     </message>
     <message>
         <source>Recover unsaved changes to %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Änderungen an %1 (Stand %2) wiederherstellen?</translation>
     </message>
     <message>
         <source>it is not a Huevane recovery file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine Huevane-Wiederherstellungsdatei</translation>
     </message>
     <message>
         <source>it is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist abgeschnitten</translation>
     </message>
     <message>
         <source>it has format version %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat die Formatversion %1 statt %2</translation>
     </message>
     <message>
         <source>its header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Dateikopf ist beschädigt</translation>
     </message>
     <message>
         <source>it has bytes past its end</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat Bytes hinter ihrem Ende</translation>
     </message>
     <message>
         <source>its checksum does not match its content</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Prüfsumme passt nicht zum Inhalt</translation>
     </message>
     <message>
         <source>the sheet it holds is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das darin enthaltene Spritesheet ist beschädigt: %1</translation>
     </message>
 </context>
 <context>
     <name>RecoveryStore</name>
     <message>
         <source>Cannot make the recovery folder &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wiederherstellungsordner &quot;%1&quot; kann nicht angelegt werden: %2.</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be used (%2); it could not be set aside and stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungsdatei &quot;%1&quot; ist unbrauchbar (%2); sie konnte nicht umbenannt werden und bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be used (%2); it was set aside as &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungsdatei &quot;%1&quot; ist unbrauchbar (%2); sie wurde in &quot;%3&quot; umbenannt.</translation>
     </message>
 </context>
 <context>
     <name>SaveTarget</name>
     <message>
         <source>Cannot save &quot;%1&quot;: it is the open sheet; choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kann nicht gespeichert werden: Es ist das geöffnete Spritesheet. Wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>%1 already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
     <name>ScriptFailure</name>
     <message>
         <source>Script: </source>
-        <translation type="unfinished"></translation>
+        <translation>Skript: </translation>
     </message>
     <message>
         <source>, line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Zeile %1</translation>
     </message>
 </context>
 <context>
     <name>ScriptsPanel</name>
     <message>
         <source>Choose a script to compose its demo picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Skript wählen, um sein Demobild zusammenzusetzen</translation>
     </message>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skripte</translation>
     </message>
     <message>
         <source>Refresh list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste aktualisieren</translation>
     </message>
     <message>
         <source>Search the scripts folder again</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Skriptordner erneut durchsuchen</translation>
     </message>
     <message>
         <source>Scripts from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skripte aus %1</translation>
     </message>
 </context>
 <context>
     <name>SheetPanel</name>
     <message>
         <source>Spritesheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Spritesheet</translation>
     </message>
     <message>
         <source>Sprite sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Spritesheet</translation>
     </message>
     <message>
         <source>Alt+press on a pixel to select the colour that paints it</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Alt auf ein Pixel klicken, um die Farbe auszuwählen, mit der es gemalt ist</translation>
     </message>
 </context>
 <context>
     <name>StatusLine</name>
     <message>
         <source>Selected entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählter Eintrag</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Spritesheet</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Änderungen</translation>
     </message>
 </context>
 <context>
     <name>StatusText</name>
     <message>
         <source>%1 %2 %3 · #%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 · #%4</translation>
     </message>
     <message>
         <source>entry %1 · palette %2, entry %3 · %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1 · Palette %2, Eintrag %3 · %4</translation>
     </message>
     <message>
         <source>%1 × %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2, %3</translation>
     </message>
     <message>
         <source>old layout</source>
-        <translation type="unfinished"></translation>
+        <translation>altes Layout</translation>
     </message>
     <message>
         <source>new layout</source>
-        <translation type="unfinished"></translation>
+        <translation>neues Layout</translation>
     </message>
     <message>
         <source>unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>ungespeicherte Änderungen</translation>
     </message>
     <message>
         <source>no unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>keine ungespeicherten Änderungen</translation>
     </message>
     <message>
         <source>1 unsaved step</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ungespeicherter Schritt</translation>
     </message>
     <message numerus="yes">
         <source>%n unsaved steps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ungespeicherter Schritt</numerusform>
+            <numerusform>%n ungespeicherte Schritte</numerusform>
         </translation>
     </message>
 </context>
@@ -431,421 +476,421 @@ By the Huevane developers.
     <name>TForm1</name>
     <message>
         <source>Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienfelder</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>&amp;Import palette...</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette &amp;importieren...</translation>
     </message>
     <message>
         <source>&amp;Export palette...</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette &amp;exportieren...</translation>
     </message>
     <message>
         <source>Import &amp;colour table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtabelle im&amp;portieren...</translation>
     </message>
     <message>
         <source>Export colour &amp;table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farb&amp;tabelle exportieren...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Convert to new tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>In neues tarsel &amp;umwandeln</translation>
     </message>
     <message>
         <source>&amp;Revert to old tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>In altes tarsel &amp;zurückwandeln</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>R&amp;edo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>&amp;Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;arben</translation>
     </message>
     <message>
         <source>&amp;Adjust...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anpassen...</translation>
     </message>
     <message>
         <source>&amp;Ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;bstufen</translation>
     </message>
     <message>
         <source>&amp;Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tauschen</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>&amp;Old tarsel portrait mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alter tarsel-Porträtmodus</translation>
     </message>
     <message>
         <source>&amp;Live demo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Live-Demo</translation>
     </message>
     <message>
         <source>S&amp;cripts folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skriptordner...</translation>
     </message>
     <message>
         <source>&amp;Reset layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung &amp;zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
         <source>&amp;Spritesheet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spritesheet</translation>
     </message>
     <message>
         <source>&amp;Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Palette</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlauf</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>S&amp;cripts</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;kripte</translation>
     </message>
     <message>
         <source>&amp;Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Demo</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher.</translation>
     </message>
     <message>
         <source>Adjust...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassen...</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Import colour table</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtabelle importieren</translation>
     </message>
     <message>
         <source>Import Colour Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtabelle importieren</translation>
     </message>
     <message>
         <source>Export colour table</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtabelle exportieren</translation>
     </message>
     <message>
         <source>Export Colour Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtabelle exportieren</translation>
     </message>
     <message>
         <source>Scripts Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptordner</translation>
     </message>
     <message>
         <source>There is no demo picture yet: choose a script in the Scripts panel first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch kein Demobild: Wählen Sie zuerst ein Skript im Bedienfeld „Skripte“.</translation>
     </message>
     <message>
         <source>Save Demo Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Demobild speichern</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>BMP file (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP-Datei (*.bmp)</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Huevane</translation>
     </message>
     <message>
         <source>Sprite sheets (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spritesheets (*.bmp)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Open Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Spritesheet öffnen</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Save Sheet As</source>
-        <translation type="unfinished"></translation>
+        <translation>Spritesheet speichern unter</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps (*.bmp)</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
         <source>Import palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette importieren</translation>
     </message>
     <message>
         <source>Import Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette importieren</translation>
     </message>
     <message>
         <source>Export palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette exportieren</translation>
     </message>
     <message>
         <source>Export Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette exportieren</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: the file is not there any more; it is taken off the recent sheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kann nicht geöffnet werden: Die Datei ist nicht mehr vorhanden und wird aus der Liste der zuletzt geöffneten Spritesheets entfernt.</translation>
     </message>
 </context>
 <context>
     <name>ZoomPanel</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Zoom picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoombild</translation>
     </message>
     <message>
         <source>Press on a pixel to select its colour; Ctrl+wheel or + and - change the magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf ein Pixel klicken, um seine Farbe auszuwählen; Strg+Mausrad oder + und - ändern die Vergrößerung</translation>
     </message>
     <message>
         <source>Zoom position</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomposition</translation>
     </message>
 </context>
 <context>
     <name>ZoomView</name>
     <message>
         <source>x %1, y %2</source>
-        <translation type="unfinished"></translation>
+        <translation>x %1, y %2</translation>
     </message>
     <message>
         <source> · outside the sheet</source>
-        <translation type="unfinished"></translation>
+        <translation> · außerhalb des Spritesheets</translation>
     </message>
     <message>
         <source> · index %1 (palette %2, entry %3) · %4</source>
-        <translation type="unfinished"></translation>
+        <translation> · Index %1 (Palette %2, Eintrag %3) · %4</translation>
     </message>
 </context>
 <context>
     <name>huevane::DemoRunner</name>
     <message>
         <source>No script has run yet: choose a script in the Scripts panel first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde noch kein Skript ausgeführt: Wählen Sie zuerst ein Skript im Bedienfeld „Skripte“.</translation>
     </message>
 </context>
 <context>
     <name>huevane::EditHistory</name>
     <message>
         <source>%1 (older steps dropped)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ältere Schritte verworfen)</translation>
     </message>
 </context>
 <context>
     <name>huevane::PaletteEditor</name>
     <message>
         <source>Round Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe runden</translation>
     </message>
     <message>
         <source>Change Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot ändern</translation>
     </message>
     <message>
         <source>Change Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün ändern</translation>
     </message>
     <message>
         <source>Change Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau ändern</translation>
     </message>
     <message>
         <source>Set Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe setzen</translation>
     </message>
     <message>
         <source>Enter Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe eingeben</translation>
     </message>
     <message>
         <source>Pick Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe wählen</translation>
     </message>
 </context>
 <context>
     <name>huevane::SheetSession</name>
     <message>
         <source>%1 (recovered)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (wiederhergestellt)</translation>
     </message>
     <message>
         <source>No sheet is open: open a sheet before &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Spritesheet geöffnet: Öffnen Sie ein Spritesheet, bevor Sie „%1“ verwenden.</translation>
     </message>
     <message>
         <source>Copy Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelkopie</translation>
     </message>
     <message>
         <source>Copy Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenkopie</translation>
     </message>
     <message>
         <source>Preview Palette %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau in Palette %1</translation>
     </message>
     <message>
         <source>Null palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullpalette</translation>
     </message>
     <message>
         <source>Null Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullpalette</translation>
     </message>
     <message>
         <source>Convert to new tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>In neues tarsel umwandeln</translation>
     </message>
     <message>
         <source>Convert to New Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>In neues tarsel umwandeln</translation>
     </message>
     <message>
         <source>Revert to old tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>In altes tarsel zurückwandeln</translation>
     </message>
     <message>
         <source>Revert to Old Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>In altes tarsel zurückwandeln</translation>
     </message>
     <message>
         <source>Import palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette importieren</translation>
     </message>
     <message>
         <source>Import Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette importieren</translation>
     </message>
     <message>
         <source>Export palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette exportieren</translation>
     </message>
     <message>
         <source>Adjust...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassen...</translation>
     </message>
     <message>
         <source>Adjust Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben anpassen</translation>
     </message>
     <message>
         <source>Ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstufen</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauschen</translation>
     </message>
     <message>
         <source>Swap Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben tauschen</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Paste Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben einfügen</translation>
     </message>
     <message>
         <source>Import colour table</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtabelle importieren</translation>
     </message>
     <message>
         <source>Import Colour Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtabelle importieren</translation>
     </message>
     <message>
         <source>Export colour table</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtabelle exportieren</translation>
     </message>
 </context>
 </TS>

@@ -9,245 +9,293 @@
 A palette editor for 8-bit sprite sheets.
 By the Huevane developers.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Un editor de paletas para hojas de sprites de 8 bits.
+Por los desarrolladores de Huevane.
+%2</translation>
     </message>
 </context>
 <context>
     <name>AdjustColoursDialog</name>
     <message>
         <source>Adjust Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar colores</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación</translation>
     </message>
     <message>
         <source>Lightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosidad</translation>
     </message>
 </context>
 <context>
     <name>ColourTools</name>
     <message>
         <source>Ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradado</translation>
     </message>
     <message>
         <source>Ramp needs at least three selected entries: select the two ends and one between (Shift or Ctrl and a press on the grid).</source>
-        <translation type="unfinished"></translation>
+        <translation>Para un degradado hacen falta al menos tres entradas seleccionadas: los dos extremos y una entre ellos (Mayús o Ctrl y un clic en la cuadrícula).</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar</translation>
     </message>
     <message>
         <source>Swap needs exactly two selected entries (Ctrl and a press on the grid adds one).</source>
-        <translation type="unfinished"></translation>
+        <translation>Para intercambiar hacen falta exactamente dos entradas seleccionadas (Ctrl y un clic en la cuadrícula añaden una).</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>The clipboard holds no colour to paste: Paste takes lines of #RRGGBB, RRGGBB or &quot;R G B&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El portapapeles no contiene ningún color que pegar: Pegar admite líneas de #RRGGBB, RRGGBB o &quot;R G B&quot;.</translation>
     </message>
 </context>
 <context>
     <name>DemoPanel</name>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Compose the last script again, read anew, on the sheet as it is now</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a leer el último script y componerlo sobre la hoja tal como está ahora</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Write the demo picture to a PNG or BMP file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la imagen de demo en un archivo PNG o BMP</translation>
     </message>
     <message>
         <source>Demo picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de demo</translation>
     </message>
 </context>
 <context>
     <name>GridAccessible</name>
     <message>
         <source>Colour table, 16 palettes of 16 colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de colores, 16 paletas de 16 colores</translation>
     </message>
     <message>
         <source>palette %1, entry %2, #%3, %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>paleta %1, entrada %2, #%3, %4 %5</translation>
     </message>
     <message>
         <source>pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>píxel</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>píxeles</translation>
     </message>
 </context>
 <context>
     <name>HistoryPanel</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
 </context>
 <context>
     <name>HuevaneApplication</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error inesperado.</translation>
     </message>
 </context>
 <context>
     <name>PalettePanel</name>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta</translation>
     </message>
     <message>
         <source>Press to select a colour; the release acts by the mode (Color Edit, Copy Single, Copy Row)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsar para seleccionar un color; al soltar se actúa según el modo (Editar color, Copiar color, Copiar fila)</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rojo</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>%1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: valor</translation>
     </message>
     <message>
         <source>Selected colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color seleccionado</translation>
     </message>
     <message>
         <source>Colour picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Selector de color</translation>
     </message>
     <message>
         <source>entry %1: %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>entrada %1: %2 %3</translation>
     </message>
     <message>
         <source>pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>píxel</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>píxeles</translation>
     </message>
     <message>
         <source>Color Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar color</translation>
     </message>
     <message>
         <source>Copy Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar color</translation>
     </message>
     <message>
         <source>Copy Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar fila</translation>
     </message>
     <message>
         <source>Null palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta nula</translation>
     </message>
     <message>
         <source>Press on a colour and release on a palette row to show the sheet in that palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsar sobre un color y soltar sobre la fila de una paleta para ver la hoja en esa paleta</translation>
     </message>
     <message>
         <source>Drag from one colour to another to copy it</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastrar de un color a otro para copiarlo</translation>
     </message>
     <message>
         <source>Drag from one palette row to another to copy all its 16 colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastrar de la fila de una paleta a otra para copiar sus 16 colores</translation>
     </message>
     <message>
         <source>Return every pixel of the sheet to palette 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolver todos los píxeles de la hoja a la paleta 0</translation>
     </message>
     <message>
         <source>The selected colour: double-click to set it by number or hex code</source>
-        <translation type="unfinished"></translation>
+        <translation>El color seleccionado: doble clic para definirlo por número o por código hexadecimal</translation>
     </message>
     <message>
         <source>Press or drag to give the selected colour the one here</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsar o arrastrar para dar al color seleccionado el de este punto</translation>
     </message>
     <message>
         <source>%1 %2 (8-bit): drag to change the selected colour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (8 bits): arrastrar para cambiar el color seleccionado</translation>
+    </message>
+</context>
+<context>
+    <name>PickerAccessible</name>
+    <message>
+        <source>Move left</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel left and picks there</source>
+        <translation>Mueve la cruz un píxel a la izquierda y toma el color de ese punto</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel right and picks there</source>
+        <translation>Mueve la cruz un píxel a la derecha y toma el color de ese punto</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Mover hacia arriba</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel up and picks there</source>
+        <translation>Mueve la cruz un píxel hacia arriba y toma el color de ese punto</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Mover hacia abajo</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel down and picks there</source>
+        <translation>Mueve la cruz un píxel hacia abajo y toma el color de ese punto</translation>
+    </message>
+    <message>
+        <source>cross-hair at %1, %2</source>
+        <translation>cruz en %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>place, colour</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>QtDialogs</name>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar</translation>
     </message>
 </context>
 <context>
     <name>RecentMenu</name>
     <message>
         <source>&amp;Clear list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vaciar lista</translation>
     </message>
 </context>
 <context>
     <name>RecoveryEntry</name>
     <message>
         <source>Cannot write the recovery file &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo de recuperación &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>it is not a Huevane recovery file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de recuperación de Huevane</translation>
     </message>
 </context>
 <context>
@@ -255,175 +303,177 @@ By the Huevane developers.
     <message>
         <source>%1 has changed on disk since it was opened or saved.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha cambiado en el disco desde que se abrió o se guardó.
+</translation>
     </message>
     <message>
         <source>%1 is no longer on disk.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya no está en el disco.
+</translation>
     </message>
     <message>
         <source>Recover unsaved changes to %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Recuperar los cambios sin guardar de %1 (%2)?</translation>
     </message>
     <message>
         <source>it is not a Huevane recovery file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de recuperación de Huevane</translation>
     </message>
     <message>
         <source>it is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>está truncado</translation>
     </message>
     <message>
         <source>it has format version %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene la versión de formato %1, no la %2</translation>
     </message>
     <message>
         <source>its header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>su cabecera está dañada</translation>
     </message>
     <message>
         <source>it has bytes past its end</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene bytes más allá de su final</translation>
     </message>
     <message>
         <source>its checksum does not match its content</source>
-        <translation type="unfinished"></translation>
+        <translation>su suma de comprobación no coincide con su contenido</translation>
     </message>
     <message>
         <source>the sheet it holds is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la hoja que contiene está dañada: %1</translation>
     </message>
 </context>
 <context>
     <name>RecoveryStore</name>
     <message>
         <source>Cannot make the recovery folder &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de recuperación &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be used (%2); it could not be set aside and stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de recuperación &quot;%1&quot; no se puede usar (%2); no se ha podido apartar y se queda como está.</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be used (%2); it was set aside as &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de recuperación &quot;%1&quot; no se puede usar (%2); se ha apartado como &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>
     <name>SaveTarget</name>
     <message>
         <source>Cannot save &quot;%1&quot;: it is the open sheet; choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar &quot;%1&quot;: es la hoja abierta; hay que elegir otro nombre.</translation>
     </message>
     <message>
         <source>%1 already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe. ¿Reemplazarlo?</translation>
     </message>
 </context>
 <context>
     <name>ScriptFailure</name>
     <message>
         <source>Script: </source>
-        <translation type="unfinished"></translation>
+        <translation>Script: </translation>
     </message>
     <message>
         <source>, line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, línea %1</translation>
     </message>
 </context>
 <context>
     <name>ScriptsPanel</name>
     <message>
         <source>Choose a script to compose its demo picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir un script para componer su imagen de demo</translation>
     </message>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts</translation>
     </message>
     <message>
         <source>Refresh list</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar lista</translation>
     </message>
     <message>
         <source>Search the scripts folder again</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a buscar en la carpeta de scripts</translation>
     </message>
     <message>
         <source>Scripts from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts de %1</translation>
     </message>
 </context>
 <context>
     <name>SheetPanel</name>
     <message>
         <source>Spritesheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de sprites</translation>
     </message>
     <message>
         <source>Sprite sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de sprites</translation>
     </message>
     <message>
         <source>Alt+press on a pixel to select the colour that paints it</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+clic sobre un píxel para seleccionar el color que lo pinta</translation>
     </message>
 </context>
 <context>
     <name>StatusLine</name>
     <message>
         <source>Selected entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada seleccionada</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios sin guardar</translation>
     </message>
 </context>
 <context>
     <name>StatusText</name>
     <message>
         <source>%1 %2 %3 · #%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 · #%4</translation>
     </message>
     <message>
         <source>entry %1 · palette %2, entry %3 · %4</source>
-        <translation type="unfinished"></translation>
+        <translation>entrada %1 · paleta %2, entrada %3 · %4</translation>
     </message>
     <message>
         <source>%1 × %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2, %3</translation>
     </message>
     <message>
         <source>old layout</source>
-        <translation type="unfinished"></translation>
+        <translation>disposición antigua</translation>
     </message>
     <message>
         <source>new layout</source>
-        <translation type="unfinished"></translation>
+        <translation>disposición nueva</translation>
     </message>
     <message>
         <source>unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>cambios sin guardar</translation>
     </message>
     <message>
         <source>no unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>sin cambios pendientes</translation>
     </message>
     <message>
         <source>1 unsaved step</source>
-        <translation type="unfinished"></translation>
+        <translation>1 paso sin guardar</translation>
     </message>
     <message numerus="yes">
         <source>%n unsaved steps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n paso sin guardar</numerusform>
+            <numerusform>%n pasos sin guardar</numerusform>
         </translation>
     </message>
 </context>
@@ -431,421 +481,421 @@ By the Huevane developers.
     <name>TForm1</name>
     <message>
         <source>Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneles</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;de</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;reciente</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <source>&amp;Import palette...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar paleta...</translation>
     </message>
     <message>
         <source>&amp;Export palette...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar paleta...</translation>
     </message>
     <message>
         <source>Import &amp;colour table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar &amp;tabla de colores...</translation>
     </message>
     <message>
         <source>Export colour &amp;table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar tabla de c&amp;olores...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Convert to new tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Convertir al nuevo tarsel</translation>
     </message>
     <message>
         <source>&amp;Revert to old tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volver al tarsel antiguo</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>R&amp;edo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;piar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pe&amp;gar</translation>
     </message>
     <message>
         <source>&amp;Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colores</translation>
     </message>
     <message>
         <source>&amp;Adjust...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajustar...</translation>
     </message>
     <message>
         <source>&amp;Ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Degradado</translation>
     </message>
     <message>
         <source>&amp;Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intercambiar</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;justes</translation>
     </message>
     <message>
         <source>&amp;Old tarsel portrait mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de retrato del tarsel &amp;antiguo</translation>
     </message>
     <message>
         <source>&amp;Live demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo en &amp;vivo</translation>
     </message>
     <message>
         <source>S&amp;cripts folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de &amp;scripts...</translation>
     </message>
     <message>
         <source>&amp;Reset layout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restablecer disposición de paneles</translation>
     </message>
     <message>
         <source>&amp;Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ventanas</translation>
     </message>
     <message>
         <source>&amp;Spritesheet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoja de sprites</translation>
     </message>
     <message>
         <source>&amp;Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paleta</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>H&amp;istorial</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>S&amp;cripts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scripts</translation>
     </message>
     <message>
         <source>&amp;Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Demo</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente.</translation>
     </message>
     <message>
         <source>Adjust...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar...</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Import colour table</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar tabla de colores</translation>
     </message>
     <message>
         <source>Import Colour Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar tabla de colores</translation>
     </message>
     <message>
         <source>Export colour table</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar tabla de colores</translation>
     </message>
     <message>
         <source>Export Colour Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar tabla de colores</translation>
     </message>
     <message>
         <source>Scripts Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de scripts</translation>
     </message>
     <message>
         <source>There is no demo picture yet: choose a script in the Scripts panel first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay ninguna imagen de demo: primero hay que elegir un script en el panel Scripts.</translation>
     </message>
     <message>
         <source>Save Demo Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen de demo</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <source>BMP file (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo BMP (*.bmp)</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Sprite sheets (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hojas de sprites (*.bmp)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Open Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir hoja</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Save Sheet As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar hoja como</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapas de bits (*.bmp)</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios en %1?</translation>
     </message>
     <message>
         <source>Import palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar paleta</translation>
     </message>
     <message>
         <source>Import Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar paleta</translation>
     </message>
     <message>
         <source>Export palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar paleta</translation>
     </message>
     <message>
         <source>Export Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar paleta</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: the file is not there any more; it is taken off the recent sheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir &quot;%1&quot;: el archivo ya no existe; se quita de las hojas recientes.</translation>
     </message>
 </context>
 <context>
     <name>ZoomPanel</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Zoom picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen ampliada</translation>
     </message>
     <message>
         <source>Press on a pixel to select its colour; Ctrl+wheel or + and - change the magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsar sobre un píxel para seleccionar su color; Ctrl+rueda o + y - cambian la ampliación</translation>
     </message>
     <message>
         <source>Zoom position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del zoom</translation>
     </message>
 </context>
 <context>
     <name>ZoomView</name>
     <message>
         <source>x %1, y %2</source>
-        <translation type="unfinished"></translation>
+        <translation>x %1, y %2</translation>
     </message>
     <message>
         <source> · outside the sheet</source>
-        <translation type="unfinished"></translation>
+        <translation> · fuera de la hoja</translation>
     </message>
     <message>
         <source> · index %1 (palette %2, entry %3) · %4</source>
-        <translation type="unfinished"></translation>
+        <translation> · índice %1 (paleta %2, entrada %3) · %4</translation>
     </message>
 </context>
 <context>
     <name>huevane::DemoRunner</name>
     <message>
         <source>No script has run yet: choose a script in the Scripts panel first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no se ha ejecutado ningún script: primero hay que elegir uno en el panel Scripts.</translation>
     </message>
 </context>
 <context>
     <name>huevane::EditHistory</name>
     <message>
         <source>%1 (older steps dropped)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (pasos anteriores descartados)</translation>
     </message>
 </context>
 <context>
     <name>huevane::PaletteEditor</name>
     <message>
         <source>Round Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondear color</translation>
     </message>
     <message>
         <source>Change Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar rojo</translation>
     </message>
     <message>
         <source>Change Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar verde</translation>
     </message>
     <message>
         <source>Change Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar azul</translation>
     </message>
     <message>
         <source>Set Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir color</translation>
     </message>
     <message>
         <source>Enter Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir color</translation>
     </message>
     <message>
         <source>Pick Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar color</translation>
     </message>
 </context>
 <context>
     <name>huevane::SheetSession</name>
     <message>
         <source>%1 (recovered)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (recuperado)</translation>
     </message>
     <message>
         <source>No sheet is open: open a sheet before &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna hoja abierta: hay que abrir una antes de usar &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Copy Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar color</translation>
     </message>
     <message>
         <source>Copy Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar fila</translation>
     </message>
     <message>
         <source>Preview Palette %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la paleta %1</translation>
     </message>
     <message>
         <source>Null palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta nula</translation>
     </message>
     <message>
         <source>Null Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta nula</translation>
     </message>
     <message>
         <source>Convert to new tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir al nuevo tarsel</translation>
     </message>
     <message>
         <source>Convert to New Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir al nuevo tarsel</translation>
     </message>
     <message>
         <source>Revert to old tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al tarsel antiguo</translation>
     </message>
     <message>
         <source>Revert to Old Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al tarsel antiguo</translation>
     </message>
     <message>
         <source>Import palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar paleta</translation>
     </message>
     <message>
         <source>Import Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar paleta</translation>
     </message>
     <message>
         <source>Export palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar paleta</translation>
     </message>
     <message>
         <source>Adjust...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar...</translation>
     </message>
     <message>
         <source>Adjust Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar colores</translation>
     </message>
     <message>
         <source>Ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradado</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar</translation>
     </message>
     <message>
         <source>Swap Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercambiar colores</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Paste Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar colores</translation>
     </message>
     <message>
         <source>Import colour table</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar tabla de colores</translation>
     </message>
     <message>
         <source>Import Colour Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar tabla de colores</translation>
     </message>
     <message>
         <source>Export colour table</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar tabla de colores</translation>
     </message>
 </context>
 </TS>

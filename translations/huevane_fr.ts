@@ -9,245 +9,293 @@
 A palette editor for 8-bit sprite sheets.
 By the Huevane developers.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Un éditeur de palettes pour planches de sprites 8 bits.
+Par les développeurs de Huevane.
+%2</translation>
     </message>
 </context>
 <context>
     <name>AdjustColoursDialog</name>
     <message>
         <source>Adjust Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les couleurs</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Lightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
 </context>
 <context>
     <name>ColourTools</name>
     <message>
         <source>Ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradé</translation>
     </message>
     <message>
         <source>Ramp needs at least three selected entries: select the two ends and one between (Shift or Ctrl and a press on the grid).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dégradé demande au moins trois entrées sélectionnées&#xa0;: sélectionnez les deux extrémités et une entre elles (Maj ou Ctrl et un appui sur la grille).</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger</translation>
     </message>
     <message>
         <source>Swap needs exactly two selected entries (Ctrl and a press on the grid adds one).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;échange demande exactement deux entrées sélectionnées (Ctrl et un appui sur la grille en ajoute une).</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>The clipboard holds no colour to paste: Paste takes lines of #RRGGBB, RRGGBB or &quot;R G B&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers ne contient aucune couleur à coller&#xa0;: Coller accepte des lignes #RRGGBB, RRGGBB ou &quot;R G B&quot;.</translation>
     </message>
 </context>
 <context>
     <name>DemoPanel</name>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Démo</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Compose the last script again, read anew, on the sheet as it is now</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomposer le dernier script, relu depuis son fichier, sur la planche dans son état actuel</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Write the demo picture to a PNG or BMP file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire l&apos;image de démo dans un fichier PNG ou BMP</translation>
     </message>
     <message>
         <source>Demo picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de démo</translation>
     </message>
 </context>
 <context>
     <name>GridAccessible</name>
     <message>
         <source>Colour table, 16 palettes of 16 colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Table des couleurs, 16 palettes de 16 couleurs</translation>
     </message>
     <message>
         <source>palette %1, entry %2, #%3, %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>palette %1, entrée %2, #%3, %4 %5</translation>
     </message>
     <message>
         <source>pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>pixels</translation>
     </message>
 </context>
 <context>
     <name>HistoryPanel</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
 </context>
 <context>
     <name>HuevaneApplication</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s&apos;est produite.</translation>
     </message>
 </context>
 <context>
     <name>PalettePanel</name>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette</translation>
     </message>
     <message>
         <source>Press to select a colour; the release acts by the mode (Color Edit, Copy Single, Copy Row)</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez pour sélectionner une couleur&#xa0;; le relâchement agit selon le mode (Édition, Copie case, Copie ligne)</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>%1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur %1</translation>
     </message>
     <message>
         <source>Selected colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur sélectionnée</translation>
     </message>
     <message>
         <source>Colour picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur de couleur</translation>
     </message>
     <message>
         <source>entry %1: %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>entrée %1&#xa0;: %2 %3</translation>
     </message>
     <message>
         <source>pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>pixels</translation>
     </message>
     <message>
         <source>Color Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>Copy Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie case</translation>
     </message>
     <message>
         <source>Copy Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie ligne</translation>
     </message>
     <message>
         <source>Null palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette zéro</translation>
     </message>
     <message>
         <source>Press on a colour and release on a palette row to show the sheet in that palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur une couleur et relâchez sur une ligne de palette pour afficher la planche dans cette palette</translation>
     </message>
     <message>
         <source>Drag from one colour to another to copy it</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser d&apos;une couleur vers une autre pour la copier</translation>
     </message>
     <message>
         <source>Drag from one palette row to another to copy all its 16 colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser d&apos;une ligne de palette vers une autre pour copier ses 16 couleurs</translation>
     </message>
     <message>
         <source>Return every pixel of the sheet to palette 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramener tous les pixels de la planche à la palette 0</translation>
     </message>
     <message>
         <source>The selected colour: double-click to set it by number or hex code</source>
-        <translation type="unfinished"></translation>
+        <translation>La couleur sélectionnée&#xa0;: double-cliquez pour la saisir en nombres ou en code hexadécimal</translation>
     </message>
     <message>
         <source>Press or drag to give the selected colour the one here</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ou faites glisser pour donner à la couleur sélectionnée celle de cet endroit</translation>
     </message>
     <message>
         <source>%1 %2 (8-bit): drag to change the selected colour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (8 bits)&#xa0;: faites glisser pour modifier la couleur sélectionnée</translation>
+    </message>
+</context>
+<context>
+    <name>PickerAccessible</name>
+    <message>
+        <source>Move left</source>
+        <translation>Déplacer vers la gauche</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel left and picks there</source>
+        <translation>Déplace le réticule d&apos;un pixel vers la gauche et y prend la couleur</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Déplacer vers la droite</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel right and picks there</source>
+        <translation>Déplace le réticule d&apos;un pixel vers la droite et y prend la couleur</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Déplacer vers le haut</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel up and picks there</source>
+        <translation>Déplace le réticule d&apos;un pixel vers le haut et y prend la couleur</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Déplacer vers le bas</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel down and picks there</source>
+        <translation>Déplace le réticule d&apos;un pixel vers le bas et y prend la couleur</translation>
+    </message>
+    <message>
+        <source>cross-hair at %1, %2</source>
+        <translation>réticule en %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>place, colour</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>QtDialogs</name>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
 </context>
 <context>
     <name>RecentMenu</name>
     <message>
         <source>&amp;Clear list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider la liste</translation>
     </message>
 </context>
 <context>
     <name>RecoveryEntry</name>
     <message>
         <source>Cannot write the recovery file &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier de récupération &quot;%1&quot;&#xa0;: %2.</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is not a Huevane recovery file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier de récupération de Huevane</translation>
     </message>
 </context>
 <context>
@@ -255,175 +303,177 @@ By the Huevane developers.
     <message>
         <source>%1 has changed on disk since it was opened or saved.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a changé sur le disque depuis son ouverture ou son enregistrement.
+</translation>
     </message>
     <message>
         <source>%1 is no longer on disk.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est plus sur le disque.
+</translation>
     </message>
     <message>
         <source>Recover unsaved changes to %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer les modifications non enregistrées de %1 datant de %2&#xa0;?</translation>
     </message>
     <message>
         <source>it is not a Huevane recovery file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier de récupération de Huevane</translation>
     </message>
     <message>
         <source>it is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>il est tronqué</translation>
     </message>
     <message>
         <source>it has format version %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>son format est en version %1, et non %2</translation>
     </message>
     <message>
         <source>its header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>son en-tête est endommagé</translation>
     </message>
     <message>
         <source>it has bytes past its end</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient des octets au-delà de sa fin</translation>
     </message>
     <message>
         <source>its checksum does not match its content</source>
-        <translation type="unfinished"></translation>
+        <translation>sa somme de contrôle ne correspond pas à son contenu</translation>
     </message>
     <message>
         <source>the sheet it holds is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la planche qu&apos;il contient est endommagée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>RecoveryStore</name>
     <message>
         <source>Cannot make the recovery folder &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier de récupération &quot;%1&quot;&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be used (%2); it could not be set aside and stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de récupération &quot;%1&quot; est inutilisable (%2)&#xa0;; il n&apos;a pas pu être mis de côté et reste tel quel.</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be used (%2); it was set aside as &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de récupération &quot;%1&quot; est inutilisable (%2)&#xa0;; il a été mis de côté sous le nom &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>
     <name>SaveTarget</name>
     <message>
         <source>Cannot save &quot;%1&quot;: it is the open sheet; choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer &quot;%1&quot;&#xa0;: c&apos;est la planche ouverte&#xa0;; choisissez un autre nom.</translation>
     </message>
     <message>
         <source>%1 already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>ScriptFailure</name>
     <message>
         <source>Script: </source>
-        <translation type="unfinished"></translation>
+        <translation>Script&#xa0;: </translation>
     </message>
     <message>
         <source>, line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, ligne %1</translation>
     </message>
 </context>
 <context>
     <name>ScriptsPanel</name>
     <message>
         <source>Choose a script to compose its demo picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un script pour composer son image de démo</translation>
     </message>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts</translation>
     </message>
     <message>
         <source>Refresh list</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser la liste</translation>
     </message>
     <message>
         <source>Search the scripts folder again</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir à nouveau le dossier des scripts</translation>
     </message>
     <message>
         <source>Scripts from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts de %1</translation>
     </message>
 </context>
 <context>
     <name>SheetPanel</name>
     <message>
         <source>Spritesheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Planche de sprites</translation>
     </message>
     <message>
         <source>Sprite sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Planche de sprites</translation>
     </message>
     <message>
         <source>Alt+press on a pixel to select the colour that paints it</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+clic sur un pixel pour sélectionner la couleur qui le peint</translation>
     </message>
 </context>
 <context>
     <name>StatusLine</name>
     <message>
         <source>Selected entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée sélectionnée</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Planche</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications non enregistrées</translation>
     </message>
 </context>
 <context>
     <name>StatusText</name>
     <message>
         <source>%1 %2 %3 · #%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 · #%4</translation>
     </message>
     <message>
         <source>entry %1 · palette %2, entry %3 · %4</source>
-        <translation type="unfinished"></translation>
+        <translation>entrée %1 · palette %2, entrée %3 · %4</translation>
     </message>
     <message>
         <source>%1 × %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2, %3</translation>
     </message>
     <message>
         <source>old layout</source>
-        <translation type="unfinished"></translation>
+        <translation>ancienne disposition</translation>
     </message>
     <message>
         <source>new layout</source>
-        <translation type="unfinished"></translation>
+        <translation>nouvelle disposition</translation>
     </message>
     <message>
         <source>unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>modifications non enregistrées</translation>
     </message>
     <message>
         <source>no unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune modification non enregistrée</translation>
     </message>
     <message>
         <source>1 unsaved step</source>
-        <translation type="unfinished"></translation>
+        <translation>1 étape non enregistrée</translation>
     </message>
     <message numerus="yes">
         <source>%n unsaved steps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n étape non enregistrée</numerusform>
+            <numerusform>%n étapes non enregistrées</numerusform>
         </translation>
     </message>
 </context>
@@ -431,421 +481,421 @@ By the Huevane developers.
     <name>TForm1</name>
     <message>
         <source>Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Panneaux</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À p&amp;ropos</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Planches &amp;récentes</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>&amp;Import palette...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer une palette...</translation>
     </message>
     <message>
         <source>&amp;Export palette...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter la palette...</translation>
     </message>
     <message>
         <source>Import &amp;colour table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer la &amp;table des couleurs...</translation>
     </message>
     <message>
         <source>Export colour &amp;table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la table des &amp;couleurs...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Convert to new tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;vertir vers le nouveau tarsel</translation>
     </message>
     <message>
         <source>&amp;Revert to old tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à l&apos;ancien &amp;tarsel</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>R&amp;edo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>&amp;Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Couleurs</translation>
     </message>
     <message>
         <source>&amp;Adjust...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuster...</translation>
     </message>
     <message>
         <source>&amp;Ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dégradé</translation>
     </message>
     <message>
         <source>&amp;Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;changer</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <source>&amp;Old tarsel portrait mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode portrait &amp;ancien tarsel</translation>
     </message>
     <message>
         <source>&amp;Live demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Démo en &amp;direct</translation>
     </message>
     <message>
         <source>S&amp;cripts folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des &amp;scripts...</translation>
     </message>
     <message>
         <source>&amp;Reset layout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réinitialiser l&apos;agencement</translation>
     </message>
     <message>
         <source>&amp;Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;nêtres</translation>
     </message>
     <message>
         <source>&amp;Spritesheet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Planche de sprites</translation>
     </message>
     <message>
         <source>&amp;Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;alette</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>S&amp;cripts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scripts</translation>
     </message>
     <message>
         <source>&amp;Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démo</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
         <source>Adjust...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster...</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Import colour table</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer la table des couleurs</translation>
     </message>
     <message>
         <source>Import Colour Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer la table des couleurs</translation>
     </message>
     <message>
         <source>Export colour table</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la table des couleurs</translation>
     </message>
     <message>
         <source>Export Colour Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la table des couleurs</translation>
     </message>
     <message>
         <source>Scripts Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des scripts</translation>
     </message>
     <message>
         <source>There is no demo picture yet: choose a script in the Scripts panel first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas encore d&apos;image de démo&#xa0;: choisissez d&apos;abord un script dans le panneau Scripts.</translation>
     </message>
     <message>
         <source>Save Demo Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image de démo</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <source>BMP file (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier BMP (*.bmp)</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Sprite sheets (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Planches de sprites (*.bmp)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Open Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une planche</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Save Sheet As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la planche sous</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images bitmap (*.bmp)</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
     <message>
         <source>Import palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une palette</translation>
     </message>
     <message>
         <source>Import Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une palette</translation>
     </message>
     <message>
         <source>Export palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la palette</translation>
     </message>
     <message>
         <source>Export Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la palette</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: the file is not there any more; it is taken off the recent sheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir &quot;%1&quot;&#xa0;: le fichier n&apos;existe plus&#xa0;; il est retiré des planches récentes.</translation>
     </message>
 </context>
 <context>
     <name>ZoomPanel</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Zoom picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image agrandie</translation>
     </message>
     <message>
         <source>Press on a pixel to select its colour; Ctrl+wheel or + and - change the magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur un pixel pour sélectionner sa couleur&#xa0;; Ctrl+molette ou + et - changent le grossissement</translation>
     </message>
     <message>
         <source>Zoom position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position dans le zoom</translation>
     </message>
 </context>
 <context>
     <name>ZoomView</name>
     <message>
         <source>x %1, y %2</source>
-        <translation type="unfinished"></translation>
+        <translation>x %1, y %2</translation>
     </message>
     <message>
         <source> · outside the sheet</source>
-        <translation type="unfinished"></translation>
+        <translation> · hors de la planche</translation>
     </message>
     <message>
         <source> · index %1 (palette %2, entry %3) · %4</source>
-        <translation type="unfinished"></translation>
+        <translation> · index %1 (palette %2, entrée %3) · %4</translation>
     </message>
 </context>
 <context>
     <name>huevane::DemoRunner</name>
     <message>
         <source>No script has run yet: choose a script in the Scripts panel first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun script n&apos;a encore été exécuté&#xa0;: choisissez d&apos;abord un script dans le panneau Scripts.</translation>
     </message>
 </context>
 <context>
     <name>huevane::EditHistory</name>
     <message>
         <source>%1 (older steps dropped)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (étapes plus anciennes supprimées)</translation>
     </message>
 </context>
 <context>
     <name>huevane::PaletteEditor</name>
     <message>
         <source>Round Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi de la couleur</translation>
     </message>
     <message>
         <source>Change Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification du rouge</translation>
     </message>
     <message>
         <source>Change Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification du vert</translation>
     </message>
     <message>
         <source>Change Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification du bleu</translation>
     </message>
     <message>
         <source>Set Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Définition de la couleur</translation>
     </message>
     <message>
         <source>Enter Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie de la couleur</translation>
     </message>
     <message>
         <source>Pick Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du sélecteur</translation>
     </message>
 </context>
 <context>
     <name>huevane::SheetSession</name>
     <message>
         <source>%1 (recovered)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (récupéré)</translation>
     </message>
     <message>
         <source>No sheet is open: open a sheet before &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune planche n&apos;est ouverte&#xa0;: ouvrez une planche avant &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Copy Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie d&apos;une entrée</translation>
     </message>
     <message>
         <source>Copy Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie d&apos;une ligne</translation>
     </message>
     <message>
         <source>Preview Palette %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu en palette %1</translation>
     </message>
     <message>
         <source>Null palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette zéro</translation>
     </message>
     <message>
         <source>Null Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette zéro</translation>
     </message>
     <message>
         <source>Convert to new tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir vers le nouveau tarsel</translation>
     </message>
     <message>
         <source>Convert to New Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion vers le nouveau tarsel</translation>
     </message>
     <message>
         <source>Revert to old tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à l&apos;ancien tarsel</translation>
     </message>
     <message>
         <source>Revert to Old Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à l&apos;ancien tarsel</translation>
     </message>
     <message>
         <source>Import palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une palette</translation>
     </message>
     <message>
         <source>Import Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation de palette</translation>
     </message>
     <message>
         <source>Export palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la palette</translation>
     </message>
     <message>
         <source>Adjust...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster...</translation>
     </message>
     <message>
         <source>Adjust Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement des couleurs</translation>
     </message>
     <message>
         <source>Ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégradé</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Échanger</translation>
     </message>
     <message>
         <source>Swap Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Échange de couleurs</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Paste Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage de couleurs</translation>
     </message>
     <message>
         <source>Import colour table</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer la table des couleurs</translation>
     </message>
     <message>
         <source>Import Colour Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation de la table des couleurs</translation>
     </message>
     <message>
         <source>Export colour table</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la table des couleurs</translation>
     </message>
 </context>
 </TS>

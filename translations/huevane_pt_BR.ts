@@ -9,245 +9,293 @@
 A palette editor for 8-bit sprite sheets.
 By the Huevane developers.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Um editor de paletas para folhas de sprites de 8 bits.
+Pelos desenvolvedores do Huevane.
+%2</translation>
     </message>
 </context>
 <context>
     <name>AdjustColoursDialog</name>
     <message>
         <source>Adjust Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar cores</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Matiz</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturação</translation>
     </message>
     <message>
         <source>Lightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosidade</translation>
     </message>
 </context>
 <context>
     <name>ColourTools</name>
     <message>
         <source>Ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradê</translation>
     </message>
     <message>
         <source>Ramp needs at least three selected entries: select the two ends and one between (Shift or Ctrl and a press on the grid).</source>
-        <translation type="unfinished"></translation>
+        <translation>O degradê precisa de pelo menos três entradas selecionadas: selecione as duas pontas e uma entre elas (Shift ou Ctrl e um clique na grade).</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar</translation>
     </message>
     <message>
         <source>Swap needs exactly two selected entries (Ctrl and a press on the grid adds one).</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar precisa de exatamente duas entradas selecionadas (Ctrl e um clique na grade adicionam uma).</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>The clipboard holds no colour to paste: Paste takes lines of #RRGGBB, RRGGBB or &quot;R G B&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>A área de transferência não contém nenhuma cor para colar: Colar aceita linhas de #RRGGBB, RRGGBB ou &quot;R G B&quot;.</translation>
     </message>
 </context>
 <context>
     <name>DemoPanel</name>
     <message>
         <source>Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Compose the last script again, read anew, on the sheet as it is now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler de novo o último script e compô-lo sobre a folha como ela está agora</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Write the demo picture to a PNG or BMP file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar a imagem da demo em um arquivo PNG ou BMP</translation>
     </message>
     <message>
         <source>Demo picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem da demo</translation>
     </message>
 </context>
 <context>
     <name>GridAccessible</name>
     <message>
         <source>Colour table, 16 palettes of 16 colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de cores, 16 paletas de 16 cores</translation>
     </message>
     <message>
         <source>palette %1, entry %2, #%3, %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>paleta %1, entrada %2, #%3, %4 %5</translation>
     </message>
     <message>
         <source>pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>pixels</translation>
     </message>
 </context>
 <context>
     <name>HistoryPanel</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
 </context>
 <context>
     <name>HuevaneApplication</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro inesperado.</translation>
     </message>
 </context>
 <context>
     <name>PalettePanel</name>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta</translation>
     </message>
     <message>
         <source>Press to select a colour; the release acts by the mode (Color Edit, Copy Single, Copy Row)</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para selecionar uma cor; ao soltar, age conforme o modo (Editar cor, Copiar cor, Copiar linha)</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>%1 value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: valor</translation>
     </message>
     <message>
         <source>Selected colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor selecionada</translation>
     </message>
     <message>
         <source>Colour picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Seletor de cores</translation>
     </message>
     <message>
         <source>entry %1: %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>entrada %1: %2 %3</translation>
     </message>
     <message>
         <source>pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>pixels</translation>
     </message>
     <message>
         <source>Color Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar cor</translation>
     </message>
     <message>
         <source>Copy Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar cor</translation>
     </message>
     <message>
         <source>Copy Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar linha</translation>
     </message>
     <message>
         <source>Null palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta nula</translation>
     </message>
     <message>
         <source>Press on a colour and release on a palette row to show the sheet in that palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione sobre uma cor e solte sobre a linha de uma paleta para ver a folha nessa paleta</translation>
     </message>
     <message>
         <source>Drag from one colour to another to copy it</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste de uma cor para outra para copiá-la</translation>
     </message>
     <message>
         <source>Drag from one palette row to another to copy all its 16 colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste da linha de uma paleta para outra para copiar todas as suas 16 cores</translation>
     </message>
     <message>
         <source>Return every pixel of the sheet to palette 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolver todos os pixels da folha à paleta 0</translation>
     </message>
     <message>
         <source>The selected colour: double-click to set it by number or hex code</source>
-        <translation type="unfinished"></translation>
+        <translation>A cor selecionada: clique duas vezes para defini-la por número ou código hexadecimal</translation>
     </message>
     <message>
         <source>Press or drag to give the selected colour the one here</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique ou arraste para dar à cor selecionada a cor deste ponto</translation>
     </message>
     <message>
         <source>%1 %2 (8-bit): drag to change the selected colour</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (8 bits): arraste para alterar a cor selecionada</translation>
+    </message>
+</context>
+<context>
+    <name>PickerAccessible</name>
+    <message>
+        <source>Move left</source>
+        <translation>Mover para a esquerda</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel left and picks there</source>
+        <translation>Move a mira um pixel para a esquerda e captura a cor desse ponto</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Mover para a direita</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel right and picks there</source>
+        <translation>Move a mira um pixel para a direita e captura a cor desse ponto</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel up and picks there</source>
+        <translation>Move a mira um pixel para cima e captura a cor desse ponto</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message>
+        <source>Moves the cross-hair one pixel down and picks there</source>
+        <translation>Move a mira um pixel para baixo e captura a cor desse ponto</translation>
+    </message>
+    <message>
+        <source>cross-hair at %1, %2</source>
+        <translation>mira em %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>place, colour</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>QtDialogs</name>
     <message>
         <source>Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais tarde</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir</translation>
     </message>
 </context>
 <context>
     <name>RecentMenu</name>
     <message>
         <source>&amp;Clear list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar lista</translation>
     </message>
 </context>
 <context>
     <name>RecoveryEntry</name>
     <message>
         <source>Cannot write the recovery file &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo de recuperação &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>it is not a Huevane recovery file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo de recuperação do Huevane</translation>
     </message>
 </context>
 <context>
@@ -255,175 +303,177 @@ By the Huevane developers.
     <message>
         <source>%1 has changed on disk since it was opened or saved.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi alterado no disco desde que foi aberto ou salvo.
+</translation>
     </message>
     <message>
         <source>%1 is no longer on disk.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não está mais no disco.
+</translation>
     </message>
     <message>
         <source>Recover unsaved changes to %1 from %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar as alterações não salvas em %1 (%2)?</translation>
     </message>
     <message>
         <source>it is not a Huevane recovery file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo de recuperação do Huevane</translation>
     </message>
     <message>
         <source>it is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>está truncado</translation>
     </message>
     <message>
         <source>it has format version %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>tem a versão de formato %1, e não %2</translation>
     </message>
     <message>
         <source>its header is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>seu cabeçalho está danificado</translation>
     </message>
     <message>
         <source>it has bytes past its end</source>
-        <translation type="unfinished"></translation>
+        <translation>tem bytes além do seu fim</translation>
     </message>
     <message>
         <source>its checksum does not match its content</source>
-        <translation type="unfinished"></translation>
+        <translation>sua soma de verificação não corresponde ao conteúdo</translation>
     </message>
     <message>
         <source>the sheet it holds is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a folha que ele contém está danificada: %1</translation>
     </message>
 </context>
 <context>
     <name>RecoveryStore</name>
     <message>
         <source>Cannot make the recovery folder &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta de recuperação &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be used (%2); it could not be set aside and stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de recuperação &quot;%1&quot; não pode ser usado (%2); não foi possível separá-lo e ele fica como está.</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be used (%2); it was set aside as &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de recuperação &quot;%1&quot; não pode ser usado (%2); ele foi separado como &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>
     <name>SaveTarget</name>
     <message>
         <source>Cannot save &quot;%1&quot;: it is the open sheet; choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar &quot;%1&quot;: é a folha aberta; escolha outro nome.</translation>
     </message>
     <message>
         <source>%1 already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 já existe. Deseja substituí-lo?</translation>
     </message>
 </context>
 <context>
     <name>ScriptFailure</name>
     <message>
         <source>Script: </source>
-        <translation type="unfinished"></translation>
+        <translation>Script: </translation>
     </message>
     <message>
         <source>, line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, linha %1</translation>
     </message>
 </context>
 <context>
     <name>ScriptsPanel</name>
     <message>
         <source>Choose a script to compose its demo picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um script para compor a imagem da demo</translation>
     </message>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts</translation>
     </message>
     <message>
         <source>Refresh list</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar lista</translation>
     </message>
     <message>
         <source>Search the scripts folder again</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar de novo na pasta de scripts</translation>
     </message>
     <message>
         <source>Scripts from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts de %1</translation>
     </message>
 </context>
 <context>
     <name>SheetPanel</name>
     <message>
         <source>Spritesheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha de sprites</translation>
     </message>
     <message>
         <source>Sprite sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha de sprites</translation>
     </message>
     <message>
         <source>Alt+press on a pixel to select the colour that paints it</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+clique em um pixel para selecionar a cor que o pinta</translation>
     </message>
 </context>
 <context>
     <name>StatusLine</name>
     <message>
         <source>Selected entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada selecionada</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações não salvas</translation>
     </message>
 </context>
 <context>
     <name>StatusText</name>
     <message>
         <source>%1 %2 %3 · #%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 · #%4</translation>
     </message>
     <message>
         <source>entry %1 · palette %2, entry %3 · %4</source>
-        <translation type="unfinished"></translation>
+        <translation>entrada %1 · paleta %2, entrada %3 · %4</translation>
     </message>
     <message>
         <source>%1 × %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2, %3</translation>
     </message>
     <message>
         <source>old layout</source>
-        <translation type="unfinished"></translation>
+        <translation>layout antigo</translation>
     </message>
     <message>
         <source>new layout</source>
-        <translation type="unfinished"></translation>
+        <translation>layout novo</translation>
     </message>
     <message>
         <source>unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>alterações não salvas</translation>
     </message>
     <message>
         <source>no unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma alteração pendente</translation>
     </message>
     <message>
         <source>1 unsaved step</source>
-        <translation type="unfinished"></translation>
+        <translation>1 passo não salvo</translation>
     </message>
     <message numerus="yes">
         <source>%n unsaved steps</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n passo não salvo</numerusform>
+            <numerusform>%n passos não salvos</numerusform>
         </translation>
     </message>
 </context>
@@ -431,421 +481,421 @@ By the Huevane developers.
     <name>TForm1</name>
     <message>
         <source>Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Painéis</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir rece&amp;nte</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar &amp;como...</translation>
     </message>
     <message>
         <source>&amp;Import palette...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar paleta...</translation>
     </message>
     <message>
         <source>&amp;Export palette...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar paleta...</translation>
     </message>
     <message>
         <source>Import &amp;colour table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar &amp;tabela de cores...</translation>
     </message>
     <message>
         <source>Export colour &amp;table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar tabela de c&amp;ores...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Convert to new tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Converter para o novo tarsel</translation>
     </message>
     <message>
         <source>&amp;Revert to old tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reverter para o tarsel antigo</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>R&amp;edo</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;fazer</translation>
     </message>
     <message>
         <source>C&amp;opy</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;piar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;lar</translation>
     </message>
     <message>
         <source>&amp;Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cores</translation>
     </message>
     <message>
         <source>&amp;Adjust...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajustar...</translation>
     </message>
     <message>
         <source>&amp;Ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Degradê</translation>
     </message>
     <message>
         <source>&amp;Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trocar</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;nfigurações</translation>
     </message>
     <message>
         <source>&amp;Old tarsel portrait mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de retrato do tarsel &amp;antigo</translation>
     </message>
     <message>
         <source>&amp;Live demo</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo ao &amp;vivo</translation>
     </message>
     <message>
         <source>S&amp;cripts folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de &amp;scripts...</translation>
     </message>
     <message>
         <source>&amp;Reset layout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redefinir layout dos painéis</translation>
     </message>
     <message>
         <source>&amp;Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Janelas</translation>
     </message>
     <message>
         <source>&amp;Spritesheet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Folha de sprites</translation>
     </message>
     <message>
         <source>&amp;Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paleta</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Histórico</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>S&amp;cripts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scripts</translation>
     </message>
     <message>
         <source>&amp;Demo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Demo</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória insuficiente.</translation>
     </message>
     <message>
         <source>Adjust...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar...</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Import colour table</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar tabela de cores</translation>
     </message>
     <message>
         <source>Import Colour Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar tabela de cores</translation>
     </message>
     <message>
         <source>Export colour table</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar tabela de cores</translation>
     </message>
     <message>
         <source>Export Colour Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar tabela de cores</translation>
     </message>
     <message>
         <source>Scripts Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de scripts</translation>
     </message>
     <message>
         <source>There is no demo picture yet: choose a script in the Scripts panel first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há imagem de demo: escolha primeiro um script no painel Scripts.</translation>
     </message>
     <message>
         <source>Save Demo Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar imagem da demo</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem PNG (*.png)</translation>
     </message>
     <message>
         <source>BMP file (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo BMP (*.bmp)</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Sprite sheets (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Folhas de sprites (*.bmp)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Open Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir folha</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>Save Sheet As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar folha como</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps (*.bmp)</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar as alterações em %1?</translation>
     </message>
     <message>
         <source>Import palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar paleta</translation>
     </message>
     <message>
         <source>Import Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar paleta</translation>
     </message>
     <message>
         <source>Export palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar paleta</translation>
     </message>
     <message>
         <source>Export Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar paleta</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: the file is not there any more; it is taken off the recent sheets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir &quot;%1&quot;: o arquivo não existe mais; ele foi retirado das folhas recentes.</translation>
     </message>
 </context>
 <context>
     <name>ZoomPanel</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Zoom picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem ampliada</translation>
     </message>
     <message>
         <source>Press on a pixel to select its colour; Ctrl+wheel or + and - change the magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em um pixel para selecionar a cor dele; Ctrl+roda do mouse ou + e - alteram a ampliação</translation>
     </message>
     <message>
         <source>Zoom position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição do zoom</translation>
     </message>
 </context>
 <context>
     <name>ZoomView</name>
     <message>
         <source>x %1, y %2</source>
-        <translation type="unfinished"></translation>
+        <translation>x %1, y %2</translation>
     </message>
     <message>
         <source> · outside the sheet</source>
-        <translation type="unfinished"></translation>
+        <translation> · fora da folha</translation>
     </message>
     <message>
         <source> · index %1 (palette %2, entry %3) · %4</source>
-        <translation type="unfinished"></translation>
+        <translation> · índice %1 (paleta %2, entrada %3) · %4</translation>
     </message>
 </context>
 <context>
     <name>huevane::DemoRunner</name>
     <message>
         <source>No script has run yet: choose a script in the Scripts panel first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum script foi executado ainda: escolha primeiro um script no painel Scripts.</translation>
     </message>
 </context>
 <context>
     <name>huevane::EditHistory</name>
     <message>
         <source>%1 (older steps dropped)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (passos mais antigos descartados)</translation>
     </message>
 </context>
 <context>
     <name>huevane::PaletteEditor</name>
     <message>
         <source>Round Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Arredondar cor</translation>
     </message>
     <message>
         <source>Change Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar vermelho</translation>
     </message>
     <message>
         <source>Change Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar verde</translation>
     </message>
     <message>
         <source>Change Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar azul</translation>
     </message>
     <message>
         <source>Set Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir cor</translation>
     </message>
     <message>
         <source>Enter Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir cor</translation>
     </message>
     <message>
         <source>Pick Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar cor</translation>
     </message>
 </context>
 <context>
     <name>huevane::SheetSession</name>
     <message>
         <source>%1 (recovered)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (recuperado)</translation>
     </message>
     <message>
         <source>No sheet is open: open a sheet before &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma folha está aberta: abra uma folha antes de usar &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Copy Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar cor</translation>
     </message>
     <message>
         <source>Copy Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar linha</translation>
     </message>
     <message>
         <source>Preview Palette %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização da paleta %1</translation>
     </message>
     <message>
         <source>Null palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta nula</translation>
     </message>
     <message>
         <source>Null Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta nula</translation>
     </message>
     <message>
         <source>Convert to new tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter para o novo tarsel</translation>
     </message>
     <message>
         <source>Convert to New Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter para o novo tarsel</translation>
     </message>
     <message>
         <source>Revert to old tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverter para o tarsel antigo</translation>
     </message>
     <message>
         <source>Revert to Old Tarsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverter para o tarsel antigo</translation>
     </message>
     <message>
         <source>Import palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar paleta</translation>
     </message>
     <message>
         <source>Import Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar paleta</translation>
     </message>
     <message>
         <source>Export palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar paleta</translation>
     </message>
     <message>
         <source>Adjust...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar...</translation>
     </message>
     <message>
         <source>Adjust Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar cores</translation>
     </message>
     <message>
         <source>Ramp</source>
-        <translation type="unfinished"></translation>
+        <translation>Degradê</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar</translation>
     </message>
     <message>
         <source>Swap Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar cores</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Paste Colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar cores</translation>
     </message>
     <message>
         <source>Import colour table</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar tabela de cores</translation>
     </message>
     <message>
         <source>Import Colour Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar tabela de cores</translation>
     </message>
     <message>
         <source>Export colour table</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar tabela de cores</translation>
     </message>
 </context>
 </TS>

@@ -108,7 +108,7 @@ std::string inFolder(std::string folder, const std::string& name)
     if (folder.size() > 1 && folder.ends_with('/'))
         folder.pop_back();
     if (folder.empty())
-        folder = ".";
+        folder = std::string("."); // not = ".": GCC 12 warns of an overlap (-Wrestrict)
     return folder.ends_with('/') ? folder + name : folder + "/" + name;
 }
 
@@ -120,11 +120,29 @@ std::string sheetError()
     } catch (const HuevaneError& e) {
         return e.text();
     } catch (const std::bad_alloc&) {
-        return "Out of memory.";
+        return HuevaneError(HUEVANE_MESSAGE("Demos", "Out of memory.")).text();
     } catch (const std::exception& e) {
         // Nothing else is thrown here; should it be, the sheet fails, not the batch.
         return e.what();
     }
+}
+
+// The refusal of a picture that would be written over sheet other, or over
+// the sheet itself for nullptr. The command line, which alone runs batches,
+// says it in English.
+std::string overSheet(const std::string& sheet, const std::string& picture,
+                      const std::string* other)
+{
+    if (other == nullptr) {
+        return Message(HUEVANE_MESSAGE("Demos", "Skipped \"%1\": its picture \"%2\" would be "
+                                                "written over the sheet itself."),
+                       {sheet, picture})
+            .text();
+    }
+    return Message(HUEVANE_MESSAGE("Demos", "Skipped \"%1\": its picture \"%2\" would be "
+                                            "written over the sheet \"%3\"."),
+                   {sheet, picture, *other})
+        .text();
 }
 
 } // namespace
@@ -163,12 +181,12 @@ std::vector<DemoBatchSheet> planDemoBatch(const std::vector<std::string>& sheets
         const std::ptrdiff_t earlier = pictures.find(picture);
         if (input >= 0) {
             item.refusal =
-                "Skipped \"" + sheet + "\": its picture \"" + item.picture +
-                "\" would be written over the sheet " +
-                (input == i ? std::string("itself.") : "\"" + sheets[size_t(input)] + "\".");
+                overSheet(sheet, item.picture, input == i ? nullptr : &sheets[size_t(input)]);
         } else if (earlier >= 0) {
-            item.refusal = "Skipped \"" + sheet + "\": its picture would replace the one of \"" +
-                           sheets[size_t(earlier)] + "\".";
+            item.refusal = Message(HUEVANE_MESSAGE("Demos", "Skipped \"%1\": its picture would "
+                                                            "replace the one of \"%2\"."),
+                                   {sheet, sheets[size_t(earlier)]})
+                               .text();
         } else {
             pictures.add(picture, i);
         }

@@ -125,8 +125,9 @@ Picture newPicture(int width, int height)
     try {
         return Picture(width, height, kDemoDotsPerMeter);
     } catch (const std::bad_alloc&) {
-        throw HuevaneError("Not enough memory for a demo picture of " + groupedNumber(width) +
-                           " × " + groupedNumber(height) + " pixels.");
+        throw HuevaneError(HUEVANE_MESSAGE("Demos", "Not enough memory for a demo picture of %1 × "
+                                                    "%2 pixels."),
+                           {groupedNumber(width), groupedNumber(height)});
     }
 }
 
@@ -269,9 +270,9 @@ void findUsedPalettes(const SheetDocument& document, const DemoScript& script, D
 CellGrid layOutCells(const DemoScript& script, const Extents& extents, DemoLayout& layout)
 {
     if (script.columns == 0) {
-        throw HuevaneError(
-            "The script's \"Col(\" value gives 0 columns (a multiple of 256 leaves no column), "
-            "so its cells cannot be laid out.");
+        throw HuevaneError(HUEVANE_MESSAGE("Demos", "The script's \"Col(\" value gives 0 columns "
+                                                    "(a multiple of 256 leaves no column), so its "
+                                                    "cells cannot be laid out."));
     }
     const CellGrid grid = cellGrid(script, extents, layout.usedCount);
     for (int k = 0; k < kMaxCells; ++k) {
@@ -281,9 +282,10 @@ CellGrid layOutCells(const DemoScript& script, const Extents& extents, DemoLayou
     const WideInt width = grid.width;
     const WideInt height = grid.height;
     if (width > kMaxDemoSide || height > kMaxDemoSide) {
-        throw HuevaneError("The demo picture would be " + wideText(width) + " × " +
-                           wideText(height) + " pixels, more than the " +
-                           groupedNumber(kMaxDemoSide) + " it may have on either side.");
+        throw HuevaneError(HUEVANE_MESSAGE("Demos", "The demo picture would be %1 × %2 pixels, "
+                                                    "more than the %3 it may have on either "
+                                                    "side."),
+                           {wideText(width), wideText(height), groupedNumber(kMaxDemoSide)});
     }
     layout.width = int(std::max<WideInt>(width, 0));
     layout.height = int(std::max<WideInt>(height, 0));
@@ -319,10 +321,11 @@ void checkDrawingWork(DemoPainter& measure, const CellGrid& grid, int passes,
         }
     }
     if (work > kMaxDemoDrawing) {
-        throw HuevaneError(
-            "The script's commands would draw " + groupedNumber(work) + " pixels, more than the " +
-            groupedNumber(kMaxDemoDrawing) + " that one demo may draw (64 times its canvas of " +
-            groupedNumber(kCanvasWidth) + " × " + groupedNumber(kCanvasHeight) + ").");
+        throw HuevaneError(HUEVANE_MESSAGE("Demos", "The script's commands would draw %1 pixels, "
+                                                    "more than the %2 that one demo may draw (64 "
+                                                    "times its canvas of %3 × %4)."),
+                           {groupedNumber(work), groupedNumber(kMaxDemoDrawing),
+                            groupedNumber(kCanvasWidth), groupedNumber(kCanvasHeight)});
     }
 }
 

@@ -32,14 +32,16 @@ PictureFormat namedPictureFormat(const std::string& fileName)
         return PictureFormat::Png;
     if (extension == "bmp")
         return PictureFormat::Bmp;
-    throw HuevaneError("\"" + fileName + "\" has no picture extension: use .bmp or .png.");
+    throw HuevaneError(HUEVANE_MESSAGE("Demos", "\"%1\" has no picture extension: use .bmp or "
+                                                ".png."),
+                       {fileName});
 }
 
 void requirePixels(const Picture& picture)
 {
     if (picture.isNull()) {
-        throw HuevaneError("The demo picture has no pixels (its width or height is 0), so there "
-                           "is nothing to save.");
+        throw HuevaneError(HUEVANE_MESSAGE("Demos", "The demo picture has no pixels (its width or "
+                                                    "height is 0), so there is nothing to save."));
     }
 }
 

@@ -211,16 +211,26 @@ std::string folderPath(std::string folder)
 
 } // namespace
 
+Message ScriptSearch::cutMessage(const ScriptSearchLimits& limits) const
+{
+    const Message many(HUEVANE_MESSAGE("Demos", "the search stops after %1 scripts and folders"),
+                       {groupedNumber(limits.maxEntries)});
+    const Message deep(
+        HUEVANE_MESSAGE("Demos", "folders more than %1 levels down are not searched"),
+        {std::to_string(limits.maxDepth)});
+    const MessagePattern cut = HUEVANE_MESSAGE("Demos", "(list cut: %1)");
+    if (tooMany && tooDeep)
+        return Message(cut, {Message(HUEVANE_MESSAGE("Demos", "%1; %2"), {many, deep})});
+    if (tooMany)
+        return Message(cut, {many});
+    if (tooDeep)
+        return Message(cut, {deep});
+    return Message(std::string());
+}
+
 std::string ScriptSearch::cutNotice(const ScriptSearchLimits& limits) const
 {
-    std::string why;
-    if (tooMany)
-        why = "the search stops after " + groupedNumber(limits.maxEntries) + " scripts and folders";
-    if (tooDeep) {
-        why += (why.empty() ? "" : "; ") + std::string("folders more than ") +
-               std::to_string(limits.maxDepth) + " levels down are not searched";
-    }
-    return why.empty() ? std::string() : "(list cut: " + why + ")";
+    return cutMessage(limits).text();
 }
 
 std::string scriptFolder(const std::string& startDir)

@@ -6,6 +6,8 @@
 // remembering the file it came from, so that choosing it runs that very file.
 // Names and paths are the file system's bytes.
 
+#include "model/message.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -38,6 +40,7 @@ struct ScriptSearch
 
     bool cut() const { return tooDeep || tooMany; }
     // One line saying why the list is not complete, empty when it is.
+    Message cutMessage(const ScriptSearchLimits& limits = {}) const;
     std::string cutNotice(const ScriptSearchLimits& limits = {}) const;
 };
 

@@ -20,8 +20,8 @@ constexpr std::size_t kShownTextLength = 64;
 
 [[noreturn]] void invalidInteger(const std::string& text)
 {
-    throw HuevaneError("'" + HuevaneError::shortened(text, kShownTextLength) +
-                       "' is not a valid integer value");
+    throw HuevaneError(HUEVANE_MESSAGE("Demos", "'%1' is not a valid integer value"),
+                       {HuevaneError::shortened(text, kShownTextLength)});
 }
 
 int digitValue(char c, int base)
@@ -56,7 +56,7 @@ ColorValue backgroundColor(std::int32_t v)
 DemoScript parseScript(const std::string& path)
 {
     if (!fileExists(path))
-        throw HuevaneError("File not found: \"" + path + "\"");
+        throw HuevaneError(HUEVANE_MESSAGE("Demos", "File not found: \"%1\""), {path});
     // Read whole: the file is closed before the first line is looked at.
     return parseScriptText(readWholeFile(path, ScriptParser::kMaxScriptSize));
 }
@@ -78,9 +78,10 @@ void ScriptParser::parse(std::span<const std::uint8_t> bytes)
 {
     m_script = DemoScript();
     if (std::int64_t(bytes.size()) > kMaxScriptSize) {
-        throw HuevaneError("The script has " + groupedNumber(std::int64_t(bytes.size())) +
-                           " bytes, more than the " + groupedNumber(kMaxScriptSize) +
-                           " a script may have.");
+        throw HuevaneError(
+            HUEVANE_MESSAGE("Demos", "The script has %1 bytes, more than the %2 a "
+                                     "script may have."),
+            {groupedNumber(std::int64_t(bytes.size())), groupedNumber(kMaxScriptSize)});
     }
     // A byte that is not UTF-8 reads as U+FFFD.
     std::string text = utf8::replacingInvalid(
@@ -117,10 +118,11 @@ void ScriptParser::parseLine()
     if (portrait || begins("Copy(")) {
         const int index = m_script.commandCount;
         if (index >= kCommandTableSize) {
-            throw HuevaneError("Line " + groupedNumber(m_lineNumber) + " is command line " +
-                               groupedNumber(kCommandTableSize + 1) +
-                               " of the script, and a script may have at most " +
-                               groupedNumber(kCommandTableSize) + " command lines.");
+            throw HuevaneError(HUEVANE_MESSAGE("Demos", "Line %1 is command line %2 of the script, "
+                                                        "and a script may have at most %3 command "
+                                                        "lines."),
+                               {groupedNumber(m_lineNumber), groupedNumber(kCommandTableSize + 1),
+                                groupedNumber(kCommandTableSize)});
         }
         m_script.commands[index].kind = portrait ? kPortraitCommand : kCopyCommand;
         storeCommandValues(index);
@@ -145,8 +147,9 @@ std::size_t ScriptParser::argumentStart() const
 
 void ScriptParser::missingParenthesis() const
 {
-    throw HuevaneError("Line " + groupedNumber(m_lineNumber) +
-                       " of the script has no \")\" after its \"(\".");
+    throw HuevaneError(HUEVANE_MESSAGE("Demos", "Line %1 of the script has no \")\" after its "
+                                                "\"(\"."),
+                       {groupedNumber(m_lineNumber)});
 }
 
 std::int32_t ScriptParser::decimalArgument()

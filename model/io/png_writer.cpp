@@ -45,8 +45,9 @@ int writeToSink(spng_ctx*, void* user, void* data, size_t length)
 {
     if (output.failure)
         std::rethrow_exception(output.failure);
-    throw HuevaneError("The demo picture of " + std::to_string(picture.width()) + " × " +
-                       std::to_string(picture.height()) + " pixels could not be encoded as PNG.");
+    throw HuevaneError(HUEVANE_MESSAGE("Files", "The demo picture of %1 × %2 pixels could not be "
+                                                "encoded as PNG."),
+                       {std::to_string(picture.width()), std::to_string(picture.height())});
 }
 
 } // namespace

@@ -23,9 +23,15 @@ namespace huevane {
 
 namespace {
 
-[[noreturn]] void cannotSave(const std::string& path, const std::string& reason)
+[[noreturn]] void cannotSave(const std::string& path, const Message& reason)
 {
-    throw HuevaneError("Cannot save \"" + path + "\": " + reason + ".");
+    throw HuevaneError(HUEVANE_MESSAGE("Files", "Cannot save \"%1\": %2."), {path, reason});
+}
+
+// The system's reason for error (strerror), in the system's words.
+Message systemReason(int error)
+{
+    return Message(std::string(std::strerror(error)));
 }
 
 // Tries before a save gives up finding a free temporary name.
@@ -64,23 +70,33 @@ std::string randomTemporaryName()
 }
 
 // What a directory entry is, as a message says it.
-std::string kindOf(mode_t mode)
+Message kindOf(mode_t mode)
 {
     if (S_ISREG(mode))
-        return std::string("a file");
+        return HUEVANE_MESSAGE("Files", "a file");
     if (S_ISDIR(mode))
-        return std::string("a folder");
+        return HUEVANE_MESSAGE("Files", "a folder");
     if (S_ISLNK(mode))
-        return std::string("a symbolic link");
+        return HUEVANE_MESSAGE("Files", "a symbolic link");
     if (S_ISFIFO(mode))
-        return std::string("a named pipe");
+        return HUEVANE_MESSAGE("Files", "a named pipe");
     if (S_ISCHR(mode))
-        return std::string("a character device");
+        return HUEVANE_MESSAGE("Files", "a character device");
     if (S_ISBLK(mode))
-        return std::string("a block device");
+        return HUEVANE_MESSAGE("Files", "a block device");
     if (S_ISSOCK(mode))
-        return std::string("a socket");
-    return std::string("a special file");
+        return HUEVANE_MESSAGE("Files", "a socket");
+    return HUEVANE_MESSAGE("Files", "a special file");
+}
+
+// That the entry is of kind, which is not a regular file; now when it has
+// become one since the save began.
+Message notARegularFile(mode_t mode, bool now)
+{
+    if (now)
+        return Message(HUEVANE_MESSAGE("Files", "it is now %1, not a regular file"),
+                       {kindOf(mode)});
+    return Message(HUEVANE_MESSAGE("Files", "it is %1, not a regular file"), {kindOf(mode)});
 }
 
 class FileDescriptor
@@ -123,8 +139,9 @@ struct SafeFileWriter::State
             ::unlink(temporary.c_str());
     }
 
-    [[noreturn]] void fail(const std::string& reason) const { cannotSave(requested, reason); }
-    [[noreturn]] void failWith(int error) const { fail(std::strerror(error)); }
+    [[noreturn]] void fail(const Message& reason) const { cannotSave(requested, reason); }
+    [[noreturn]] void failWith(int error) const { fail(systemReason(error)); }
+    [[noreturn]] void failLink(const std::string& to, mode_t mode) const;
 
     void findTarget();
     void inspectExisting();
@@ -153,37 +170,50 @@ void SafeFileWriter::State::findTarget()
     } else if (S_ISREG(entry.st_mode)) {
         target = path;
     } else if (S_ISDIR(entry.st_mode)) {
-        fail(std::string("it is a folder"));
+        fail(HUEVANE_MESSAGE("Files", "it is a folder"));
     } else if (!S_ISLNK(entry.st_mode)) {
-        fail("it is " + kindOf(entry.st_mode) + ", not a regular file");
+        fail(notARegularFile(entry.st_mode, false));
     } else {
         char* resolved = ::realpath(path.c_str(), nullptr);
         if (resolved == nullptr) {
             const int error = errno;
             if (error != ENOENT)
-                fail(std::string("it is a symbolic link that cannot be followed: ") +
-                     std::strerror(error));
+                fail(Message(HUEVANE_MESSAGE("Files", "it is a symbolic link that cannot be "
+                                                      "followed: %1"),
+                             {systemReason(error)}));
             std::string to(PATH_MAX, '\0');
             const ssize_t n = ::readlink(path.c_str(), to.data(), to.size());
             to.resize(n < 0 ? 0 : size_t(n));
-            fail("it is a symbolic link to \"" + to + "\", which does not exist");
+            fail(Message(HUEVANE_MESSAGE("Files", "it is a symbolic link to \"%1\", which does "
+                                                  "not exist"),
+                         {to}));
         }
         target = resolved;
         std::free(resolved);
         if (::stat(target.c_str(), &entry) != 0)
             failWith(errno);
-        if (!S_ISREG(entry.st_mode)) {
-            fail("it is a symbolic link to \"" + target + "\", which is " + kindOf(entry.st_mode) +
-                 (S_ISDIR(entry.st_mode) ? "" : ", not a regular file"));
-        }
+        if (!S_ISREG(entry.st_mode))
+            failLink(target, entry.st_mode);
     }
     inspectExisting();
     if (exists && ::access(target.c_str(), W_OK) != 0)
-        fail(std::string("the file is read-only"));
+        fail(HUEVANE_MESSAGE("Files", "the file is read-only"));
     const std::size_t slash = target.rfind('/');
     folder = slash == std::string::npos ? std::string(".")
              : slash == 0               ? std::string("/")
                                         : target.substr(0, slash);
+}
+
+// A link to what is not a regular file: a folder is named as one, anything
+// else as what it is instead of a regular file.
+void SafeFileWriter::State::failLink(const std::string& to, mode_t mode) const
+{
+    if (S_ISDIR(mode))
+        fail(Message(HUEVANE_MESSAGE("Files", "it is a symbolic link to \"%1\", which is %2"),
+                     {to, kindOf(mode)}));
+    fail(Message(HUEVANE_MESSAGE("Files", "it is a symbolic link to \"%1\", which is %2, not a "
+                                          "regular file"),
+                 {to, kindOf(mode)}));
 }
 
 // What the target is now, as its own descriptor tells: the file is looked up
@@ -202,7 +232,7 @@ void SafeFileWriter::State::inspectExisting()
     if (::fstat(held.get(), &existing) != 0)
         failWith(errno);
     if (!S_ISREG(existing.st_mode))
-        fail("it is now " + kindOf(existing.st_mode) + ", not a regular file");
+        fail(notARegularFile(existing.st_mode, true));
     exists = true;
 }
 
@@ -217,7 +247,7 @@ void SafeFileWriter::State::holdReplaced(FileDescriptor& held) const
     held.reset(::open(target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat entry = {};
     if (held.get() >= 0 && ::fstat(held.get(), &entry) == 0 && !S_ISREG(entry.st_mode))
-        fail("it is now " + kindOf(entry.st_mode) + ", not a regular file");
+        fail(notARegularFile(entry.st_mode, true));
 }
 
 std::string SafeFileWriter::State::nextTemporaryName() const
@@ -228,9 +258,11 @@ std::string SafeFileWriter::State::nextTemporaryName() const
 [[noreturn]] void SafeFileWriter::State::failTemporaryTaken(const std::string& name) const
 {
     struct stat entry = {};
-    const std::string what =
-        ::lstat(name.c_str(), &entry) == 0 ? kindOf(entry.st_mode) : std::string("another file");
-    fail("the name of its temporary file, \"" + name + "\", is taken by " + what);
+    const Message what = ::lstat(name.c_str(), &entry) == 0
+                             ? kindOf(entry.st_mode)
+                             : Message(HUEVANE_MESSAGE("Files", "another file"));
+    fail(Message(HUEVANE_MESSAGE("Files", "the name of its temporary file, \"%1\", is taken by %2"),
+                 {name, what}));
 }
 
 // Gives the temporary the first free name: claim(name) makes the file under
@@ -380,9 +412,9 @@ void writeFileSafely(const std::string& path, std::span<const std::uint8_t> byte
 
 namespace {
 
-[[noreturn]] void cannotOpen(const std::string& path, const std::string& reason)
+[[noreturn]] void cannotOpen(const std::string& path, const Message& reason)
 {
-    throw HuevaneError("Cannot open \"" + path + "\": " + reason + ".");
+    throw HuevaneError(HUEVANE_MESSAGE("Files", "Cannot open \"%1\": %2."), {path, reason});
 }
 
 // The refusal of what is not a regular file: a pipe or a device would block
@@ -390,9 +422,9 @@ namespace {
 void requireRegularFile(const std::string& path, const struct stat& info)
 {
     if (S_ISDIR(info.st_mode))
-        cannotOpen(path, "it is a folder");
+        cannotOpen(path, HUEVANE_MESSAGE("Files", "it is a folder"));
     if (!S_ISREG(info.st_mode))
-        cannotOpen(path, "it is not a regular file");
+        cannotOpen(path, HUEVANE_MESSAGE("Files", "it is not a regular file"));
 }
 
 // Reads up to limit bytes of fd, fewer at the end of the file.
@@ -414,7 +446,7 @@ Bytes readUpTo(const std::string& path, int fd, std::int64_t limit, std::int64_t
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            cannotOpen(path, std::strerror(errno));
+            cannotOpen(path, systemReason(errno));
         if (n == 0)
             break;
         have += size_t(n);
@@ -440,20 +472,22 @@ Bytes readWholeFile(const std::string& path, std::int64_t maxSize)
         // What cannot be opened is named as what it is where it is there.
         if (::stat(path.c_str(), &info) == 0)
             requireRegularFile(path, info);
-        cannotOpen(path, std::strerror(error));
+        cannotOpen(path, systemReason(error));
     }
     if (::fstat(fd.get(), &info) != 0)
-        cannotOpen(path, std::strerror(errno));
+        cannotOpen(path, systemReason(errno));
     requireRegularFile(path, info);
     if (info.st_size > maxSize) {
-        cannotOpen(path, "the file has " + groupedNumber(info.st_size) + " bytes, more than the " +
-                             groupedNumber(maxSize) + " it may have");
+        cannotOpen(path, Message(HUEVANE_MESSAGE("Files", "the file has %1 bytes, more than the "
+                                                          "%2 it may have"),
+                                 {groupedNumber(info.st_size), groupedNumber(maxSize)}));
     }
     // One byte past the limit, so that a file that grows while it is read is caught too.
     Bytes bytes = readUpTo(path, fd.get(), maxSize + 1, info.st_size);
     if (std::int64_t(bytes.size()) > maxSize) {
-        cannotOpen(path,
-                   "the file is larger than the " + groupedNumber(maxSize) + " bytes it may have");
+        cannotOpen(path, Message(HUEVANE_MESSAGE("Files", "the file is larger than the %1 bytes "
+                                                          "it may have"),
+                                 {groupedNumber(maxSize)}));
     }
     return bytes;
 }

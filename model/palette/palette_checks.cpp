@@ -17,9 +17,11 @@ bool isRefusedControl(std::uint8_t b)
 [[noreturn]] void refuseControl(int line, std::size_t byte, std::uint8_t value)
 {
     static constexpr char kDigits[] = "0123456789ABCDEF";
-    throw HuevaneError("Palette file line " + std::to_string(line) + ", byte " +
-                       std::to_string(byte) + ": the control character 0x" + kDigits[value >> 4] +
-                       kDigits[value & 0xF] + " has no place in a palette file.");
+    const std::string hex = {kDigits[value >> 4], kDigits[value & 0xF]};
+    throw HuevaneError(HUEVANE_MESSAGE("Palettes", "Palette file line %1, byte %2: the control "
+                                                   "character 0x%3 has no place in a palette "
+                                                   "file."),
+                       {std::to_string(line), std::to_string(byte), hex});
 }
 
 } // namespace
@@ -48,7 +50,7 @@ void refuseControlCharacters(std::span<const std::uint8_t> bytes)
 std::size_t requireColours(std::size_t count)
 {
     if (count == 0)
-        throw HuevaneError("The palette file holds no colours.");
+        throw HuevaneError(HUEVANE_MESSAGE("Palettes", "The palette file holds no colours."));
     return count;
 }
 

@@ -7,6 +7,22 @@
 
 namespace huevane {
 
+namespace {
+
+// The extensions with their dots, the last one the alternative: ".gpl, .pal,
+// .act or .hex".
+Message extensionChoice()
+{
+    const auto formats = paletteFormats();
+    std::string others;
+    for (std::size_t i = 0; i + 1 < formats.size(); ++i)
+        others += (i > 0 ? ", ." : ".") + std::string(formats[i].extension);
+    return Message(HUEVANE_MESSAGE("Palettes", "%1 or %2"),
+                   {others, "." + std::string(formats.back().extension)});
+}
+
+} // namespace
+
 std::string rgbHex(ColorValue c)
 {
     static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -22,8 +38,9 @@ const PaletteFormat& paletteFormatFor(const std::string& path)
 {
     const PaletteFormatEntry* entry = findPaletteFormat(extensionOf(path));
     if (entry == nullptr)
-        throw HuevaneError("\"" + path + "\" has no palette file extension: use " +
-                           paletteExtensionList() + ".");
+        throw HuevaneError(HUEVANE_MESSAGE("Palettes", "\"%1\" has no palette file extension: "
+                                                       "use %2."),
+                           {path, extensionChoice()});
     return entry->format();
 }
 

@@ -36,15 +36,17 @@ public:
     std::vector<ColorValue> read(std::span<const std::uint8_t> bytes) const override
     {
         if (bytes.size() != kActTableSize && bytes.size() != kActTableSize + kActFooterSize) {
-            throw HuevaneError("An Adobe colour table has 768 or 772 bytes; this file has " +
-                               std::to_string(bytes.size()) + ".");
+            throw HuevaneError(HUEVANE_MESSAGE("Palettes", "An Adobe colour table has 768 or 772 "
+                                                           "bytes; this file has %1."),
+                               {std::to_string(bytes.size())});
         }
         int count = kActColors;
         if (bytes.size() == kActTableSize + kActFooterSize) {
             count = (bytes[kActTableSize] << 8) | bytes[kActTableSize + 1];
             if (count > kActColors) {
-                throw HuevaneError("The Adobe colour table says it has " + std::to_string(count) +
-                                   " colours, more than 256.");
+                throw HuevaneError(HUEVANE_MESSAGE("Palettes", "The Adobe colour table says it has "
+                                                               "%1 colours, more than 256."),
+                                   {std::to_string(count)});
             }
         }
         requireColours(size_t(count));

@@ -27,7 +27,7 @@ public:
     {
         const std::vector<std::string> lines = textLines(bytes);
         if (trimmed(lines[0]) != "GIMP Palette")
-            badLine(1, "a GIMP palette begins with \"GIMP Palette\"");
+            badLine(1, HUEVANE_MESSAGE("Palettes", "a GIMP palette begins with \"GIMP Palette\""));
         std::vector<ColorValue> colors;
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const std::string_view line = trimmed(lines[i]);

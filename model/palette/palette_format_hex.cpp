@@ -37,7 +37,9 @@ public:
                 continue;
             const std::optional<std::uint32_t> v = hexColor(line);
             if (!v) {
-                badLine(int(i + 1), "\"" + shownText(line) + "\" is not a colour written RRGGBB");
+                badLine(int(i + 1),
+                        HUEVANE_MESSAGE("Palettes", "\"%1\" is not a colour written RRGGBB"),
+                        {shownText(line)});
             }
             colors.push_back(makeColor(int(*v >> 16), int((*v >> 8) & 0xFF), int(*v & 0xFF)));
         }

@@ -32,12 +32,12 @@ public:
             return i < lines.size() ? trimmed(lines[i]) : std::string_view();
         };
         if (line(0) != "JASC-PAL")
-            badLine(1, "a JASC palette begins with \"JASC-PAL\"");
+            badLine(1, HUEVANE_MESSAGE("Palettes", "a JASC palette begins with \"JASC-PAL\""));
         if (line(1) != "0100")
-            badLine(2, "expected the version \"0100\"");
+            badLine(2, HUEVANE_MESSAGE("Palettes", "expected the version \"0100\""));
         const std::optional<int> count = decimalNumber(line(2));
         if (!count || *count < 0)
-            badLine(3, "expected the number of colours");
+            badLine(3, HUEVANE_MESSAGE("Palettes", "expected the number of colours"));
         std::vector<ColorValue> colors;
         for (std::size_t i = 3; i < lines.size(); ++i) {
             if (line(i).empty())
@@ -45,8 +45,9 @@ public:
             colors.push_back(rgbTriple(fieldsOf(lines[i]), int(i + 1)));
         }
         if (colors.size() != size_t(*count)) {
-            throw HuevaneError("The JASC palette says it has " + std::to_string(*count) +
-                               " colours but lists " + std::to_string(colors.size()) + ".");
+            throw HuevaneError(HUEVANE_MESSAGE("Palettes", "The JASC palette says it has %1 "
+                                                           "colours but lists %2."),
+                               {std::to_string(*count), std::to_string(colors.size())});
         }
         requireColours(size_t(colors.size()));
         return colors;

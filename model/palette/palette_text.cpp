@@ -45,9 +45,15 @@ std::string shownText(std::string_view text)
     return HuevaneError::shortened(text, kShownTextLength);
 }
 
-void badLine(int line, const std::string& why)
+void badLine(int line, const Message& why)
 {
-    throw HuevaneError("Palette file line " + std::to_string(line) + ": " + why + ".");
+    throw HuevaneError(HUEVANE_MESSAGE("Palettes", "Palette file line %1: %2."),
+                       {std::to_string(line), why});
+}
+
+void badLine(int line, MessagePattern why, std::initializer_list<MessageArgument> arguments)
+{
+    badLine(line, Message(why, arguments));
 }
 
 std::optional<int> decimalNumber(std::string_view text)
@@ -78,13 +84,14 @@ std::optional<int> decimalNumber(std::string_view text)
 ColorValue rgbTriple(const std::vector<std::string>& fields, int line)
 {
     if (fields.size() < 3)
-        badLine(line, "expected three numbers, red, green and blue");
+        badLine(line, HUEVANE_MESSAGE("Palettes", "expected three numbers, red, green and blue"));
     int channel[3];
     for (int i = 0; i < 3; ++i) {
         const std::optional<int> value = decimalNumber(fields[size_t(i)]);
         if (!value || *value < 0 || *value > 255) {
-            badLine(line, "\"" + shownText(fields[size_t(i)]) +
-                              "\" is not a channel value from 0 to 255");
+            badLine(line,
+                    HUEVANE_MESSAGE("Palettes", "\"%1\" is not a channel value from 0 to 255"),
+                    {shownText(fields[size_t(i)])});
         }
         channel[i] = *value;
     }

@@ -5,9 +5,11 @@
 // colour written as three decimal channels, the message for a bad line, and
 // names kept on one line. Text is UTF-8.
 
+#include "model/message.h"
 #include "model/palette/color_value.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -48,6 +50,8 @@ std::string oneLineName(std::string_view name);
 std::string shownText(std::string_view text);
 
 // Throws "Palette file line N: why.".
-[[noreturn]] void badLine(int line, const std::string& why);
+[[noreturn]] void badLine(int line, const Message& why);
+[[noreturn]] void badLine(int line, MessagePattern why,
+                          std::initializer_list<MessageArgument> arguments);
 
 } // namespace huevane

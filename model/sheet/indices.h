@@ -14,7 +14,7 @@
 
 namespace huevane {
 
-// Kind: the count of indices and how the refusal names them.
+// Kind: the count of indices and the refusal of a value outside them.
 template <class Kind> class CheckedIndex
 {
 public:
@@ -22,8 +22,7 @@ public:
     CheckedIndex(int value) : m_value(value)
     {
         if (value < 0 || value >= Kind::kCount) {
-            throw HuevaneError(std::string("There is no ") + Kind::kName + " " +
-                               std::to_string(value) + "; " + Kind::kRange + ".");
+            throw HuevaneError(Kind::kRefusal, {std::to_string(value)});
         }
     }
     int value() const { return m_value; }
@@ -36,15 +35,15 @@ private:
 struct ColourEntryKind
 {
     static constexpr int kCount = geo::kColorCount;
-    static constexpr const char* kName = "colour-table entry";
-    static constexpr const char* kRange = "entries run from 0 to 255";
+    static constexpr MessagePattern kRefusal =
+        HUEVANE_MESSAGE("Sheets", "There is no colour-table entry %1; entries run from 0 to 255.");
 };
 
 struct PaletteRowKind
 {
     static constexpr int kCount = geo::kPaletteCount;
-    static constexpr const char* kName = "palette row";
-    static constexpr const char* kRange = "rows run from 0 to 15";
+    static constexpr MessagePattern kRefusal =
+        HUEVANE_MESSAGE("Sheets", "There is no palette row %1; rows run from 0 to 15.");
 };
 
 using EntryIndex = CheckedIndex<ColourEntryKind>;

@@ -21,7 +21,8 @@ void SheetDocument::open(const std::string& path)
     try {
         header = checkSheet(bytes);
     } catch (const HuevaneError& e) {
-        throw HuevaneError("Cannot open \"" + path + "\": " + e.text());
+        throw HuevaneError(HUEVANE_MESSAGE("Sheets", "Cannot open \"%1\": %2"),
+                           {path, e.message()});
     }
     replace(std::move(bytes), header, absoluteFileName(path));
 }
@@ -53,7 +54,8 @@ void SheetDocument::saveAs(const std::string& path)
 void SheetDocument::writeTo(const std::string& path) const
 {
     if (!isOpen())
-        throw HuevaneError("No sheet is open, so there is nothing to save.");
+        throw HuevaneError(
+            HUEVANE_MESSAGE("Sheets", "No sheet is open, so there is nothing to save."));
     writeFileSafely(path, m_bytes.span());
 }
 
@@ -97,7 +99,8 @@ int SheetDocument::pixelIndex(int x, int y) const
 void SheetDocument::requireColorTable() const
 {
     if (size() < geo::kPixelOffset) {
-        throw HuevaneError("No sheet is open, so there is no colour table to change.");
+        throw HuevaneError(
+            HUEVANE_MESSAGE("Sheets", "No sheet is open, so there is no colour table to change."));
     }
 }
 
@@ -159,8 +162,9 @@ ByteChange SheetDocument::copyPalette(PaletteRow fromRow, PaletteRow toRow)
 ByteChange SheetDocument::importPalette(PaletteRow row, const std::vector<ColorValue>& colors)
 {
     if (colors.size() > size_t(geo::kPaletteSize)) {
-        throw HuevaneError("The palette file has " + std::to_string(colors.size()) +
-                           " colours; a palette holds at most 16.");
+        throw HuevaneError(HUEVANE_MESSAGE("Sheets", "The palette file has %1 colours; a palette "
+                                                     "holds at most 16."),
+                           {std::to_string(colors.size())});
     }
     requireColorTable();
     const std::ptrdiff_t at = geo::paletteRowOffset(row);
@@ -204,14 +208,15 @@ ByteChange SheetDocument::nullPalette(bool oldPortraitLayout)
     return rewritePalettes(1, 1, oldPortraitLayout);
 }
 
-ByteChange SheetDocument::moveBand(bool toNewLayout, const char* command)
+ByteChange SheetDocument::moveBand(bool toNewLayout, MessagePattern command)
 {
     if (size() < geo::kBandDocumentMinimum) {
-        throw HuevaneError(std::string(command) + " needs a sheet of at least " +
-                           groupedNumber(geo::kBandDocumentMinimum) +
-                           " bytes, so that both positions of the portrait band lie inside it; "
-                           "this one has " +
-                           groupedNumber(size()) + " bytes and was not changed.");
+        throw HuevaneError(
+            HUEVANE_MESSAGE("Sheets", "%1 needs a sheet of at least %2 bytes, so "
+                                      "that both positions of the portrait band "
+                                      "lie inside it; this one has %3 bytes and "
+                                      "was not changed."),
+            {command, groupedNumber(geo::kBandDocumentMinimum), groupedNumber(size())});
     }
     // Rows 0..231 turn by one band: the band at one position comes to the
     // other, and the 200 rows between slide over by 32 rows. Whole rows are
@@ -236,12 +241,12 @@ ByteChange SheetDocument::moveBand(bool toNewLayout, const char* command)
 
 ByteChange SheetDocument::convertToNewLayout()
 {
-    return moveBand(true, "Convert to new tarsel");
+    return moveBand(true, HUEVANE_MESSAGE("Sheets", "Convert to new tarsel"));
 }
 
 ByteChange SheetDocument::revertToOldLayout()
 {
-    return moveBand(false, "Revert to old tarsel");
+    return moveBand(false, HUEVANE_MESSAGE("Sheets", "Revert to old tarsel"));
 }
 
 void SheetDocument::undo(const ByteChange& change)

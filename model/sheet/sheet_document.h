@@ -131,7 +131,7 @@ private:
     SharedBytes scratch();
     ByteChange replaceBytes(SharedBytes next);
     ByteChange rewritePalettes(int spritePalette, int portraitPalette, bool oldPortraitLayout);
-    ByteChange moveBand(bool toNewLayout, const char* command);
+    ByteChange moveBand(bool toNewLayout, MessagePattern command);
     // Writes the colour table that rewrite makes of a copy of it.
     template <typename Rewrite> ByteChange rewriteColourTable(Rewrite rewrite);
 

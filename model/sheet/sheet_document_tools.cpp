@@ -56,8 +56,9 @@ ByteChange SheetDocument::adjustColours(std::span<const int> entries,
 ByteChange SheetDocument::ramp(EntryIndex first, EntryIndex last)
 {
     if (first >= last)
-        throw HuevaneError("A ramp runs from one entry to a later one; " + std::to_string(first) +
-                           " is not before " + std::to_string(last) + ".");
+        throw HuevaneError(HUEVANE_MESSAGE("Sheets", "A ramp runs from one entry to a later one; "
+                                                     "%1 is not before %2."),
+                           {std::to_string(first), std::to_string(last)});
     return rewriteColourTable([&](ColourTable& table) {
         const ColorValue from = entryColor(entryBytes(table, first));
         const ColorValue to = entryColor(entryBytes(table, last));
@@ -79,8 +80,9 @@ ByteChange SheetDocument::swap(EntryIndex a, EntryIndex b)
 ByteChange SheetDocument::importColourTable(std::span<const ColorValue> colors)
 {
     if (colors.size() > std::size_t(geo::kColorCount)) {
-        throw HuevaneError("The palette file has " + std::to_string(colors.size()) +
-                           " colours; a colour table holds at most 256.");
+        throw HuevaneError(HUEVANE_MESSAGE("Sheets", "The palette file has %1 colours; a colour "
+                                                     "table holds at most 256."),
+                           {std::to_string(colors.size())});
     }
     return rewriteColourTable([&](ColourTable& table) {
         for (std::size_t k = 0; k < colors.size(); ++k)

@@ -25,9 +25,14 @@ std::uint16_t readU16(Span b, std::size_t at)
     return std::uint16_t(p[0] | (p[1] << 8));
 }
 
-[[noreturn]] void notASheet(const std::string& why)
+[[noreturn]] void notASheet(const Message& why)
 {
-    throw HuevaneError("Bitmap image is not valid: " + why + ".");
+    throw HuevaneError(HUEVANE_MESSAGE("Sheets", "Bitmap image is not valid: %1."), {why});
+}
+
+[[noreturn]] void notASheet(MessagePattern why, std::initializer_list<MessageArgument> arguments)
+{
+    notASheet(Message(why, arguments));
 }
 
 std::string number(std::int64_t n)
@@ -54,9 +59,10 @@ namespace {
 
 [[noreturn]] void tooShort(std::int64_t size)
 {
-    throw HuevaneError("The file is too short to be a sheet: it has " + groupedNumber(size) +
-                       " bytes, and a sheet needs at least " + groupedNumber(geo::kPixelOffset) +
-                       " (its headers and 256-colour table).");
+    throw HuevaneError(HUEVANE_MESSAGE("Sheets", "The file is too short to be a sheet: it has %1 "
+                                                 "bytes, and a sheet needs at least %2 (its "
+                                                 "headers and 256-colour table)."),
+                       {groupedNumber(size), groupedNumber(geo::kPixelOffset)});
 }
 
 // The file's size against a document's limits, and the BMP signature.
@@ -64,14 +70,16 @@ void checkSizeAndSignature(Span bytes)
 {
     const auto size = std::int64_t(bytes.size());
     if (size > geo::kMaxDocumentSize) {
-        throw HuevaneError("The file is too large to be a sheet: it has " + groupedNumber(size) +
-                           " bytes, and a sheet can have at most " +
-                           groupedNumber(geo::kMaxDocumentSize) + ".");
+        throw HuevaneError(HUEVANE_MESSAGE("Sheets", "The file is too large to be a sheet: it has "
+                                                     "%1 bytes, and a sheet can have at most %2."),
+                           {groupedNumber(size), groupedNumber(geo::kMaxDocumentSize)});
     }
     if (size < geo::kColorTableOffset)
         tooShort(size);
     if (bytes[0] != 'B' || bytes[1] != 'M')
-        notASheet("the file does not begin with \"BM\", so it is not a BMP file");
+        notASheet(HUEVANE_MESSAGE("Sheets", "the file does not begin with \"BM\", so it is not a "
+                                            "BMP file"),
+                  {});
 }
 
 // The information header's kind and the pixel format it gives: 8 bits a
@@ -80,23 +88,29 @@ void checkPixelFormat(Span bytes)
 {
     const std::uint32_t infoSize = readU32(bytes, geo::kInfoHeaderOffset);
     if (infoSize != geo::kInfoHeaderSize) {
-        notASheet("its information header has " + number(infoSize) +
-                  " bytes, and a sheet has the 40-byte kind");
+        notASheet(HUEVANE_MESSAGE("Sheets", "its information header has %1 bytes, and a sheet "
+                                            "has the 40-byte kind"),
+                  {number(infoSize)});
     }
     const std::uint16_t planes = readU16(bytes, 26);
     const std::uint16_t bitCount = readU16(bytes, 28);
     const std::uint32_t compression = readU32(bytes, 30);
     const std::uint32_t colorsUsed = readU32(bytes, 46);
     if (bitCount != 8)
-        notASheet("it has " + number(bitCount) + " bits per pixel, and a sheet has 8");
+        notASheet(HUEVANE_MESSAGE("Sheets", "it has %1 bits per pixel, and a sheet has 8"),
+                  {number(bitCount)});
     if (compression != 0) {
-        notASheet("it is compressed (compression " + number(compression) + "), and a sheet is not");
+        notASheet(HUEVANE_MESSAGE("Sheets", "it is compressed (compression %1), and a sheet is "
+                                            "not"),
+                  {number(compression)});
     }
     if (planes != 1)
-        notASheet("its header gives " + number(planes) + " planes instead of 1");
+        notASheet(HUEVANE_MESSAGE("Sheets", "its header gives %1 planes instead of 1"),
+                  {number(planes)});
     if (colorsUsed > std::uint32_t(geo::kColorCount)) {
-        notASheet("its header gives " + number(colorsUsed) +
-                  " colours, more than the 256 a colour table can hold");
+        notASheet(HUEVANE_MESSAGE("Sheets", "its header gives %1 colours, more than the 256 a "
+                                            "colour table can hold"),
+                  {number(colorsUsed)});
     }
 }
 
@@ -109,15 +123,17 @@ SheetHeader pixelLayout(Span bytes)
         tooShort(size);
     const std::uint32_t pixelOffset = readU32(bytes, 10);
     if (pixelOffset != std::uint32_t(geo::kPixelOffset)) {
-        notASheet("its pixel bytes start at offset " + groupedNumber(pixelOffset) +
-                  ", and a sheet's start at " + groupedNumber(geo::kPixelOffset));
+        notASheet(HUEVANE_MESSAGE("Sheets", "its pixel bytes start at offset %1, and a sheet's "
+                                            "start at %2"),
+                  {groupedNumber(pixelOffset), groupedNumber(geo::kPixelOffset)});
     }
     const std::int32_t width = std::int32_t(readU32(bytes, 18));
     const std::int32_t rawHeight = std::int32_t(readU32(bytes, 22));
     if (width <= 0)
-        notASheet("its header gives a width of " + number(width));
+        notASheet(HUEVANE_MESSAGE("Sheets", "its header gives a width of %1"), {number(width)});
     if (rawHeight == 0 || rawHeight == std::numeric_limits<std::int32_t>::min())
-        notASheet("its header gives a height of " + number(rawHeight));
+        notASheet(HUEVANE_MESSAGE("Sheets", "its header gives a height of %1"),
+                  {number(rawHeight)});
 
     SheetHeader h;
     h.width = width;
@@ -126,10 +142,11 @@ SheetHeader pixelLayout(Span bytes)
     h.stride = (std::ptrdiff_t(width) + 3) & ~std::ptrdiff_t(3);
     const std::int64_t needed = std::int64_t(h.stride) * h.height;
     if (needed > size - geo::kPixelOffset) {
-        notASheet("its header gives " + number(h.width) + " × " + number(h.height) +
-                  " pixels, which need " + groupedNumber(needed) +
-                  " bytes of pixel rows, but the file holds only " +
-                  groupedNumber(size - geo::kPixelOffset) + " after its colour table");
+        notASheet(HUEVANE_MESSAGE("Sheets", "its header gives %1 × %2 pixels, which need %3 bytes "
+                                            "of pixel rows, but the file holds only %4 after its "
+                                            "colour table"),
+                  {number(h.width), number(h.height), groupedNumber(needed),
+                   groupedNumber(size - geo::kPixelOffset)});
     }
     return h;
 }
