@@ -120,14 +120,19 @@ CellGrid cellGrid(const DemoScript& script, const Extents& extents, int usedCoun
     return grid;
 }
 
+[[noreturn]] void noMemoryForPicture(int width, int height)
+{
+    throw HuevaneError(HUEVANE_MESSAGE("Demos", "Not enough memory for a demo picture of %1 × "
+                                                "%2 pixels."),
+                       {groupedNumber(width), groupedNumber(height)});
+}
+
 Picture newPicture(int width, int height)
 {
     try {
         return Picture(width, height, kDemoDotsPerMeter);
     } catch (const std::bad_alloc&) {
-        throw HuevaneError(HUEVANE_MESSAGE("Demos", "Not enough memory for a demo picture of %1 × "
-                                                    "%2 pixels."),
-                           {groupedNumber(width), groupedNumber(height)});
+        noMemoryForPicture(width, height);
     }
 }
 
@@ -363,8 +368,7 @@ void makeSurface(BmpCanvas& canvas, int width, int height)
         canvas.reset(width, height, kDemoDotsPerMeter);
     } catch (const std::bad_alloc&) {
         canvas.reset(0, 0, kDemoDotsPerMeter);
-        throw HuevaneError("Not enough memory for a demo picture of " + groupedNumber(width) +
-                           " × " + groupedNumber(height) + " pixels.");
+        noMemoryForPicture(width, height);
     }
 }
 
