@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/image_view.h"
 
+#include "app/focus_band.h"
+
 #include <QFocusEvent>
 #include <QImage>
 #include <QPaintEvent>
@@ -67,12 +69,7 @@ void ImageView::paintFocus(QPainter& painter)
         painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
         draw();
     };
-    // A band two pixels wide around the view, black outside and white
-    // inside: one of them stands out from whatever lies next to it.
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    paintFocusBand(painter, rect());
     if (m_mark.isEmpty())
         return;
     if (m_mark.width() == 1 && m_mark.height() == 1) {
@@ -96,9 +93,7 @@ void ImageView::paintFocus(QPainter& painter)
 void ImageView::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    const Qt::FocusReason reason = event->reason();
-    m_keyFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                 reason == Qt::ShortcutFocusReason;
+    m_keyFocus = keyboardFocusReason(event->reason());
     update();
 }
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QStatusBar>
 
-class QLabel;
+class StatusPart;
 
 // The status bar under the panels (StatusBar1): the selected entry
 // (StatusLabel1), the sheet's size and layout (StatusLabel2) and how many
@@ -16,8 +18,18 @@ public:
 
     void showTexts(const QString& entry, const QString& sheet, const QString& unsaved);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
-    QLabel* m_entry;
-    QLabel* m_sheet;
-    QLabel* m_unsaved;
+    int partsHeight() const;
+    QList<QRect> partPlaces() const;
+
+    StatusPart* m_entry;
+    StatusPart* m_sheet;
+    StatusPart* m_unsaved;
+    // Where the parts were, and the height they asked for, at the last
+    // repaint of the whole bar.
+    QList<QRect> m_places;
+    int m_height = -1;
 };

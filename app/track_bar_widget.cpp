@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/track_bar_widget.h"
 
+#include "app/focus_band.h"
+
+#include <QFocusEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <utility>
 
 TrackBarWidget::TrackBarWidget(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
@@ -49,4 +54,32 @@ void TrackBarWidget::showPosition(int position)
 {
     if (position != value() || position != sliderPosition())
         setValue(position);
+}
+
+void TrackBarWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (!std::exchange(m_keyFocus, true))
+        update();
+    QSlider::keyPressEvent(event);
+}
+
+void TrackBarWidget::focusInEvent(QFocusEvent* event)
+{
+    m_keyFocus = keyboardFocusReason(event->reason());
+    QSlider::focusInEvent(event);
+}
+
+void TrackBarWidget::focusOutEvent(QFocusEvent* event)
+{
+    m_keyFocus = false;
+    QSlider::focusOutEvent(event);
+}
+
+void TrackBarWidget::paintEvent(QPaintEvent* event)
+{
+    QSlider::paintEvent(event);
+    if (m_keyFocus && hasFocus()) {
+        QPainter painter(this);
+        paintFocusBand(painter, rect());
+    }
 }

@@ -12,6 +12,10 @@
 //
 // pressed() and released() frame the work of one pointer press: pressed()
 // comes before the press's first change(), released() after the release's.
+//
+// While the slider has the keyboard focus by the keyboard (Tab, F6, or a key
+// it took) it is framed as the pictures are (focus_band.h): the style's own
+// mark of focus is hard to see on the coloured sliders.
 class TrackBarWidget : public QSlider
 {
     Q_OBJECT
@@ -30,6 +34,10 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void notify();
@@ -39,4 +47,5 @@ private:
     // press is one notification.
     bool m_inPress = false;
     bool m_pressNotified = false;
+    bool m_keyFocus = false;
 };

@@ -6,6 +6,7 @@
 
 #include "app/image_view.h"
 #include "app/tform1.h"
+#include "app/window_translations.h"
 #include "editor/model_text.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
@@ -17,12 +18,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
-#include <QSet>
 #include <QUndoStack>
 #include <QtTest>
+#include <optional>
 
 using namespace testsupport;
 
@@ -77,12 +79,15 @@ private Q_SLOTS:
     void gridKeysWriteWhatThePointerWrites();
     void escapeGivesUpAHeldCopyInTheShownWindow_data();
     void escapeGivesUpAHeldCopyInTheShownWindow();
+    void enterAsksForTheColourAsTheSwatchDoes_data();
     void enterAsksForTheColourAsTheSwatchDoes();
     void pickerArrowsPickAsADrag_data();
     void pickerArrowsPickAsADrag();
     void openAndPressGiveTheGridTheFocus();
     void keyFocusIsFramedAndKeepsTheSelectionFrame();
+    void aSliderReachedByTabIsFramed();
     void f6MovesBetweenThePanels();
+    void everyMenuItemHasItsOwnAccelerator_data();
     void everyMenuItemHasItsOwnAccelerator();
 
 private:
@@ -213,10 +218,18 @@ void KeyboardWindowTest::escapeGivesUpAHeldCopyInTheShownWindow()
     QCOMPARE(bytesOf(*m_form), bytesOf(*m_pointerForm));
 }
 
+void KeyboardWindowTest::enterAsksForTheColourAsTheSwatchDoes_data()
+{
+    QTest::addColumn<int>("mode");
+    for (int mode = 0; mode < 3; ++mode)
+        QTest::newRow(modeButtons[mode]) << mode;
+}
+
 void KeyboardWindowTest::enterAsksForTheColourAsTheSwatchDoes()
 {
-    openIn(m_form, m_log, 0);
-    openIn(m_pointerForm, m_pointerLog, 0);
+    QFETCH(int, mode);
+    openIn(m_form, m_log, mode);
+    openIn(m_pointerForm, m_pointerLog, mode);
     m_log.colorAnswers.push_back(QColor(0x12, 0x9A, 0xF7));
     m_pointerLog.colorAnswers.push_back(QColor(0x12, 0x9A, 0xF7));
     QTest::keyClick(part(*m_form, "Image2"), Qt::Key_Down);
@@ -236,16 +249,21 @@ void KeyboardWindowTest::enterAsksForTheColourAsTheSwatchDoes()
 
 void KeyboardWindowTest::pickerArrowsPickAsADrag_data()
 {
+    QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("held");
-    QTest::newRow("three clicks of an arrow") << false;
-    QTest::newRow("an arrow held, repeating") << true;
+    for (int mode = 0; mode < 3; ++mode) {
+        const QByteArray m = modeButtons[mode];
+        QTest::newRow(m + " three clicks of an arrow") << mode << false;
+        QTest::newRow(m + " an arrow held, repeating") << mode << true;
+    }
 }
 
 void KeyboardWindowTest::pickerArrowsPickAsADrag()
 {
+    QFETCH(int, mode);
     QFETCH(bool, held);
-    openIn(m_form, m_log, 0);
-    openIn(m_pointerForm, m_pointerLog, 0);
+    openIn(m_form, m_log, mode);
+    openIn(m_pointerForm, m_pointerLog, mode);
     ImageView* picker = part(*m_form, "Image3");
     ImageView* pointerPicker = part(*m_pointerForm, "Image3");
     const QUndoStack& stack = m_form->session().history().stack();
@@ -342,6 +360,35 @@ void KeyboardWindowTest::keyFocusIsFramedAndKeepsTheSelectionFrame()
     QCOMPARE(shown.pixel(18, 18), grid->picture()->pixel(18, 18));
 }
 
+void KeyboardWindowTest::aSliderReachedByTabIsFramed()
+{
+    showOpening(m_sheet);
+    QTRY_COMPARE(QApplication::focusWidget(), part(*m_form, "Image2"));
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* slider = component<QWidget>(*m_form, "TrackBar1");
+    QCOMPARE(QApplication::focusWidget(), slider);
+    const auto framed = [slider] {
+        const QImage shown = slider->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int right = shown.width() - 1, bottom = shown.height() - 1;
+        for (int y = 1; y < bottom; ++y) {
+            if (shown.pixel(0, y) != qRgb(0, 0, 0) || shown.pixel(right, y) != qRgb(0, 0, 0) ||
+                shown.pixel(1, y) != qRgb(255, 255, 255) ||
+                shown.pixel(right - 1, y) != qRgb(255, 255, 255))
+                return false;
+        }
+        for (int x = 1; x < right; ++x) {
+            if (shown.pixel(x, 0) != qRgb(0, 0, 0) || shown.pixel(x, bottom) != qRgb(0, 0, 0))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(framed());
+    // The frame goes with the focus.
+    QTest::keyClick(slider, Qt::Key_Tab);
+    QVERIFY(!framed());
+}
+
 void KeyboardWindowTest::f6MovesBetweenThePanels()
 {
     showOpening(m_sheet);
@@ -363,8 +410,26 @@ void KeyboardWindowTest::f6MovesBetweenThePanels()
     QCOMPARE(panelOfFocus(), QStringLiteral("Panel8"));
 }
 
+void KeyboardWindowTest::everyMenuItemHasItsOwnAccelerator_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString& language : WindowTranslations::availableLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
 void KeyboardWindowTest::everyMenuItemHasItsOwnAccelerator()
 {
+    QFETCH(QString, language);
+    // A translated window is made anew with its translation loaded.
+    std::optional<WindowTranslations> translations;
+    if (!language.isEmpty()) {
+        translations.emplace(QStringList{language});
+        QCOMPARE(translations->language(), language);
+        m_form.reset();
+        newWindow();
+    }
+    const QString in = language.isEmpty() ? QStringLiteral("English") : language;
     // Open Recent with a file whose name holds an &: shown, not an accelerator.
     const QString odd = writeFixture(m_dir->filePath(QStringLiteral("a&b.bmp")), noiseSheet());
     m_log.openAnswers.push_back(odd);
@@ -374,15 +439,20 @@ void KeyboardWindowTest::everyMenuItemHasItsOwnAccelerator()
     for (QMenu* menu : m_form->findChildren<QMenu*>())
         menus << menu;
     for (QWidget* menu : menus) {
-        QSet<QChar> keys;
+        QHash<QChar, QString> keys;
         for (QAction* item : menu->actions()) {
             if (item->isSeparator() || item->objectName().startsWith(QLatin1String("Recent")))
                 continue;
+            const QString where = in + QStringLiteral(", ") + menu->objectName() +
+                                  QStringLiteral(": \"") + item->text() + QLatin1Char('"');
             const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
-            QVERIFY2(!mnemonic.isEmpty(), qPrintable(item->text()));
+            QVERIFY2(!mnemonic.isEmpty(),
+                     qPrintable(where + QStringLiteral(" has no accelerator")));
             const QChar key = item->text()[item->text().indexOf(QLatin1Char('&')) + 1].toLower();
-            QVERIFY2(!keys.contains(key), qPrintable(menu->objectName() + ": " + item->text()));
-            keys.insert(key);
+            QVERIFY2(!keys.contains(key),
+                     qPrintable(where +
+                                QStringLiteral(" takes %1, as \"%2\" does").arg(key, keys[key])));
+            keys.insert(key, item->text());
         }
     }
 }

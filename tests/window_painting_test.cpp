@@ -2,7 +2,7 @@
 // What the window really paints, read back from its backing store under the
 // offscreen platform: after every kind of edit the sheet view, the grid and
 // the preview swatch show exactly the editor's pictures (however little of
-// them was painted anew), and the value labels their texts; an image view
+// them was painted anew), the value labels and the status bar their texts; an image view
 // shows the background beyond its picture.
 
 #include "app/image_view.h"
@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -85,11 +86,13 @@ private Q_SLOTS:
     void viewsShowTheirPictures_data();
     void viewsShowTheirPictures();
     void valueLabelsShowTheirTexts();
+    void statusBarShowsItsTexts();
     void viewShowsBackgroundBeyondItsPicture();
 
 private:
     void edit(Edit e);
     void checkViews();
+    void checkStatusBar();
 };
 
 void WindowPaintingTest::init()
@@ -245,6 +248,70 @@ void WindowPaintingTest::valueLabelsShowTheirTexts()
         }
     }
     pointer(picker, QEvent::MouseButtonRelease, points[0], Qt::NoButton);
+}
+
+// The status bar shows what a bar of plain labels with its texts, drawn
+// afresh, shows.
+void WindowPaintingTest::checkStatusBar()
+{
+    QCoreApplication::processEvents();
+    auto* bar = component<QStatusBar>(*m_form, "StatusBar1");
+    QWidget host;
+    host.setPalette(m_form->palette());
+    host.resize(bar->size());
+    QStatusBar fresh(&host);
+    fresh.setFont(bar->font());
+    fresh.setSizeGripEnabled(false);
+    int part = 0;
+    for (const char* name : {"StatusLabel1", "StatusLabel2", "StatusLabel3"}) {
+        auto* label = new QLabel(component<QLabel>(*m_form, name)->text(), &fresh);
+        label->setMinimumHeight(label->fontMetrics().height());
+        label->setContentsMargins(4, 0, 4, 0);
+        if (part++ == 0)
+            fresh.addWidget(label, 1);
+        else
+            fresh.addPermanentWidget(label);
+    }
+    fresh.setGeometry(QRect(QPoint(0, 0), bar->size()));
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const QImage expected = shownBy(&fresh);
+    QVERIFY(!expected.isNull());
+    const QImage shown = shownBy(bar);
+    QVERIFY2(shown == expected, qPrintable(firstDifference(shown, expected)));
+}
+
+void WindowPaintingTest::statusBarShowsItsTexts()
+{
+    // The texts change while dragging, come back, and grow and shrink the
+    // parts with the number of unsaved steps, which moves them.
+    auto* picker = component<ImageView>(*m_form, "Image3");
+    const QPoint points[] = {{0, 0}, {128, 104}, {0, 191}, {128, 104}, {0, 0}};
+    pointer(picker, QEvent::MouseButtonPress, points[0], Qt::LeftButton);
+    for (QPoint p : points) {
+        pointer(picker, QEvent::MouseMove, p, Qt::LeftButton);
+        checkStatusBar();
+    }
+    pointer(picker, QEvent::MouseButtonRelease, points[1], Qt::NoButton);
+    checkStatusBar();
+    edit(SelectEntry);
+    edit(SliderKey);
+    checkStatusBar();
+    QCOMPARE(component<QLabel>(*m_form, "StatusLabel3")->text(), QStringLiteral("3 unsaved steps"));
+    for (int undo = 0; undo < 2; ++undo) {
+        component<QAction>(*m_form, "Undo1")->trigger();
+        checkStatusBar();
+    }
+    QCOMPARE(component<QLabel>(*m_form, "StatusLabel3")->text(), QStringLiteral("1 unsaved step"));
+    component<QAction>(*m_form, "Redo1")->trigger();
+    checkStatusBar();
+    // A new font draws every text anew.
+    QFont font = m_form->font();
+    font.setPointSize(font.pointSize() + 3);
+    component<QStatusBar>(*m_form, "StatusBar1")->setFont(font);
+    checkStatusBar();
+    component<QAction>(*m_form, "Undo1")->trigger();
+    checkStatusBar();
 }
 
 void WindowPaintingTest::viewShowsBackgroundBeyondItsPicture()

@@ -90,6 +90,184 @@ Por los desarrolladores de Huevane.
     </message>
 </context>
 <context>
+    <name>Demos</name>
+    <message>
+        <source>Out of memory.</source>
+        <translation type="unfinished">Memoria insuficiente.</translation>
+    </message>
+    <message>
+        <source>Skipped &quot;%1&quot;: its picture &quot;%2&quot; would be written over the sheet itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped &quot;%1&quot;: its picture &quot;%2&quot; would be written over the sheet &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped &quot;%1&quot;: its picture would replace the one of &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory for a demo picture of %1 × %2 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script&apos;s &quot;Col(&quot; value gives 0 columns (a multiple of 256 leaves no column), so its cells cannot be laid out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The demo picture would be %1 × %2 pixels, more than the %3 it may have on either side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script&apos;s commands would draw %1 pixels, more than the %2 that one demo may draw (64 times its canvas of %3 × %4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no picture extension: use .bmp or .png.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The demo picture has no pixels (its width or height is 0), so there is nothing to save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the search stops after %1 scripts and folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>folders more than %1 levels down are not searched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(list cut: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation type="unfinished">%1, %2 {1;?}</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found: &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script has %1 bytes, more than the %2 a script may have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 is command line %2 of the script, and a script may have at most %3 command lines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 of the script has no &quot;)&quot; after its &quot;(&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>The demo picture of %1 × %2 pixels could not be encoded as PNG.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is now %1, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that cannot be followed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to &quot;%1&quot;, which is %2, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name of its temporary file, &quot;%1&quot;, is taken by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished">no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the file has %1 bytes, more than the %2 it may have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than the %1 bytes it may have</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GridAccessible</name>
     <message>
         <source>Colour table, 16 palettes of 16 colours</source>
@@ -211,6 +389,69 @@ Por los desarrolladores de Huevane.
     <message>
         <source>%1 %2 (8-bit): drag to change the selected colour</source>
         <translation>%1 %2 (8 bits): arrastrar para cambiar el color seleccionado</translation>
+    </message>
+</context>
+<context>
+    <name>Palettes</name>
+    <message>
+        <source>Palette file line %1, byte %2: the control character 0x%3 has no place in a palette file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The palette file holds no colours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no palette file extension: use %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An Adobe colour table has 768 or 772 bytes; this file has %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Adobe colour table says it has %1 colours, more than 256.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a GIMP palette begins with &quot;GIMP Palette&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a colour written RRGGBB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a JASC palette begins with &quot;JASC-PAL&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected the version &quot;0100&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected the number of colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JASC palette says it has %1 colours but lists %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette file line %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected three numbers, red, green and blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a channel value from 0 to 255</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -418,6 +659,105 @@ Por los desarrolladores de Huevane.
     <message>
         <source>Alt+press on a pixel to select the colour that paints it</source>
         <translation>Alt+clic sobre un píxel para seleccionar el color que lo pinta</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>There is no colour-table entry %1; entries run from 0 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no palette row %1; rows run from 0 to 15.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sheet is open, so there is nothing to save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sheet is open, so there is no colour table to change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The palette file has %1 colours; a palette holds at most 16.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a sheet of at least %2 bytes, so that both positions of the portrait band lie inside it; this one has %3 bytes and was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to new tarsel</source>
+        <translation type="unfinished">Convertir al nuevo tarsel</translation>
+    </message>
+    <message>
+        <source>Revert to old tarsel</source>
+        <translation type="unfinished">Volver al tarsel antiguo</translation>
+    </message>
+    <message>
+        <source>A ramp runs from one entry to a later one; %1 is not before %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The palette file has %1 colours; a colour table holds at most 256.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is too short to be a sheet: it has %1 bytes, and a sheet needs at least %2 (its headers and 256-colour table).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is too large to be a sheet: it has %1 bytes, and a sheet can have at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file does not begin with &quot;BM&quot;, so it is not a BMP file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its information header has %1 bytes, and a sheet has the 40-byte kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has %1 bits per pixel, and a sheet has 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is compressed (compression %1), and a sheet is not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header gives %1 planes instead of 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header gives %1 colours, more than the 256 a colour table can hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its pixel bytes start at offset %1, and a sheet&apos;s start at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header gives a width of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header gives a height of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header gives %1 × %2 pixels, which need %3 bytes of pixel rows, but the file holds only %4 after its colour table</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
