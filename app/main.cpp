@@ -4,6 +4,7 @@
 #include "app/huevane_application.h"
 #include "app/recovery_prompt.h"
 #include "app/tform1.h"
+#include "app/window_translations.h"
 
 #include "model/io/file_name.h"
 
@@ -55,6 +56,9 @@ int main(int argc, char* argv[])
     toolkitArgv.push_back(nullptr);
     int toolkitArgc = int(toolkitWords.size());
     HuevaneApplication app(toolkitArgc, toolkitArgv.data());
+    // Before the window makes its menus and panels, which take their texts
+    // from it.
+    const WindowTranslations translations;
 
     TForm1 form(std::make_unique<QtDialogs>());
     if (!line.sheet.empty())

@@ -6,6 +6,7 @@
 
 #include "app/image_view.h"
 #include "app/tform1.h"
+#include "app/window_translations.h"
 #include "editor/model_text.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
@@ -17,12 +18,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
-#include <QSet>
 #include <QUndoStack>
 #include <QtTest>
+#include <optional>
 
 using namespace testsupport;
 
@@ -77,6 +79,7 @@ private Q_SLOTS:
     void gridKeysWriteWhatThePointerWrites();
     void escapeGivesUpAHeldCopyInTheShownWindow_data();
     void escapeGivesUpAHeldCopyInTheShownWindow();
+    void enterAsksForTheColourAsTheSwatchDoes_data();
     void enterAsksForTheColourAsTheSwatchDoes();
     void pickerArrowsPickAsADrag_data();
     void pickerArrowsPickAsADrag();
@@ -84,6 +87,7 @@ private Q_SLOTS:
     void keyFocusIsFramedAndKeepsTheSelectionFrame();
     void aSliderReachedByTabIsFramed();
     void f6MovesBetweenThePanels();
+    void everyMenuItemHasItsOwnAccelerator_data();
     void everyMenuItemHasItsOwnAccelerator();
 
 private:
@@ -214,10 +218,18 @@ void KeyboardWindowTest::escapeGivesUpAHeldCopyInTheShownWindow()
     QCOMPARE(bytesOf(*m_form), bytesOf(*m_pointerForm));
 }
 
+void KeyboardWindowTest::enterAsksForTheColourAsTheSwatchDoes_data()
+{
+    QTest::addColumn<int>("mode");
+    for (int mode = 0; mode < 3; ++mode)
+        QTest::newRow(modeButtons[mode]) << mode;
+}
+
 void KeyboardWindowTest::enterAsksForTheColourAsTheSwatchDoes()
 {
-    openIn(m_form, m_log, 0);
-    openIn(m_pointerForm, m_pointerLog, 0);
+    QFETCH(int, mode);
+    openIn(m_form, m_log, mode);
+    openIn(m_pointerForm, m_pointerLog, mode);
     m_log.colorAnswers.push_back(QColor(0x12, 0x9A, 0xF7));
     m_pointerLog.colorAnswers.push_back(QColor(0x12, 0x9A, 0xF7));
     QTest::keyClick(part(*m_form, "Image2"), Qt::Key_Down);
@@ -237,16 +249,21 @@ void KeyboardWindowTest::enterAsksForTheColourAsTheSwatchDoes()
 
 void KeyboardWindowTest::pickerArrowsPickAsADrag_data()
 {
+    QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("held");
-    QTest::newRow("three clicks of an arrow") << false;
-    QTest::newRow("an arrow held, repeating") << true;
+    for (int mode = 0; mode < 3; ++mode) {
+        const QByteArray m = modeButtons[mode];
+        QTest::newRow(m + " three clicks of an arrow") << mode << false;
+        QTest::newRow(m + " an arrow held, repeating") << mode << true;
+    }
 }
 
 void KeyboardWindowTest::pickerArrowsPickAsADrag()
 {
+    QFETCH(int, mode);
     QFETCH(bool, held);
-    openIn(m_form, m_log, 0);
-    openIn(m_pointerForm, m_pointerLog, 0);
+    openIn(m_form, m_log, mode);
+    openIn(m_pointerForm, m_pointerLog, mode);
     ImageView* picker = part(*m_form, "Image3");
     ImageView* pointerPicker = part(*m_pointerForm, "Image3");
     const QUndoStack& stack = m_form->session().history().stack();
@@ -393,8 +410,26 @@ void KeyboardWindowTest::f6MovesBetweenThePanels()
     QCOMPARE(panelOfFocus(), QStringLiteral("Panel8"));
 }
 
+void KeyboardWindowTest::everyMenuItemHasItsOwnAccelerator_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString& language : WindowTranslations::availableLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
 void KeyboardWindowTest::everyMenuItemHasItsOwnAccelerator()
 {
+    QFETCH(QString, language);
+    // A translated window is made anew with its translation loaded.
+    std::optional<WindowTranslations> translations;
+    if (!language.isEmpty()) {
+        translations.emplace(QStringList{language});
+        QCOMPARE(translations->language(), language);
+        m_form.reset();
+        newWindow();
+    }
+    const QString in = language.isEmpty() ? QStringLiteral("English") : language;
     // Open Recent with a file whose name holds an &: shown, not an accelerator.
     const QString odd = writeFixture(m_dir->filePath(QStringLiteral("a&b.bmp")), noiseSheet());
     m_log.openAnswers.push_back(odd);
@@ -404,15 +439,20 @@ void KeyboardWindowTest::everyMenuItemHasItsOwnAccelerator()
     for (QMenu* menu : m_form->findChildren<QMenu*>())
         menus << menu;
     for (QWidget* menu : menus) {
-        QSet<QChar> keys;
+        QHash<QChar, QString> keys;
         for (QAction* item : menu->actions()) {
             if (item->isSeparator() || item->objectName().startsWith(QLatin1String("Recent")))
                 continue;
+            const QString where = in + QStringLiteral(", ") + menu->objectName() +
+                                  QStringLiteral(": \"") + item->text() + QLatin1Char('"');
             const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
-            QVERIFY2(!mnemonic.isEmpty(), qPrintable(item->text()));
+            QVERIFY2(!mnemonic.isEmpty(),
+                     qPrintable(where + QStringLiteral(" has no accelerator")));
             const QChar key = item->text()[item->text().indexOf(QLatin1Char('&')) + 1].toLower();
-            QVERIFY2(!keys.contains(key), qPrintable(menu->objectName() + ": " + item->text()));
-            keys.insert(key);
+            QVERIFY2(!keys.contains(key),
+                     qPrintable(where +
+                                QStringLiteral(" takes %1, as \"%2\" does").arg(key, keys[key])));
+            keys.insert(key, item->text());
         }
     }
 }
