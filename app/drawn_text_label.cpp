@@ -30,10 +30,9 @@ const QPixmap* DrawnTextLabel::drawing() const
     return drawn == m_drawn.constEnd() ? nullptr : &*drawn;
 }
 
-QString DrawnTextLabel::drawingKey() const
+DrawnTextLabel::DrawingKey DrawnTextLabel::drawingKey() const
 {
-    // The size first, ended by a space, then the text.
-    return QStringLiteral("%1 %2 %3 ").arg(width()).arg(height()).arg(devicePixelRatioF()) + text();
+    return {text(), size(), devicePixelRatioF()};
 }
 
 void DrawnTextLabel::drawAhead()

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPixmap>
+#include <QSize>
 
 // A label that shows a few texts again and again. showText() has each text
 // drawn, by the label's own painting, into a pixmap kept for it at the
@@ -28,12 +29,25 @@ protected:
     virtual void lookChanged() {}
 
 private:
+    // A text at a size.
+    struct DrawingKey
+    {
+        QString text;
+        QSize size;
+        qreal ratio = 1;
+        friend bool operator==(const DrawingKey&, const DrawingKey&) = default;
+        friend size_t qHash(const DrawingKey& key, size_t seed = 0) noexcept
+        {
+            return qHashMulti(seed, key.text, key.size.width(), key.size.height(), key.ratio);
+        }
+    };
+
     // The kept drawing of the text at the label's size, or null.
     const QPixmap* drawing() const;
-    QString drawingKey() const;
+    DrawingKey drawingKey() const;
     void drawAhead();
 
-    // What the label's own painting drew, by size and text.
-    QHash<QString, QPixmap> m_drawn;
+    // What the label's own painting drew, by text and size.
+    QHash<DrawingKey, QPixmap> m_drawn;
     bool m_drawing = false;
 };

@@ -420,6 +420,15 @@ void TForm1::showUndoState()
 void TForm1::showStatus()
 {
     const huevane::SheetDocument& document = m_session.document();
+    // A write of the entry comes with up to three signals, and a drag's
+    // report with three writes: the texts are made when what they show
+    // changed.
+    const huevane::StatusFacts facts =
+        huevane::statusFacts(document, m_palette.selectedIndex(), m_session.oldPortraitLayout(),
+                             m_session.history().stack());
+    if (facts == m_shownStatus)
+        return;
+    m_shownStatus = facts;
     m_status->showTexts(huevane::entryText(document, m_palette.selectedIndex()),
                         huevane::sheetText(document, m_session.oldPortraitLayout()),
                         huevane::unsavedText(document, m_session.history().stack()));

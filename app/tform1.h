@@ -9,6 +9,7 @@
 #include "editor/recovery_keeper.h"
 #include "editor/settings_file.h"
 #include "editor/sheet_session.h"
+#include "editor/status_text.h"
 #include "editor/zoom_view.h"
 #include "model/huevane_error.h"
 #include "model/version.h"
@@ -18,6 +19,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DemoPanel;
 class Dialogs;
@@ -239,6 +241,7 @@ private:
     HistoryPanel* m_historyPanel = nullptr; // Panel8
     ZoomPanel* m_zoomPanel = nullptr;       // Panel9
     StatusLine* m_status = nullptr;         // StatusBar1
+    std::optional<huevane::StatusFacts> m_shownStatus;
 
     QMenuBar* MainMenu1 = nullptr;
     QMenu* File1 = nullptr;

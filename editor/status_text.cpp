@@ -43,6 +43,21 @@ QString sheetText(const SheetDocument& document, bool oldPortraitLayout)
                                : QCoreApplication::translate("StatusText", "new layout"));
 }
 
+StatusFacts statusFacts(const SheetDocument& document, int index, bool oldPortraitLayout,
+                        const QUndoStack& history)
+{
+    if (!document.isOpen())
+        return {};
+    return {true,
+            index,
+            document.color(index),
+            document.header().width,
+            document.header().height,
+            oldPortraitLayout,
+            history.index(),
+            history.cleanIndex()};
+}
+
 QString unsavedText(const SheetDocument& document, const QUndoStack& history)
 {
     if (!document.isOpen())

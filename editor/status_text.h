@@ -27,4 +27,20 @@ QString sheetText(const SheetDocument& document, bool oldPortraitLayout);
 // changes" once the saved state has left the history.
 QString unsavedText(const SheetDocument& document, const QUndoStack& history);
 
+// What the three texts are made of: equal facts make equal texts.
+struct StatusFacts
+{
+    bool open = false;
+    int entry = 0;
+    ColorValue colour = 0;
+    int width = 0;
+    int height = 0;
+    bool oldPortraitLayout = false;
+    int step = 0;
+    int savedStep = 0;
+    friend bool operator==(const StatusFacts&, const StatusFacts&) = default;
+};
+StatusFacts statusFacts(const SheetDocument& document, int index, bool oldPortraitLayout,
+                        const QUndoStack& history);
+
 } // namespace huevane
