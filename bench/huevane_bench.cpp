@@ -369,8 +369,8 @@ int main(int argc, char** argv)
         reporter.counter("BM_DemoBatch200Jobs", "jobs").value_or(defaultBatchJobs());
     const double speedUp = 0.6 * std::min(jobs, 8.0);
     // What a sheet of the batch costs beyond its composition: the document
-    // made from its bytes and a share of the script's parse (about 20 us).
-    Budget perSheet = atMost("BM_DemoBatch200", "BM_DemoExample8", 1.5);
+    // made from its bytes and a share of the script's parse.
+    Budget perSheet = atMost("BM_DemoBatch200", "BM_DemoExample8", 1.3);
     perSheet.per = kBatchSheets;
     perSheet.label = "BM_DemoBatch200 per sheet";
     Budget parallel = atMost("BM_DemoBatch200", "BM_DemoBatch200Jobs", speedUp);
@@ -391,9 +391,11 @@ int main(int argc, char** argv)
         atMost("BM_DemoExample8", "BM_CopyDocument", 50),
         perSheet,
         parallel,
-        // In memory a BMP is a copy of the rows, a PNG their compression;
-        // written as files, in a batch, PNG must stay within 1.6 times BMP
-        // (make bench-peer).
+        // In memory a BMP is a copy of the rows, a PNG their compression,
+        // which searches for a file about as small as Pillow's optimize=True
+        // makes: the ratio is deflate's cost against a copy's. Written as
+        // files, in a batch, PNG must stay within 1.6 times BMP (make
+        // bench-peer), where the kernel's writing weighs on both.
         atMost("BM_DemoExample8Png", "BM_DemoExample8Bmp", 8),
     });
     return ok ? 0 : 1;

@@ -126,30 +126,39 @@ int demoBatchCommand(const Invocation& inv)
     int notStarted = 0;
     const std::string notStartedError = NotStarted().what();
     const DemoBatch batch(script, inv.has(OldPortrait));
-    batch.run(
-        count, jobs,
-        [&](int i, SheetDocument& document) {
-            const DemoBatchSheet& item = plan[size_t(i)];
-            if (Interruption::signal() != 0)
-                throw NotStarted();
-            if (!item.refusal.empty())
-                throw HuevaneError(item.refusal);
-            document.open(item.sheet);
-        },
-        [&](int i, const Picture& picture) {
-            writePictureFile(plan[size_t(i)].picture, picture, format);
-        },
-        [&](int finished) { progress.update(finished); },
-        [&](int, const std::string& error) {
-            if (error.empty())
-                return;
-            if (Interruption::signal() != 0 && error == notStartedError) {
-                ++notStarted;
-                return;
-            }
-            ++failed;
-            progress.message("huevane-cli: " + error + "\n");
-        });
+    const auto open = [&](int i, SheetDocument& document) {
+        const DemoBatchSheet& item = plan[size_t(i)];
+        if (Interruption::signal() != 0)
+            throw NotStarted();
+        if (!item.refusal.empty())
+            throw HuevaneError(item.refusal);
+        document.open(item.sheet);
+    };
+    const auto update = [&](int finished) { progress.update(finished); };
+    const auto told = [&](int, const std::string& error) {
+        if (error.empty())
+            return;
+        if (Interruption::signal() != 0 && error == notStartedError) {
+            ++notStarted;
+            return;
+        }
+        ++failed;
+        progress.message("huevane-cli: " + error + "\n");
+    };
+    // A BMP is drawn straight into the file's rows, a PNG as a picture first.
+    if (format == PictureFormat::Bmp) {
+        batch.runBmp(
+            count, jobs, open,
+            [&](int i, const BmpCanvas& file) { writeBmpFile(plan[size_t(i)].picture, file); },
+            update, told);
+    } else {
+        batch.run(
+            count, jobs, open,
+            [&](int i, const Picture& picture) {
+                writePictureFile(plan[size_t(i)].picture, picture, format);
+            },
+            update, told);
+    }
     progress.clear();
     if (Interruption::signal() != 0) {
         // Told even with --quiet: the batch did not do what it was asked.

@@ -90,6 +90,8 @@ class DemoComposerTest : public QObject
 private Q_SLOTS:
     void matchesStepByStepComposition_data();
     void matchesStepByStepComposition();
+    void bmpCanvasHoldsPicturesFile_data();
+    void bmpCanvasHoldsPicturesFile();
     void workedExampleLayout();
     void onePaletteMinimumWidths();
     void tenColumnsThreePalettes();
@@ -187,6 +189,49 @@ void DemoComposerTest::matchesStepByStepComposition()
     QCOMPARE(result.picture.dotsPerMeter(), kDemoDotsPerMeter);
     const QString difference = pictureDifference(result.picture, ref.picture);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void DemoComposerTest::bmpCanvasHoldsPicturesFile_data()
+{
+    matchesStepByStepComposition_data();
+    QTest::newRow("no palette in use, the whole canvas")
+        << sheetUsing({}) << QByteArray(testsupport::kWorkedExampleScript) << false;
+    QTest::newRow("no pixels") << sheetUsing({1}) << QByteArray("Copy(0,0,0,0,0,0,1)") << false;
+    QTest::newRow("one pixel") << sheetUsing({1}) << QByteArray("Copy(0,0,1,1,0,0,1)") << false;
+}
+
+// Drawn straight into a BMP file's rows, a picture gives the bytes that
+// writing it gives; the canvas is kept from a larger picture, as a batch's
+// thread keeps it, so that nothing of that one may show.
+void DemoComposerTest::bmpCanvasHoldsPicturesFile()
+{
+    QFETCH(QByteArray, sheet);
+    QFETCH(QByteArray, script);
+    QFETCH(bool, oldMode);
+    const SheetDocument document = documentOf(sheet);
+    const DemoScript parsed = parseScriptText(huevane::toBytes(script));
+    DemoComposer composer;
+    const DemoResult result = composer.compose(document, parsed, oldMode);
+
+    BmpCanvas canvas; // first the whole canvas in another background
+    composer.composeBmp(
+        documentOf(sheetUsing({})),
+        parseScriptText(huevane::toBytes("Background(123456)\nCopy(0,0,1,1,0,0,1)")), false,
+        canvas);
+    QVERIFY(canvas.width() * canvas.height() >= result.picture.width() * result.picture.height());
+    const DemoLayout layout = composer.composeBmp(document, parsed, oldMode, canvas);
+    QCOMPARE(layout.width, result.layout.width);
+    QCOMPARE(layout.height, result.layout.height);
+    QCOMPARE(layout.cellOrigin, result.layout.cellOrigin);
+    QCOMPARE(canvas.isNull(), result.picture.isNull());
+    if (result.picture.isNull())
+        return;
+    const Bytes file(canvas.file(), canvas.file() + canvas.fileSize());
+    const Bytes written = encodePicture(result.picture, PictureFormat::Bmp);
+    QCOMPARE(file.size(), written.size());
+    const auto differ = std::mismatch(file.begin(), file.end(), written.begin());
+    QVERIFY2(differ.first == file.end(),
+             qPrintable(QStringLiteral("byte %1 differs").arg(differ.first - file.begin())));
 }
 
 void DemoComposerTest::workedExampleLayout()

@@ -93,178 +93,178 @@ Por los desarrolladores de Huevane.
     <name>Demos</name>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished">Memoria insuficiente.</translation>
+        <translation>Memoria insuficiente.</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot;: its picture &quot;%2&quot; would be written over the sheet itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite &quot;%1&quot;: su imagen &quot;%2&quot; se escribiría sobre la propia hoja.</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot;: its picture &quot;%2&quot; would be written over the sheet &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite &quot;%1&quot;: su imagen &quot;%2&quot; se escribiría sobre la hoja &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot;: its picture would replace the one of &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite &quot;%1&quot;: su imagen reemplazaría la de &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory for a demo picture of %1 × %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para una imagen de demo de %1 × %2 píxeles.</translation>
     </message>
     <message>
         <source>The script&apos;s &quot;Col(&quot; value gives 0 columns (a multiple of 256 leaves no column), so its cells cannot be laid out.</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor de &quot;Col(&quot; del script da 0 columnas (un múltiplo de 256 no deja ninguna columna), así que sus celdas no se pueden distribuir.</translation>
     </message>
     <message>
         <source>The demo picture would be %1 × %2 pixels, more than the %3 it may have on either side.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen de demo tendría %1 × %2 píxeles, más de los %3 que puede tener por cada lado.</translation>
     </message>
     <message>
         <source>The script&apos;s commands would draw %1 pixels, more than the %2 that one demo may draw (64 times its canvas of %3 × %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Los comandos del script dibujarían %1 píxeles, más de los %2 que puede dibujar una demo (64 veces su lienzo de %3 × %4).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no picture extension: use .bmp or .png.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no tiene extensión de imagen: las válidas son .bmp y .png.</translation>
     </message>
     <message>
         <source>The demo picture has no pixels (its width or height is 0), so there is nothing to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen de demo no tiene píxeles (su ancho o su alto es 0), así que no hay nada que guardar.</translation>
     </message>
     <message>
         <source>the search stops after %1 scripts and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>la búsqueda se detiene tras %1 scripts y carpetas</translation>
     </message>
     <message>
         <source>folders more than %1 levels down are not searched</source>
-        <translation type="unfinished"></translation>
+        <translation>no se busca en carpetas a más de %1 niveles de profundidad</translation>
     </message>
     <message>
         <source>(list cut: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(lista cortada: %1)</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished">%1, %2 {1;?}</translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no es un valor entero válido</translation>
     </message>
     <message>
         <source>File not found: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The script has %1 bytes, more than the %2 a script may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>El script tiene %1 bytes, más de los %2 que puede tener un script.</translation>
     </message>
     <message>
         <source>Line %1 is command line %2 of the script, and a script may have at most %3 command lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea %1 es la línea de comando número %2 del script, y un script puede tener como máximo %3 líneas de comando.</translation>
     </message>
     <message>
         <source>Line %1 of the script has no &quot;)&quot; after its &quot;(&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea %1 del script no tiene &quot;)&quot; después de su &quot;(&quot;.</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>The demo picture of %1 × %2 pixels could not be encoded as PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen de demo de %1 × %2 píxeles no se ha podido codificar como PNG.</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>a file</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>una carpeta</translation>
     </message>
     <message>
         <source>a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>un enlace simbólico</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>una tubería con nombre</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo de caracteres</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo de bloques</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>a special file</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo especial</translation>
     </message>
     <message>
         <source>it is now %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ahora es %1, no un archivo normal</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es %1, no un archivo normal</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta</translation>
     </message>
     <message>
         <source>it is a symbolic link that cannot be followed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace simbólico que no se puede seguir: %1</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace simbólico a &quot;%1&quot;, que no existe</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es de solo lectura</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace simbólico a &quot;%1&quot;, que es %2</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which is %2, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace simbólico a &quot;%1&quot;, que es %2, no un archivo normal</translation>
     </message>
     <message>
         <source>another file</source>
-        <translation type="unfinished"></translation>
+        <translation>otro archivo</translation>
     </message>
     <message>
         <source>the name of its temporary file, &quot;%1&quot;, is taken by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre de su archivo temporal, &quot;%1&quot;, ya lo ocupa %2</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished">no es un archivo normal</translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>the file has %1 bytes, more than the %2 it may have</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo tiene %1 bytes, más de los %2 que puede tener</translation>
     </message>
     <message>
         <source>the file is larger than the %1 bytes it may have</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo supera los %1 bytes que puede tener</translation>
     </message>
 </context>
 <context>
@@ -298,6 +298,29 @@ Por los desarrolladores de Huevane.
     <message>
         <source>An unexpected error occurred.</source>
         <translation>Se ha producido un error inesperado.</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFiles</name>
+    <message>
+        <source>GIMP palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JASC palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adobe color table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hex colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette files (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -395,63 +418,63 @@ Por los desarrolladores de Huevane.
     <name>Palettes</name>
     <message>
         <source>Palette file line %1, byte %2: the control character 0x%3 has no place in a palette file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de paleta, línea %1, byte %2: el carácter de control 0x%3 no puede aparecer en un archivo de paleta.</translation>
     </message>
     <message>
         <source>The palette file holds no colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de paleta no contiene ningún color.</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no palette file extension: use %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no tiene extensión de archivo de paleta: las válidas son %2.</translation>
     </message>
     <message>
         <source>An Adobe colour table has 768 or 772 bytes; this file has %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tabla de colores de Adobe tiene 768 o 772 bytes; este archivo tiene %1.</translation>
     </message>
     <message>
         <source>The Adobe colour table says it has %1 colours, more than 256.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de colores de Adobe dice tener %1 colores, más de 256.</translation>
     </message>
     <message>
         <source>a GIMP palette begins with &quot;GIMP Palette&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>una paleta de GIMP empieza por &quot;GIMP Palette&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a colour written RRGGBB</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un color escrito como RRGGBB</translation>
     </message>
     <message>
         <source>a JASC palette begins with &quot;JASC-PAL&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>una paleta JASC empieza por &quot;JASC-PAL&quot;</translation>
     </message>
     <message>
         <source>expected the version &quot;0100&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>se esperaba la versión &quot;0100&quot;</translation>
     </message>
     <message>
         <source>expected the number of colours</source>
-        <translation type="unfinished"></translation>
+        <translation>se esperaba el número de colores</translation>
     </message>
     <message>
         <source>The JASC palette says it has %1 colours but lists %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La paleta JASC dice tener %1 colores, pero enumera %2.</translation>
     </message>
     <message>
         <source>Palette file line %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de paleta, línea %1: %2.</translation>
     </message>
     <message>
         <source>expected three numbers, red, green and blue</source>
-        <translation type="unfinished"></translation>
+        <translation>se esperaban tres números: rojo, verde y azul</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a channel value from 0 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un valor de canal de 0 a 255</translation>
     </message>
 </context>
 <context>
@@ -594,11 +617,11 @@ Por los desarrolladores de Huevane.
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be used (%2); it could not be set aside and stays as it is.</source>
-        <translation>El archivo de recuperación &quot;%1&quot; no se puede usar (%2); no se ha podido apartar y se queda como está.</translation>
+        <translation>El archivo de recuperación &quot;%1&quot; no se puede usar (%2); no se ha podido renombrar y se queda como está.</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be used (%2); it was set aside as &quot;%3&quot;.</source>
-        <translation>El archivo de recuperación &quot;%1&quot; no se puede usar (%2); se ha apartado como &quot;%3&quot;.</translation>
+        <translation>El archivo de recuperación &quot;%1&quot; no se puede usar (%2); se ha renombrado como &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>
@@ -665,99 +688,99 @@ Por los desarrolladores de Huevane.
     <name>Sheets</name>
     <message>
         <source>There is no colour-table entry %1; entries run from 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe la entrada %1 en la tabla de colores; las entradas van de 0 a 255.</translation>
     </message>
     <message>
         <source>There is no palette row %1; rows run from 0 to 15.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe la fila de paleta %1; las filas van de 0 a 15.</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>No sheet is open, so there is nothing to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna hoja abierta, así que no hay nada que guardar.</translation>
     </message>
     <message>
         <source>No sheet is open, so there is no colour table to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna hoja abierta, así que no hay ninguna tabla de colores que cambiar.</translation>
     </message>
     <message>
         <source>The palette file has %1 colours; a palette holds at most 16.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de paleta tiene %1 colores; una paleta contiene 16 como máximo.</translation>
     </message>
     <message>
         <source>%1 needs a sheet of at least %2 bytes, so that both positions of the portrait band lie inside it; this one has %3 bytes and was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita una hoja de al menos %2 bytes, para que las dos posiciones de la franja del retrato quepan en ella; esta tiene %3 bytes y no se ha modificado.</translation>
     </message>
     <message>
         <source>Convert to new tarsel</source>
-        <translation type="unfinished">Convertir al nuevo tarsel</translation>
+        <translation>Convertir al nuevo tarsel</translation>
     </message>
     <message>
         <source>Revert to old tarsel</source>
-        <translation type="unfinished">Volver al tarsel antiguo</translation>
+        <translation>Volver al tarsel antiguo</translation>
     </message>
     <message>
         <source>A ramp runs from one entry to a later one; %1 is not before %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un degradado va de una entrada a otra posterior; %1 no está antes de %2.</translation>
     </message>
     <message>
         <source>The palette file has %1 colours; a colour table holds at most 256.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de paleta tiene %1 colores; una tabla de colores contiene 256 como máximo.</translation>
     </message>
     <message>
         <source>Bitmap image is not valid: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen de mapa de bits no es válida: %1.</translation>
     </message>
     <message>
         <source>The file is too short to be a sheet: it has %1 bytes, and a sheet needs at least %2 (its headers and 256-colour table).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es demasiado corto para ser una hoja: tiene %1 bytes, y una hoja necesita al menos %2 (sus cabeceras y su tabla de 256 colores).</translation>
     </message>
     <message>
         <source>The file is too large to be a sheet: it has %1 bytes, and a sheet can have at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es demasiado grande para ser una hoja: tiene %1 bytes, y una hoja puede tener como máximo %2.</translation>
     </message>
     <message>
         <source>the file does not begin with &quot;BM&quot;, so it is not a BMP file</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no empieza por &quot;BM&quot;, así que no es un archivo BMP</translation>
     </message>
     <message>
         <source>its information header has %1 bytes, and a sheet has the 40-byte kind</source>
-        <translation type="unfinished"></translation>
+        <translation>su cabecera de información tiene %1 bytes, y la de una hoja es la de 40 bytes</translation>
     </message>
     <message>
         <source>it has %1 bits per pixel, and a sheet has 8</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene %1 bits por píxel, y una hoja tiene 8</translation>
     </message>
     <message>
         <source>it is compressed (compression %1), and a sheet is not</source>
-        <translation type="unfinished"></translation>
+        <translation>está comprimido (compresión %1), y una hoja no lo está</translation>
     </message>
     <message>
         <source>its header gives %1 planes instead of 1</source>
-        <translation type="unfinished"></translation>
+        <translation>su cabecera indica %1 planos en lugar de 1</translation>
     </message>
     <message>
         <source>its header gives %1 colours, more than the 256 a colour table can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>su cabecera indica %1 colores, más de los 256 que caben en una tabla de colores</translation>
     </message>
     <message>
         <source>its pixel bytes start at offset %1, and a sheet&apos;s start at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>sus bytes de píxeles empiezan en el desplazamiento %1, y los de una hoja en el %2</translation>
     </message>
     <message>
         <source>its header gives a width of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>su cabecera indica un ancho de %1</translation>
     </message>
     <message>
         <source>its header gives a height of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>su cabecera indica un alto de %1</translation>
     </message>
     <message>
         <source>its header gives %1 × %2 pixels, which need %3 bytes of pixel rows, but the file holds only %4 after its colour table</source>
-        <translation type="unfinished"></translation>
+        <translation>su cabecera indica %1 × %2 píxeles, que necesitan %3 bytes de filas de píxeles, pero el archivo solo contiene %4 después de su tabla de colores</translation>
     </message>
 </context>
 <context>

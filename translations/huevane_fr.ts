@@ -93,178 +93,178 @@ Par les développeurs de Huevane.
     <name>Demos</name>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished">Mémoire insuffisante.</translation>
+        <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot;: its picture &quot;%2&quot; would be written over the sheet itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Planche &quot;%1&quot; ignorée&#xa0;: son image &quot;%2&quot; serait écrite par-dessus la planche elle-même.</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot;: its picture &quot;%2&quot; would be written over the sheet &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Planche &quot;%1&quot; ignorée&#xa0;: son image &quot;%2&quot; serait écrite par-dessus la planche &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot;: its picture would replace the one of &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Planche &quot;%1&quot; ignorée&#xa0;: son image remplacerait celle de &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory for a demo picture of %1 × %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour une image de démo de %1 × %2 pixels.</translation>
     </message>
     <message>
         <source>The script&apos;s &quot;Col(&quot; value gives 0 columns (a multiple of 256 leaves no column), so its cells cannot be laid out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur &quot;Col(&quot; du script donne 0 colonne (un multiple de 256 ne laisse aucune colonne)&#xa0;: ses cellules ne peuvent donc pas être disposées.</translation>
     </message>
     <message>
         <source>The demo picture would be %1 × %2 pixels, more than the %3 it may have on either side.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image de démo ferait %1 × %2 pixels, plus que les %3 autorisés de chaque côté.</translation>
     </message>
     <message>
         <source>The script&apos;s commands would draw %1 pixels, more than the %2 that one demo may draw (64 times its canvas of %3 × %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les commandes du script dessineraient %1 pixels, plus que les %2 qu&apos;une démo peut dessiner (64 fois son canevas de %3 × %4).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no picture extension: use .bmp or .png.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;a pas d&apos;extension d&apos;image&#xa0;: utilisez .bmp ou .png.</translation>
     </message>
     <message>
         <source>The demo picture has no pixels (its width or height is 0), so there is nothing to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image de démo n&apos;a aucun pixel (sa largeur ou sa hauteur vaut 0)&#xa0;: il n&apos;y a rien à enregistrer.</translation>
     </message>
     <message>
         <source>the search stops after %1 scripts and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>la recherche s&apos;arrête après %1 scripts et dossiers</translation>
     </message>
     <message>
         <source>folders more than %1 levels down are not searched</source>
-        <translation type="unfinished"></translation>
+        <translation>les dossiers situés à plus de %1 niveaux de profondeur ne sont pas parcourus</translation>
     </message>
     <message>
         <source>(list cut: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(liste tronquée&#xa0;: %1)</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished">%1, %2 {1;?}</translation>
+        <translation>%1&#xa0;; %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; n&apos;est pas une valeur entière valide</translation>
     </message>
     <message>
         <source>File not found: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable&#xa0;: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The script has %1 bytes, more than the %2 a script may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le script fait %1 octets, plus que les %2 autorisés pour un script.</translation>
     </message>
     <message>
         <source>Line %1 is command line %2 of the script, and a script may have at most %3 command lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 est la ligne de commande n° %2 du script, et un script peut avoir au plus %3 lignes de commande.</translation>
     </message>
     <message>
         <source>Line %1 of the script has no &quot;)&quot; after its &quot;(&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 du script n&apos;a pas de &quot;)&quot; après son &quot;(&quot;.</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>The demo picture of %1 × %2 pixels could not be encoded as PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image de démo de %1 × %2 pixels n&apos;a pas pu être encodée en PNG.</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer &quot;%1&quot;&#xa0;: %2.</translation>
     </message>
     <message>
         <source>a file</source>
-        <translation type="unfinished"></translation>
+        <translation>un fichier</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier</translation>
     </message>
     <message>
         <source>a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>un lien symbolique</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>un tube nommé</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique en mode caractère</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique en mode bloc</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>a special file</source>
-        <translation type="unfinished"></translation>
+        <translation>un fichier spécial</translation>
     </message>
     <message>
         <source>it is now %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est maintenant %1, et non un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est %1, et non un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
         <source>it is a symbolic link that cannot be followed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un lien symbolique qui ne peut pas être suivi&#xa0;: %1</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un lien symbolique vers &quot;%1&quot;, qui n&apos;existe pas</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est en lecture seule</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un lien symbolique vers &quot;%1&quot;, qui est %2</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which is %2, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un lien symbolique vers &quot;%1&quot;, qui est %2, et non un fichier ordinaire</translation>
     </message>
     <message>
         <source>another file</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre fichier</translation>
     </message>
     <message>
         <source>the name of its temporary file, &quot;%1&quot;, is taken by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom de son fichier temporaire, &quot;%1&quot;, est déjà pris par %2</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir &quot;%1&quot;&#xa0;: %2.</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished">ce n&apos;est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>the file has %1 bytes, more than the %2 it may have</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier fait %1 octets, plus que les %2 autorisés</translation>
     </message>
     <message>
         <source>the file is larger than the %1 bytes it may have</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier dépasse les %1 octets autorisés</translation>
     </message>
 </context>
 <context>
@@ -298,6 +298,29 @@ Par les développeurs de Huevane.
     <message>
         <source>An unexpected error occurred.</source>
         <translation>Une erreur inattendue s&apos;est produite.</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFiles</name>
+    <message>
+        <source>GIMP palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JASC palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adobe color table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hex colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette files (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -395,63 +418,63 @@ Par les développeurs de Huevane.
     <name>Palettes</name>
     <message>
         <source>Palette file line %1, byte %2: the control character 0x%3 has no place in a palette file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de palette, ligne %1, octet %2&#xa0;: le caractère de contrôle 0x%3 n&apos;a pas sa place dans un fichier de palette.</translation>
     </message>
     <message>
         <source>The palette file holds no colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de palette ne contient aucune couleur.</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no palette file extension: use %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;a pas d&apos;extension de fichier de palette&#xa0;: utilisez %2.</translation>
     </message>
     <message>
         <source>An Adobe colour table has 768 or 772 bytes; this file has %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une table des couleurs Adobe fait 768 ou 772 octets&#xa0;; ce fichier en fait %1.</translation>
     </message>
     <message>
         <source>The Adobe colour table says it has %1 colours, more than 256.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table des couleurs Adobe annonce %1 couleurs, soit plus de 256.</translation>
     </message>
     <message>
         <source>a GIMP palette begins with &quot;GIMP Palette&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>une palette GIMP commence par &quot;GIMP Palette&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a colour written RRGGBB</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas une couleur écrite RRGGBB</translation>
     </message>
     <message>
         <source>a JASC palette begins with &quot;JASC-PAL&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>une palette JASC commence par &quot;JASC-PAL&quot;</translation>
     </message>
     <message>
         <source>expected the version &quot;0100&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la version &quot;0100&quot; était attendue</translation>
     </message>
     <message>
         <source>expected the number of colours</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre de couleurs était attendu</translation>
     </message>
     <message>
         <source>The JASC palette says it has %1 colours but lists %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La palette JASC annonce %1 couleurs mais en liste %2.</translation>
     </message>
     <message>
         <source>Palette file line %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de palette, ligne %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>expected three numbers, red, green and blue</source>
-        <translation type="unfinished"></translation>
+        <translation>trois nombres étaient attendus (rouge, vert et bleu)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a channel value from 0 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas une valeur de canal de 0 à 255</translation>
     </message>
 </context>
 <context>
@@ -643,7 +666,7 @@ Par les développeurs de Huevane.
     </message>
     <message>
         <source>Scripts from %1</source>
-        <translation>Scripts de %1</translation>
+        <translation>Scripts du dossier %1</translation>
     </message>
 </context>
 <context>
@@ -665,99 +688,99 @@ Par les développeurs de Huevane.
     <name>Sheets</name>
     <message>
         <source>There is no colour-table entry %1; entries run from 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas d&apos;entrée %1 dans la table des couleurs&#xa0;; les entrées vont de 0 à 255.</translation>
     </message>
     <message>
         <source>There is no palette row %1; rows run from 0 to 15.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de ligne de palette %1&#xa0;; les lignes vont de 0 à 15.</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir &quot;%1&quot;&#xa0;: %2</translation>
     </message>
     <message>
         <source>No sheet is open, so there is nothing to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune planche n&apos;est ouverte&#xa0;: il n&apos;y a rien à enregistrer.</translation>
     </message>
     <message>
         <source>No sheet is open, so there is no colour table to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune planche n&apos;est ouverte&#xa0;: il n&apos;y a pas de table des couleurs à modifier.</translation>
     </message>
     <message>
         <source>The palette file has %1 colours; a palette holds at most 16.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de palette contient %1 couleurs&#xa0;; une palette en contient au plus 16.</translation>
     </message>
     <message>
         <source>%1 needs a sheet of at least %2 bytes, so that both positions of the portrait band lie inside it; this one has %3 bytes and was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; demande une planche d&apos;au moins %2 octets, pour que les deux positions de la bande du portrait y tiennent&#xa0;; celle-ci en fait %3 et n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <source>Convert to new tarsel</source>
-        <translation type="unfinished">Convertir vers le nouveau tarsel</translation>
+        <translation>Convertir vers le nouveau tarsel</translation>
     </message>
     <message>
         <source>Revert to old tarsel</source>
-        <translation type="unfinished">Revenir à l&apos;ancien tarsel</translation>
+        <translation>Revenir à l&apos;ancien tarsel</translation>
     </message>
     <message>
         <source>A ramp runs from one entry to a later one; %1 is not before %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dégradé va d&apos;une entrée à une entrée suivante&#xa0;; %1 n&apos;est pas avant %2.</translation>
     </message>
     <message>
         <source>The palette file has %1 colours; a colour table holds at most 256.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de palette contient %1 couleurs&#xa0;; une table des couleurs en contient au plus 256.</translation>
     </message>
     <message>
         <source>Bitmap image is not valid: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image bitmap n&apos;est pas valide&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The file is too short to be a sheet: it has %1 bytes, and a sheet needs at least %2 (its headers and 256-colour table).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop court pour être une planche&#xa0;: il fait %1 octets, et une planche en demande au moins %2 (ses en-têtes et sa table de 256 couleurs).</translation>
     </message>
     <message>
         <source>The file is too large to be a sheet: it has %1 bytes, and a sheet can have at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop volumineux pour être une planche&#xa0;: il fait %1 octets, et une planche peut en faire au plus %2.</translation>
     </message>
     <message>
         <source>the file does not begin with &quot;BM&quot;, so it is not a BMP file</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne commence pas par &quot;BM&quot;&#xa0;: ce n&apos;est donc pas un fichier BMP</translation>
     </message>
     <message>
         <source>its information header has %1 bytes, and a sheet has the 40-byte kind</source>
-        <translation type="unfinished"></translation>
+        <translation>son en-tête d&apos;information fait %1 octets, alors que celui d&apos;une planche en fait 40</translation>
     </message>
     <message>
         <source>it has %1 bits per pixel, and a sheet has 8</source>
-        <translation type="unfinished"></translation>
+        <translation>elle a %1 bits par pixel, alors qu&apos;une planche en a 8</translation>
     </message>
     <message>
         <source>it is compressed (compression %1), and a sheet is not</source>
-        <translation type="unfinished"></translation>
+        <translation>elle est compressée (compression %1), alors qu&apos;une planche ne l&apos;est pas</translation>
     </message>
     <message>
         <source>its header gives %1 planes instead of 1</source>
-        <translation type="unfinished"></translation>
+        <translation>son en-tête indique %1 plans au lieu de 1</translation>
     </message>
     <message>
         <source>its header gives %1 colours, more than the 256 a colour table can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>son en-tête indique %1 couleurs, plus que les 256 qu&apos;une table des couleurs peut contenir</translation>
     </message>
     <message>
         <source>its pixel bytes start at offset %1, and a sheet&apos;s start at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ses octets de pixels commencent à la position %1, alors que ceux d&apos;une planche commencent à %2</translation>
     </message>
     <message>
         <source>its header gives a width of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>son en-tête indique une largeur de %1</translation>
     </message>
     <message>
         <source>its header gives a height of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>son en-tête indique une hauteur de %1</translation>
     </message>
     <message>
         <source>its header gives %1 × %2 pixels, which need %3 bytes of pixel rows, but the file holds only %4 after its colour table</source>
-        <translation type="unfinished"></translation>
+        <translation>son en-tête indique %1 × %2 pixels, qui demandent %3 octets de lignes de pixels, mais le fichier n&apos;en contient que %4 après sa table des couleurs</translation>
     </message>
 </context>
 <context>

@@ -51,7 +51,7 @@ Pelos desenvolvedores do Huevane.
     </message>
     <message>
         <source>Swap needs exactly two selected entries (Ctrl and a press on the grid adds one).</source>
-        <translation>Trocar precisa de exatamente duas entradas selecionadas (Ctrl e um clique na grade adicionam uma).</translation>
+        <translation>A troca precisa de exatamente duas entradas selecionadas (Ctrl e um clique na grade adicionam uma).</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -93,178 +93,178 @@ Pelos desenvolvedores do Huevane.
     <name>Demos</name>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished">Memória insuficiente.</translation>
+        <translation>Memória insuficiente.</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot;: its picture &quot;%2&quot; would be written over the sheet itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ignorada: sua imagem &quot;%2&quot; seria gravada sobre a própria folha.</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot;: its picture &quot;%2&quot; would be written over the sheet &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ignorada: sua imagem &quot;%2&quot; seria gravada sobre a folha &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot;: its picture would replace the one of &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ignorada: sua imagem substituiria a de &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory for a demo picture of %1 × %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há memória suficiente para uma imagem de demo de %1 × %2 pixels.</translation>
     </message>
     <message>
         <source>The script&apos;s &quot;Col(&quot; value gives 0 columns (a multiple of 256 leaves no column), so its cells cannot be laid out.</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor de &quot;Col(&quot; do script dá 0 colunas (um múltiplo de 256 não deixa nenhuma coluna), então suas células não podem ser dispostas.</translation>
     </message>
     <message>
         <source>The demo picture would be %1 × %2 pixels, more than the %3 it may have on either side.</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem da demo teria %1 × %2 pixels, mais do que os %3 que ela pode ter em cada lado.</translation>
     </message>
     <message>
         <source>The script&apos;s commands would draw %1 pixels, more than the %2 that one demo may draw (64 times its canvas of %3 × %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Os comandos do script desenhariam %1 pixels, mais do que os %2 que uma demo pode desenhar (64 vezes a sua tela de %3 × %4).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no picture extension: use .bmp or .png.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não tem extensão de imagem: use .bmp ou .png.</translation>
     </message>
     <message>
         <source>The demo picture has no pixels (its width or height is 0), so there is nothing to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem da demo não tem pixels (sua largura ou altura é 0), então não há nada para salvar.</translation>
     </message>
     <message>
         <source>the search stops after %1 scripts and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>a busca para depois de %1 scripts e pastas</translation>
     </message>
     <message>
         <source>folders more than %1 levels down are not searched</source>
-        <translation type="unfinished"></translation>
+        <translation>pastas a mais de %1 níveis de profundidade não são pesquisadas</translation>
     </message>
     <message>
         <source>(list cut: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(lista cortada: %1)</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished">%1, %2 {1;?}</translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é um valor inteiro válido</translation>
     </message>
     <message>
         <source>File not found: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo não encontrado: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The script has %1 bytes, more than the %2 a script may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>O script tem %1 bytes, mais do que os %2 que um script pode ter.</translation>
     </message>
     <message>
         <source>Line %1 is command line %2 of the script, and a script may have at most %3 command lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha %1 é a linha de comando número %2 do script, e um script pode ter no máximo %3 linhas de comando.</translation>
     </message>
     <message>
         <source>Line %1 of the script has no &quot;)&quot; after its &quot;(&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha %1 do script não tem &quot;)&quot; depois do seu &quot;(&quot;.</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>The demo picture of %1 × %2 pixels could not be encoded as PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível codificar como PNG a imagem da demo de %1 × %2 pixels.</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>a file</source>
-        <translation type="unfinished"></translation>
+        <translation>um arquivo</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>uma pasta</translation>
     </message>
     <message>
         <source>a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>um link simbólico</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>um pipe nomeado</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>um dispositivo de caractere</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>um dispositivo de bloco</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>um socket</translation>
     </message>
     <message>
         <source>a special file</source>
-        <translation type="unfinished"></translation>
+        <translation>um arquivo especial</translation>
     </message>
     <message>
         <source>it is now %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>agora é %1, e não um arquivo comum</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>é %1, e não um arquivo comum</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>é uma pasta</translation>
     </message>
     <message>
         <source>it is a symbolic link that cannot be followed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>é um link simbólico que não pode ser seguido: %1</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>é um link simbólico para &quot;%1&quot;, que não existe</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo é somente leitura</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>é um link simbólico para &quot;%1&quot;, que é %2</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which is %2, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>é um link simbólico para &quot;%1&quot;, que é %2, e não um arquivo comum</translation>
     </message>
     <message>
         <source>another file</source>
-        <translation type="unfinished"></translation>
+        <translation>outro arquivo</translation>
     </message>
     <message>
         <source>the name of its temporary file, &quot;%1&quot;, is taken by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome do seu arquivo temporário, &quot;%1&quot;, já está ocupado por %2</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished">não é um arquivo comum</translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>the file has %1 bytes, more than the %2 it may have</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo tem %1 bytes, mais do que os %2 permitidos</translation>
     </message>
     <message>
         <source>the file is larger than the %1 bytes it may have</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo é maior do que os %1 bytes permitidos</translation>
     </message>
 </context>
 <context>
@@ -298,6 +298,29 @@ Pelos desenvolvedores do Huevane.
     <message>
         <source>An unexpected error occurred.</source>
         <translation>Ocorreu um erro inesperado.</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFiles</name>
+    <message>
+        <source>GIMP palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JASC palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adobe color table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hex colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette files (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -395,63 +418,63 @@ Pelos desenvolvedores do Huevane.
     <name>Palettes</name>
     <message>
         <source>Palette file line %1, byte %2: the control character 0x%3 has no place in a palette file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de paleta, linha %1, byte %2: o caractere de controle 0x%3 não pode aparecer em um arquivo de paleta.</translation>
     </message>
     <message>
         <source>The palette file holds no colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de paleta não contém nenhuma cor.</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no palette file extension: use %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não tem extensão de arquivo de paleta: use %2.</translation>
     </message>
     <message>
         <source>An Adobe colour table has 768 or 772 bytes; this file has %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma tabela de cores da Adobe tem 768 ou 772 bytes; este arquivo tem %1.</translation>
     </message>
     <message>
         <source>The Adobe colour table says it has %1 colours, more than 256.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela de cores da Adobe diz ter %1 cores, mais de 256.</translation>
     </message>
     <message>
         <source>a GIMP palette begins with &quot;GIMP Palette&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>uma paleta do GIMP começa com &quot;GIMP Palette&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a colour written RRGGBB</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é uma cor escrita como RRGGBB</translation>
     </message>
     <message>
         <source>a JASC palette begins with &quot;JASC-PAL&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>uma paleta JASC começa com &quot;JASC-PAL&quot;</translation>
     </message>
     <message>
         <source>expected the version &quot;0100&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>era esperada a versão &quot;0100&quot;</translation>
     </message>
     <message>
         <source>expected the number of colours</source>
-        <translation type="unfinished"></translation>
+        <translation>era esperado o número de cores</translation>
     </message>
     <message>
         <source>The JASC palette says it has %1 colours but lists %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A paleta JASC diz ter %1 cores, mas lista %2.</translation>
     </message>
     <message>
         <source>Palette file line %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de paleta, linha %1: %2.</translation>
     </message>
     <message>
         <source>expected three numbers, red, green and blue</source>
-        <translation type="unfinished"></translation>
+        <translation>eram esperados três números: vermelho, verde e azul</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a channel value from 0 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um valor de canal de 0 a 255</translation>
     </message>
 </context>
 <context>
@@ -594,11 +617,11 @@ Pelos desenvolvedores do Huevane.
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be used (%2); it could not be set aside and stays as it is.</source>
-        <translation>O arquivo de recuperação &quot;%1&quot; não pode ser usado (%2); não foi possível separá-lo e ele fica como está.</translation>
+        <translation>O arquivo de recuperação &quot;%1&quot; não pode ser usado (%2); não foi possível renomeá-lo e ele fica como está.</translation>
     </message>
     <message>
         <source>The recovery file &quot;%1&quot; cannot be used (%2); it was set aside as &quot;%3&quot;.</source>
-        <translation>O arquivo de recuperação &quot;%1&quot; não pode ser usado (%2); ele foi separado como &quot;%3&quot;.</translation>
+        <translation>O arquivo de recuperação &quot;%1&quot; não pode ser usado (%2); ele foi renomeado para &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>
@@ -665,99 +688,99 @@ Pelos desenvolvedores do Huevane.
     <name>Sheets</name>
     <message>
         <source>There is no colour-table entry %1; entries run from 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não existe a entrada %1 na tabela de cores; as entradas vão de 0 a 255.</translation>
     </message>
     <message>
         <source>There is no palette row %1; rows run from 0 to 15.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não existe a linha de paleta %1; as linhas vão de 0 a 15.</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>No sheet is open, so there is nothing to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma folha está aberta, então não há nada para salvar.</translation>
     </message>
     <message>
         <source>No sheet is open, so there is no colour table to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma folha está aberta, então não há tabela de cores para alterar.</translation>
     </message>
     <message>
         <source>The palette file has %1 colours; a palette holds at most 16.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de paleta tem %1 cores; uma paleta comporta no máximo 16.</translation>
     </message>
     <message>
         <source>%1 needs a sheet of at least %2 bytes, so that both positions of the portrait band lie inside it; this one has %3 bytes and was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa de uma folha de pelo menos %2 bytes, para que as duas posições da faixa do retrato caibam nela; esta tem %3 bytes e não foi alterada.</translation>
     </message>
     <message>
         <source>Convert to new tarsel</source>
-        <translation type="unfinished">Converter para o novo tarsel</translation>
+        <translation>Converter para o novo tarsel</translation>
     </message>
     <message>
         <source>Revert to old tarsel</source>
-        <translation type="unfinished">Reverter para o tarsel antigo</translation>
+        <translation>Reverter para o tarsel antigo</translation>
     </message>
     <message>
         <source>A ramp runs from one entry to a later one; %1 is not before %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um degradê vai de uma entrada a outra posterior; %1 não vem antes de %2.</translation>
     </message>
     <message>
         <source>The palette file has %1 colours; a colour table holds at most 256.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de paleta tem %1 cores; uma tabela de cores comporta no máximo 256.</translation>
     </message>
     <message>
         <source>Bitmap image is not valid: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem bitmap não é válida: %1.</translation>
     </message>
     <message>
         <source>The file is too short to be a sheet: it has %1 bytes, and a sheet needs at least %2 (its headers and 256-colour table).</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo é curto demais para ser uma folha: tem %1 bytes, e uma folha precisa de pelo menos %2 (seus cabeçalhos e a tabela de 256 cores).</translation>
     </message>
     <message>
         <source>The file is too large to be a sheet: it has %1 bytes, and a sheet can have at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo é grande demais para ser uma folha: tem %1 bytes, e uma folha pode ter no máximo %2.</translation>
     </message>
     <message>
         <source>the file does not begin with &quot;BM&quot;, so it is not a BMP file</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo não começa com &quot;BM&quot;, portanto não é um arquivo BMP</translation>
     </message>
     <message>
         <source>its information header has %1 bytes, and a sheet has the 40-byte kind</source>
-        <translation type="unfinished"></translation>
+        <translation>seu cabeçalho de informações tem %1 bytes, e o de uma folha é o de 40 bytes</translation>
     </message>
     <message>
         <source>it has %1 bits per pixel, and a sheet has 8</source>
-        <translation type="unfinished"></translation>
+        <translation>tem %1 bits por pixel, e uma folha tem 8</translation>
     </message>
     <message>
         <source>it is compressed (compression %1), and a sheet is not</source>
-        <translation type="unfinished"></translation>
+        <translation>está compactado (compactação %1), e uma folha não é compactada</translation>
     </message>
     <message>
         <source>its header gives %1 planes instead of 1</source>
-        <translation type="unfinished"></translation>
+        <translation>seu cabeçalho indica %1 planos em vez de 1</translation>
     </message>
     <message>
         <source>its header gives %1 colours, more than the 256 a colour table can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>seu cabeçalho indica %1 cores, mais do que as 256 que cabem em uma tabela de cores</translation>
     </message>
     <message>
         <source>its pixel bytes start at offset %1, and a sheet&apos;s start at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>seus bytes de pixels começam no deslocamento %1, e os de uma folha no %2</translation>
     </message>
     <message>
         <source>its header gives a width of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>seu cabeçalho indica uma largura de %1</translation>
     </message>
     <message>
         <source>its header gives a height of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>seu cabeçalho indica uma altura de %1</translation>
     </message>
     <message>
         <source>its header gives %1 × %2 pixels, which need %3 bytes of pixel rows, but the file holds only %4 after its colour table</source>
-        <translation type="unfinished"></translation>
+        <translation>seu cabeçalho indica %1 × %2 pixels, que precisam de %3 bytes de linhas de pixels, mas o arquivo só contém %4 depois da tabela de cores</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1080,7 @@ Pelos desenvolvedores do Huevane.
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: the file is not there any more; it is taken off the recent sheets.</source>
-        <translation>Não é possível abrir &quot;%1&quot;: o arquivo não existe mais; ele foi retirado das folhas recentes.</translation>
+        <translation>Não foi possível abrir &quot;%1&quot;: o arquivo não existe mais; ele foi retirado das folhas recentes.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "model/demo/demo_composer.h"
 #include "model/huevane_error.h"
+#include "model/io/bmp_canvas.h"
 #include "model/io/file_name.h"
 #include "model/sheet/geometry.h"
 #include "model/sheet/sheet_document.h"
@@ -217,6 +218,29 @@ int DemoBatch::threadsFor(int count, int jobs) const
 void DemoBatch::run(int count, int jobs, const Open& open, const Deliver& deliver,
                     const Progress& progress, const Outcome& outcome) const
 {
+    runEach(
+        count, jobs, open,
+        [&](int index, const SheetDocument& document, DemoComposer& composer, BmpCanvas&) {
+            deliver(index, composer.compose(document, m_script, m_oldPortraitLayout).picture);
+        },
+        progress, outcome);
+}
+
+void DemoBatch::runBmp(int count, int jobs, const Open& open, const DeliverBmp& deliver,
+                       const Progress& progress, const Outcome& outcome) const
+{
+    runEach(
+        count, jobs, open,
+        [&](int index, const SheetDocument& document, DemoComposer& composer, BmpCanvas& canvas) {
+            composer.composeBmp(document, m_script, m_oldPortraitLayout, canvas);
+            deliver(index, canvas);
+        },
+        progress, outcome);
+}
+
+void DemoBatch::runEach(int count, int jobs, const Open& open, const Work& compose,
+                        const Progress& progress, const Outcome& outcome) const
+{
     if (count <= 0)
         return;
     // What the workers share, under the lock: the errors of finished sheets.
@@ -230,6 +254,7 @@ void DemoBatch::run(int count, int jobs, const Open& open, const Deliver& delive
     const auto work = [&] {
         DemoComposer composer;
         SheetDocument document;
+        BmpCanvas canvas;
         for (;;) {
             int index = 0;
             {
@@ -241,8 +266,7 @@ void DemoBatch::run(int count, int jobs, const Open& open, const Deliver& delive
             std::string error = [&]() -> std::string {
                 try {
                     open(index, document);
-                    deliver(index,
-                            composer.compose(document, m_script, m_oldPortraitLayout).picture);
+                    compose(index, document, composer, canvas);
                     return {};
                 } catch (...) {
                     return sheetError();

@@ -15,6 +15,8 @@
 
 namespace huevane {
 
+class BmpCanvas;
+class DemoComposer;
 class SheetDocument;
 
 // Where one sheet's picture goes, decided before anything is written.
@@ -50,6 +52,9 @@ public:
     // Takes sheet index's picture (on a worker thread): writes it, for
     // example. Throws HuevaneError.
     using Deliver = std::function<void(int index, const Picture& picture)>;
+    // Takes sheet index's picture drawn straight into the 24-bit BMP file it
+    // is saved as (on a worker thread). Throws HuevaneError.
+    using DeliverBmp = std::function<void(int index, const BmpCanvas& file)>;
     // On the calling thread, a few times a second and at the end: how many
     // sheets are finished, in whatever order.
     using Progress = std::function<void(int finished)>;
@@ -71,7 +76,18 @@ public:
     void run(int count, int jobs, const Open& open, const Deliver& deliver,
              const Progress& progress, const Outcome& outcome) const;
 
+    // The same with each picture drawn as a BMP file (DemoComposer::composeBmp).
+    void runBmp(int count, int jobs, const Open& open, const DeliverBmp& deliver,
+                const Progress& progress, const Outcome& outcome) const;
+
 private:
+    // Composes and delivers sheet index's picture, opened as document, with a
+    // worker thread's composer and canvas.
+    using Work = std::function<void(int index, const SheetDocument& document,
+                                    DemoComposer& composer, BmpCanvas& canvas)>;
+    void runEach(int count, int jobs, const Open& open, const Work& work, const Progress& progress,
+                 const Outcome& outcome) const;
+
     const DemoScript& m_script;
     bool m_oldPortraitLayout;
     std::int64_t m_bytesPerSheet;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/demo/demo_composer.h"
 
+#include "model/demo/bgr_rows.h"
 #include "model/demo/demo_export.h"
 #include "model/demo/demo_painter.h"
 #include "model/demo/script_parser.h"
@@ -119,14 +120,19 @@ CellGrid cellGrid(const DemoScript& script, const Extents& extents, int usedCoun
     return grid;
 }
 
+[[noreturn]] void noMemoryForPicture(int width, int height)
+{
+    throw HuevaneError(HUEVANE_MESSAGE("Demos", "Not enough memory for a demo picture of %1 × "
+                                                "%2 pixels."),
+                       {groupedNumber(width), groupedNumber(height)});
+}
+
 Picture newPicture(int width, int height)
 {
     try {
         return Picture(width, height, kDemoDotsPerMeter);
     } catch (const std::bad_alloc&) {
-        throw HuevaneError(HUEVANE_MESSAGE("Demos", "Not enough memory for a demo picture of %1 × "
-                                                    "%2 pixels."),
-                           {groupedNumber(width), groupedNumber(height)});
+        noMemoryForPicture(width, height);
     }
 }
 
@@ -348,22 +354,60 @@ void paintPasses(DemoPainter& painter, const DemoLayout& layout, const CellGrid&
 
 } // namespace
 
-// Measures (palettes in use, cells, size, the work) and then paints.
-DemoResult DemoComposer::composeLoaded(const SheetDocument& document, const DemoScript& script,
-                                       bool oldPortraitLayout)
+namespace {
+
+// What the composer draws into: a picture, or the rows of a BMP file.
+void makeSurface(Picture& picture, int width, int height)
 {
-    DemoResult result;
-    DemoLayout& layout = result.layout;
+    picture = newPicture(width, height);
+}
+
+void makeSurface(BmpCanvas& canvas, int width, int height)
+{
+    try {
+        canvas.reset(width, height, kDemoDotsPerMeter);
+    } catch (const std::bad_alloc&) {
+        canvas.reset(0, 0, kDemoDotsPerMeter);
+        noMemoryForPicture(width, height);
+    }
+}
+
+void fillSurface(Picture& picture, PictureSize visible, PixelRgb background)
+{
+    fillPicture(picture, visible, background);
+}
+
+// As fillPicture, and each row's padding zero.
+void fillSurface(BmpCanvas& canvas, PictureSize visible, PixelRgb background)
+{
+    const std::int64_t width = canvas.width();
+    for (int y = 0; y < canvas.height(); ++y) {
+        std::uint8_t* row = canvas.row(y);
+        const std::int64_t shown = y < visible.height ? visible.width : 0;
+        fillBgr(row, shown, background);
+        fillBgr(row + 3 * shown, width - shown, kDemoWhite);
+        std::memset(row + 3 * width, 0, std::size_t(canvas.rowBytes() - 3 * width));
+    }
+}
+
+} // namespace
+
+// Measures (palettes in use, cells, size, the work) and then paints.
+template <class Surface>
+DemoLayout DemoComposer::composeInto(const SheetDocument& document, const DemoScript& script,
+                                     bool oldPortraitLayout, Surface& surface)
+{
+    DemoLayout layout;
     findUsedPalettes(document, script, layout);
 
     const PixelRgb background = toQRgb(script.backgroundColor);
     if (layout.usedCount == 0) {
         // No cell: the picture is the whole canvas.
-        result.picture = newPicture(kCanvasWidth, kCanvasHeight);
-        fillPixels(result.picture.bits(), result.picture.pixelCount(), background);
+        makeSurface(surface, kCanvasWidth, kCanvasHeight);
+        fillSurface(surface, {kCanvasWidth, kCanvasHeight}, background);
         layout.width = kCanvasWidth;
         layout.height = kCanvasHeight;
-        return result;
+        return layout;
     }
 
     // The document was checked when it was opened.
@@ -374,7 +418,7 @@ DemoResult DemoComposer::composeLoaded(const SheetDocument& document, const Demo
     layout.extentY = saturated(extents.y);
     const CellGrid grid = layOutCells(script, extents, layout);
     if (layout.width == 0 || layout.height == 0)
-        return result;
+        return layout;
 
     const PictureSize visible{std::min(layout.width, kCanvasWidth),
                               std::min(layout.height, kCanvasHeight)};
@@ -387,11 +431,27 @@ DemoResult DemoComposer::composeLoaded(const SheetDocument& document, const Demo
         checkDrawingWork(measure, grid, layout.usedCount, drawn);
     }
 
-    result.picture = newPicture(layout.width, layout.height);
-    fillPicture(result.picture, visible, background);
-    DemoPainter painter(result.picture, visible, sheetBytes, header, colors);
+    makeSurface(surface, layout.width, layout.height);
+    fillSurface(surface, visible, background);
+    DemoPainter painter(surface, visible, sheetBytes, header, colors);
     paintPasses(painter, layout, grid, drawn, oldPortraitLayout);
+    return layout;
+}
+
+DemoResult DemoComposer::composeLoaded(const SheetDocument& document, const DemoScript& script,
+                                       bool oldPortraitLayout)
+{
+    DemoResult result;
+    result.layout = composeInto(document, script, oldPortraitLayout, result.picture);
     return result;
+}
+
+DemoLayout DemoComposer::composeBmp(const SheetDocument& document, const DemoScript& script,
+                                    bool oldPortraitLayout, BmpCanvas& canvas)
+{
+    canvas.reset(0, 0, kDemoDotsPerMeter);
+    loadDemoBytes(document);
+    return composeInto(document, script, oldPortraitLayout, canvas);
 }
 
 } // namespace huevane

@@ -11,6 +11,7 @@
 // white where it reaches beyond the 2,048 × 4,096 canvas.
 
 #include "model/demo/demo_script.h"
+#include "model/io/bmp_canvas.h"
 #include "model/io/picture.h"
 #include "model/sheet/geometry.h"
 
@@ -88,6 +89,12 @@ public:
     DemoResult compose(const SheetDocument& document, const DemoScript& script,
                        bool oldPortraitLayout);
 
+    // The same drawn straight into canvas as a 24-bit BMP file: the bytes
+    // that writeBmp makes of compose's picture, without the picture. The
+    // canvas is null when the picture would be.
+    DemoLayout composeBmp(const SheetDocument& document, const DemoScript& script,
+                          bool oldPortraitLayout, BmpCanvas& canvas);
+
     // The demo copy of the document as the last run made it: the document's
     // bytes with the key colours in its table. Each pass reads its pixel bytes
     // as the palette-bank rewrite for the pass would leave them.
@@ -97,6 +104,9 @@ private:
     void loadDemoBytes(const SheetDocument& document);
     DemoResult composeLoaded(const SheetDocument& document, const DemoScript& script,
                              bool oldPortraitLayout);
+    template <class Surface>
+    DemoLayout composeInto(const SheetDocument& document, const DemoScript& script,
+                           bool oldPortraitLayout, Surface& surface);
 
     // The document of the last run, and in m_head its headers and colour table
     // with the key colours: together they are demoBytes.

@@ -64,6 +64,15 @@ void writePictureFile(const std::string& path, const Picture& picture, PictureFo
     file.commit();
 }
 
+void writeBmpFile(const std::string& path, const BmpCanvas& canvas)
+{
+    if (canvas.isNull())
+        requirePixels(Picture());
+    SafeFileWriter file(path);
+    canvas.write(file);
+    file.commit();
+}
+
 Bytes encodePicture(const Picture& picture, PictureFormat format)
 {
     ByteArraySink sink;

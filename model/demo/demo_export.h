@@ -3,6 +3,7 @@
 
 // Demo pictures as files: BMP or PNG, encoded by the model's own writers.
 
+#include "model/io/bmp_canvas.h"
 #include "model/io/byte_sink.h"
 #include "model/io/picture.h"
 
@@ -42,6 +43,10 @@ void writePicture(const Picture& picture, PictureFormat format, ByteSink& sink);
 // picture at the size limit never needs a second copy of itself in memory,
 // and a failure on the way leaves the old file as it was. Throws HuevaneError.
 void writePictureFile(const std::string& path, const Picture& picture, PictureFormat format);
+
+// Saves the 24-bit BMP file drawn in canvas at path through the safe writer,
+// refused as writePictureFile refuses a picture without pixels.
+void writeBmpFile(const std::string& path, const BmpCanvas& canvas);
 
 // The picture encoded in format, in memory.
 Bytes encodePicture(const Picture& picture, PictureFormat format);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/demo/demo_painter.h"
 
+#include "model/demo/bgr_rows.h"
 #include "model/io/byte_shuffle.h"
 #include "model/sheet/geometry.h"
 #include "model/sheet/palette_bank.h"
@@ -170,9 +171,23 @@ void fillPixels(PixelRgb* pixels, std::int64_t n, PixelRgb color)
 
 DemoPainter::DemoPainter(Picture& picture, PictureSize visible, const std::uint8_t* demoBytes,
                          const SheetHeader& header, const DemoColors& colors)
-    : m_bits(picture.isNull() ? nullptr : picture.bits()), m_stride(picture.width()),
-      m_visibleWidth(visible.width), m_visibleHeight(visible.height), m_bytes(demoBytes),
-      m_header(header), m_colors(colors), m_rowColors(size_t(header.width)),
+    : DemoPainter(Target{reinterpret_cast<std::uint8_t*>(picture.bits()),
+                         std::ptrdiff_t(picture.width()) * std::ptrdiff_t(sizeof(PixelRgb)),
+                         int(sizeof(PixelRgb))},
+                  visible, demoBytes, header, colors)
+{}
+
+// The canvas's rows are stored from the bottom up: row 0 is the last.
+DemoPainter::DemoPainter(BmpCanvas& canvas, PictureSize visible, const std::uint8_t* demoBytes,
+                         const SheetHeader& header, const DemoColors& colors)
+    : DemoPainter(Target{canvas.isNull() ? nullptr : canvas.row(0), -canvas.rowBytes(), 3}, visible,
+                  demoBytes, header, colors)
+{}
+
+DemoPainter::DemoPainter(Target target, PictureSize visible, const std::uint8_t* demoBytes,
+                         const SheetHeader& header, const DemoColors& colors)
+    : m_target(target), m_visibleWidth(visible.width), m_visibleHeight(visible.height),
+      m_bytes(demoBytes), m_header(header), m_colors(colors), m_rowColors(size_t(header.width)),
       m_expanded(size_t(visible.width))
 {}
 
@@ -234,9 +249,18 @@ void DemoPainter::readColors(std::ptrdiff_t offset, std::int64_t n, PixelRgb* co
     }
 }
 
-PixelRgb* DemoPainter::pictureRow(std::int64_t y) const
+std::uint8_t* DemoPainter::pictureRow(std::int64_t y) const
 {
-    return m_bits + m_stride * y;
+    return m_target.top + m_target.rowStep * y;
+}
+
+void DemoPainter::overlayRow(std::uint8_t* row, std::int64_t x, const PixelRgb* colors,
+                             std::int64_t n) const
+{
+    if (m_target.pixelBytes == 3)
+        overlayBgr(row + 3 * x, colors, n);
+    else
+        overlayPixels(reinterpret_cast<PixelRgb*>(row) + x, colors, n);
 }
 
 void DemoPainter::drawBlockRow(const PixelRgb* colors, std::int64_t top, std::int64_t scale,
@@ -250,9 +274,9 @@ void DemoPainter::drawBlockRow(const PixelRgb* colors, std::int64_t top, std::in
     if (fromY >= toY || fromX >= toX)
         return;
     const std::int64_t count = cols.last - cols.first;
-    if (scale == 2 && cols.start == fromX && 2 * count == toX - fromX) {
+    if (scale == 2 && cols.start == fromX && 2 * count == toX - fromX && m_target.pixelBytes == 4) {
         for (std::int64_t y = fromY; y < toY; ++y)
-            overlayDoubled(pictureRow(y) + fromX, colors, count);
+            overlayDoubled(reinterpret_cast<PixelRgb*>(pictureRow(y)) + fromX, colors, count);
         return;
     }
     // One picture row of the blocks, each colour repeated scale times.
@@ -261,7 +285,9 @@ void DemoPainter::drawBlockRow(const PixelRgb* colors, std::int64_t top, std::in
         PixelRgb* wide = m_expanded.data();
         std::int64_t left = cols.start - fromX;
         const std::int64_t width = toX - fromX;
-        if (left == 0 && count * scale == width) {
+        if (left == 0 && count * scale == width && scale == 2) {
+            doublePixels(colors, count, wide);
+        } else if (left == 0 && count * scale == width) {
             // No block cut by the picture's edges: the plain loop.
             for (std::int64_t j = 0; j < count; ++j, wide += scale)
                 std::fill_n(wide, scale, colors[j]);
@@ -276,7 +302,7 @@ void DemoPainter::drawBlockRow(const PixelRgb* colors, std::int64_t top, std::in
         row = m_expanded.data();
     }
     for (std::int64_t y = fromY; y < toY; ++y)
-        overlayPixels(pictureRow(y) + fromX, row, toX - fromX);
+        overlayRow(pictureRow(y), fromX, row, toX - fromX);
 }
 
 DemoPainter::Blocks DemoPainter::copyBlocks(std::int32_t SrcX, std::int32_t SrcY,

@@ -11,6 +11,7 @@
 // from the top-left corner), so the work of a command is bounded by the sheet
 // and that part whatever its values.
 
+#include "model/io/bmp_canvas.h"
 #include "model/io/picture.h"
 #include "model/sheet/sheet_format.h"
 
@@ -46,6 +47,10 @@ public:
     // demoBytes: the demo copy of the document, checked as a sheet by header.
     // visible: the top-left part of picture that shows the canvas.
     DemoPainter(Picture& picture, PictureSize visible, const std::uint8_t* demoBytes,
+                const SheetHeader& header, const DemoColors& colors);
+    // The same drawing into the rows of a 24-bit BMP file: the bytes that
+    // writeBmp would make of the picture drawn.
+    DemoPainter(BmpCanvas& canvas, PictureSize visible, const std::uint8_t* demoBytes,
                 const SheetHeader& header, const DemoColors& colors);
 
     // Starts a pass: the demo copy is read in sprite palette spritePalette and
@@ -104,14 +109,27 @@ private:
     std::ptrdiff_t rowOffset(std::int64_t y) const;
     // The colours of the n pixel bytes from offset on, as the pass recolours them.
     void readColors(std::ptrdiff_t offset, std::int64_t n, PixelRgb* colors) const;
-    PixelRgb* pictureRow(std::int64_t y) const;
+    // Where the painter draws: rows of pixels of 4 bytes (a Picture's) or of
+    // 3 (blue, green, red: a 24-bit BMP's).
+    struct Target
+    {
+        std::uint8_t* top = nullptr; // the first byte of row 0
+        std::ptrdiff_t rowStep = 0;  // bytes from one row to the row below it
+        int pixelBytes = 4;
+    };
+
+    DemoPainter(Target target, PictureSize visible, const std::uint8_t* demoBytes,
+                const SheetHeader& header, const DemoColors& colors);
+    std::uint8_t* pictureRow(std::int64_t y) const;
+    // Copies n colours over row's pixels from x on, except those that are 0.
+    void overlayRow(std::uint8_t* row, std::int64_t x, const PixelRgb* colors,
+                    std::int64_t n) const;
     // Draws blocks cols.first .. cols.last - 1 of one block row whose top is at
     // top, block j in colors[j - cols.first]; colour 0 is skipped.
     void drawBlockRow(const PixelRgb* colors, std::int64_t top, std::int64_t scale,
                       const Span& cols);
 
-    PixelRgb* m_bits;
-    std::ptrdiff_t m_stride;
+    Target m_target;
     int m_visibleWidth;
     int m_visibleHeight;
     const std::uint8_t* m_bytes;

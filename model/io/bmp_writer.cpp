@@ -20,7 +20,8 @@ namespace {
 
 constexpr std::int64_t kFileHeaderSize = 14;
 constexpr std::int64_t kInfoHeaderSize = 40;
-constexpr std::int64_t kHeadersSize = kFileHeaderSize + kInfoHeaderSize;
+constexpr std::int64_t kHeadersSize = kBmpHeadersSize;
+static_assert(kHeadersSize == kFileHeaderSize + kInfoHeaderSize);
 // The resolution written for a picture that has none: 72 dots per inch.
 constexpr int kDefaultDotsPerMeter = 2834;
 // A file of at most kWholeBytes goes to the sink in one piece, so that a
@@ -32,16 +33,16 @@ constexpr std::int64_t kPieceBytes = 64 * 1024;
 // A row converted sixteen bytes at a time may write this far past its end.
 constexpr std::size_t kSlack = 16;
 
-void putU16(char* at, std::uint16_t v)
+void putU16(std::uint8_t* at, std::uint16_t v)
 {
-    at[0] = char(v & 0xFF);
-    at[1] = char(v >> 8);
+    at[0] = std::uint8_t(v & 0xFF);
+    at[1] = std::uint8_t(v >> 8);
 }
 
-void putU32(char* at, std::uint32_t v)
+void putU32(std::uint8_t* at, std::uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
-        at[i] = char((v >> (8 * i)) & 0xFF);
+        at[i] = std::uint8_t((v >> (8 * i)) & 0xFF);
 }
 
 // Blue, green, red of the pixels from x on.
@@ -99,8 +100,12 @@ void packRow(const PixelRgb* pixel, int width, char* out, std::int64_t rowBytes)
     std::memset(out + 3 * std::int64_t(width), 0, std::size_t(rowBytes - 3 * std::int64_t(width)));
 }
 
-void putHeaders(char* h, int width, int height, std::int64_t imageSize, int resolution)
+} // namespace
+
+void putBmpHeaders(std::uint8_t* h, int width, int height, int dotsPerMeter)
 {
+    const std::int64_t imageSize = bmpRowBytes(width) * height;
+    const int resolution = dotsPerMeter > 0 ? dotsPerMeter : kDefaultDotsPerMeter;
     std::memset(h, 0, std::size_t(kHeadersSize));
     h[0] = 'B';
     h[1] = 'M';
@@ -116,28 +121,28 @@ void putHeaders(char* h, int width, int height, std::int64_t imageSize, int reso
     putU32(h + 42, std::uint32_t(resolution));
 }
 
-} // namespace
+std::int64_t bmpPieceBytes(std::int64_t fileSize)
+{
+    return fileSize <= kWholeBytes ? kWholeBytes : kPieceBytes;
+}
 
 void writeBmp(const Picture& picture, ByteSink& sink)
 {
     assert(!picture.isNull());
     const int width = picture.width();
     const int height = picture.height();
-    const std::int64_t rowBytes = (std::int64_t(width) * 3 + 3) & ~std::int64_t(3);
+    const std::int64_t rowBytes = bmpRowBytes(width);
     const std::int64_t imageSize = rowBytes * height;
-    const int resolution =
-        picture.dotsPerMeter() > 0 ? picture.dotsPerMeter() : kDefaultDotsPerMeter;
     sink.expect(kHeadersSize + imageSize);
 
     // The headers and as many rows as fit in a piece, written at once.
-    const std::int64_t pieceBytes =
-        kHeadersSize + imageSize <= kWholeBytes ? kWholeBytes : kPieceBytes;
-    const std::int64_t rowsAPiece =
-        std::max<std::int64_t>(1, (pieceBytes - kHeadersSize) / rowBytes);
+    const std::int64_t rowsAPiece = std::max<std::int64_t>(
+        1, (bmpPieceBytes(kHeadersSize + imageSize) - kHeadersSize) / rowBytes);
     thread_local std::vector<char> piece;
     piece.resize(std::size_t(kHeadersSize + std::min<std::int64_t>(rowsAPiece, height) * rowBytes) +
                  kSlack);
-    putHeaders(piece.data(), width, height, imageSize, resolution);
+    putBmpHeaders(reinterpret_cast<std::uint8_t*>(piece.data()), width, height,
+                  picture.dotsPerMeter());
     std::int64_t filled = kHeadersSize;
     for (int y = height - 1; y >= 0; --y) {
         if (filled + rowBytes > std::int64_t(piece.size() - kSlack)) {

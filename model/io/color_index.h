@@ -36,19 +36,23 @@ public:
     }
 
     // The indices of n pixels into out, the table filled as they come; false
-    // when they bring it past 256 colours.
+    // when they bring it past 256 colours. A colour already in the table is
+    // nearly always in the first slot its hash names: looked up there for
+    // every pixel, with a branch that the processor predicts, it costs less
+    // than a comparison with the pixel before, which it cannot predict where
+    // the colours of a sprite change every pixel or two.
     bool indexPixels(const PixelRgb* p, int n, std::uint8_t* out)
     {
-        PixelRgb last = 0;
-        int lastIndex = 0;
         for (int i = 0; i < n; ++i) {
-            if (p[i] != last) {
-                last = p[i];
-                lastIndex = add(last);
-                if (lastIndex < 0)
-                    return false;
+            const Slot& first = m_slots[slotOf(p[i])];
+            if (first.rgb == p[i]) [[likely]] {
+                out[i] = first.index;
+                continue;
             }
-            out[i] = std::uint8_t(lastIndex);
+            const int index = add(p[i]);
+            if (index < 0)
+                return false;
+            out[i] = std::uint8_t(index);
         }
         return true;
     }
@@ -78,9 +82,12 @@ private:
     };
     static constexpr std::size_t kSlots = 1024; // a power of two, four times the colours
 
+    // The top 10 bits of a multiplicative hash.
+    static std::size_t slotOf(PixelRgb rgb) { return (rgb * 2654435761u) >> 22; }
+
     Slot& find(PixelRgb rgb)
     {
-        std::size_t i = (rgb * 2654435761u) >> 22; // the top 10 bits of a multiplicative hash
+        std::size_t i = slotOf(rgb);
         while (m_slots[i].rgb != 0 && m_slots[i].rgb != rgb)
             i = (i + 1) & (kSlots - 1);
         return m_slots[i];

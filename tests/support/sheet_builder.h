@@ -8,6 +8,9 @@
 #include "model/sheet/geometry.h"
 #include "model/sheet/sheet_document.h"
 
+#include <cstdint>
+#include <span>
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -119,9 +122,12 @@ inline void putEntry(QByteArray& b, int e, int red, int green, int blue)
 inline huevane::SheetDocument documentOf(const QByteArray& bytes,
                                          const QString& name = QStringLiteral("sheet.bmp"))
 {
+    // Checked where they are, as opening a file checks the bytes it read:
+    // only the document's own copy is made.
+    const std::span<const std::uint8_t> view(
+        reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
     huevane::SheetDocument document;
-    document.replace(huevane::toBytes(bytes), huevane::checkSheet(huevane::toBytes(bytes)),
-                     huevane::toUtf8(name));
+    document.replace(huevane::toBytes(bytes), huevane::checkSheet(view), huevane::toUtf8(name));
     return document;
 }
 
