@@ -301,6 +301,29 @@ Pelos desenvolvedores do Huevane.
     </message>
 </context>
 <context>
+    <name>PaletteFiles</name>
+    <message>
+        <source>GIMP palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JASC palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adobe color table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hex colours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette files (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PalettePanel</name>
     <message>
         <source>Palette</source>
