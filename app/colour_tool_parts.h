@@ -4,6 +4,7 @@
 // What the window's palette handlers share: the palette files' filters for
 // the file dialogs, and which selection a press with modifiers makes.
 
+#include "app/palette_file_filters.h"
 #include "editor/model_text.h"
 #include "editor/palette_editor.h"
 
@@ -11,24 +12,6 @@
 
 #include <QStringList>
 #include <Qt>
-
-// Every palette format, then each on its own, from the table of formats.
-inline const QStringList& paletteFilesToOpen()
-{
-    static const QStringList filters = [] {
-        QStringList list = {huevane::toQString(huevane::allPaletteFilesFilter())};
-        for (const huevane::PaletteFormatEntry& entry : huevane::paletteFormats())
-            list << huevane::toQString(huevane::paletteDialogFilter(entry));
-        return list;
-    }();
-    return filters;
-}
-
-// For a save, one format a filter.
-inline QStringList paletteFilesToSave()
-{
-    return paletteFilesToOpen().mid(1);
-}
 
 // The extension a saved name typed without one gets: the first format's.
 inline QString defaultPaletteExtension()

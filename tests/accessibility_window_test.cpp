@@ -139,6 +139,7 @@ private Q_SLOTS:
     void partsTellTheirRoleAndValue_data();
     void partsTellTheirRoleAndValue();
     void pickerTellsTheColourUnderTheCrossHair();
+    void historyRowsAreNamedByTheirSteps();
     void pickerActionsPickAsTheArrowsDo();
     void gridKeysAnnounceTheCellTheyAreOn_data();
     void gridKeysAnnounceTheCellTheyAreOn();
@@ -355,6 +356,27 @@ void AccessibilityWindowTest::pickerTellsTheColourUnderTheCrossHair()
     QCOMPARE(names.last().name, QStringLiteral("cross-hair at 128, 104, #00FF00"));
     // The pick is the key's: the selected entry is now pure green, 5-bit.
     QCOMPARE(sliderPositions(*m_form), (QList<int>{0, 31, 0}));
+}
+
+void AccessibilityWindowTest::historyRowsAreNamedByTheirSteps()
+{
+    openCounted();
+    component<QAction>(*m_form, "History1")->trigger();
+    QTest::keyClick(component<QWidget>(*m_form, "TrackBar1"), Qt::Key_Right);
+    QTest::keyClick(component<QWidget>(*m_form, "TrackBar2"), Qt::Key_Left);
+    const QUndoStack& stack = m_form->session().history().stack();
+    QCOMPARE(stack.count(), 2);
+    QAccessibleInterface* list =
+        QAccessible::queryAccessibleInterface(component<QWidget>(*m_form, "ListBox3"));
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->childCount(), 3);
+    // The row before the first step is named by the sheet.
+    QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("c.bmp"));
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(list->child(i + 1)->role(), QAccessible::ListItem);
+        QCOMPARE(list->child(i + 1)->text(QAccessible::Name), stack.text(i));
+        QVERIFY(!stack.text(i).isEmpty());
+    }
 }
 
 void AccessibilityWindowTest::pickerActionsPickAsTheArrowsDo()

@@ -320,6 +320,15 @@ void KeyboardWindowTest::openAndPressGiveTheGridTheFocus()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
     }
+    // On through the other panels, the disabled "Refresh" passed over, the
+    // History and Zoom panels once shown.
+    component<QAction>(*m_form, "History1")->trigger();
+    component<QAction>(*m_form, "Zoom1")->trigger();
+    for (const char* next :
+         {"ListBox2", "Button5", "Button7", "ScrollBox1", "ListBox3", "Image9"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+    }
 }
 
 void KeyboardWindowTest::keyFocusIsFramedAndKeepsTheSelectionFrame()

@@ -3,8 +3,11 @@
 // the real window's captions: with none loaded exactly the English ones,
 // with the German one loaded what the German file says.
 
+#include "app/palette_file_filters.h"
 #include "app/tform1.h"
 #include "app/window_translations.h"
+#include "editor/model_text.h"
+#include "model/palette/palette_formats.h"
 #include "support/components.h"
 #include "support/window_test.h"
 
@@ -32,6 +35,8 @@ private Q_SLOTS:
     void englishCaptionsWithoutATranslation();
     void germanCaptions_data();
     void germanCaptions();
+    void englishPaletteFiltersAreTheModels();
+    void everyPaletteFilterNameIsTranslatable();
 };
 
 void TranslationsWindowTest::languageChosen_data()
@@ -228,6 +233,24 @@ void TranslationsWindowTest::germanCaptions()
     QCOMPARE(captionOf(*m_form, name), expected);
     // The menu bar's first title at least is German, not English.
     QVERIFY(component<QMenu>(*m_form, "File1")->title() != QLatin1String("&File"));
+}
+
+void TranslationsWindowTest::englishPaletteFiltersAreTheModels()
+{
+    const WindowTranslations none(QStringList{QStringLiteral("C")});
+    QStringList model{huevane::toQString(huevane::allPaletteFilesFilter())};
+    for (const huevane::PaletteFormatEntry& entry : huevane::paletteFormats())
+        model << huevane::toQString(huevane::paletteDialogFilter(entry));
+    QCOMPARE(paletteFilesToOpen(), model);
+    QCOMPARE(paletteFilesToSave(), model.mid(1));
+}
+
+void TranslationsWindowTest::everyPaletteFilterNameIsTranslatable()
+{
+    QStringList names;
+    for (const huevane::PaletteFormatEntry& entry : huevane::paletteFormats())
+        names << huevane::toQString(std::string(entry.filterName));
+    QCOMPARE(translatablePaletteFilterNames(), names);
 }
 
 QTEST_MAIN(TranslationsWindowTest)

@@ -93,178 +93,178 @@ Von den Huevane-Entwicklern.
     <name>Demos</name>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished">Nicht genügend Arbeitsspeicher.</translation>
+        <translation>Nicht genügend Arbeitsspeicher.</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot;: its picture &quot;%2&quot; would be written over the sheet itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; übersprungen: Sein Bild &quot;%2&quot; würde das Spritesheet selbst überschreiben.</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot;: its picture &quot;%2&quot; would be written over the sheet &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; übersprungen: Sein Bild &quot;%2&quot; würde das Spritesheet &quot;%3&quot; überschreiben.</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot;: its picture would replace the one of &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; übersprungen: Sein Bild würde das von &quot;%2&quot; ersetzen.</translation>
     </message>
     <message>
         <source>Not enough memory for a demo picture of %1 × %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher für ein Demobild von %1 × %2 Pixeln.</translation>
     </message>
     <message>
         <source>The script&apos;s &quot;Col(&quot; value gives 0 columns (a multiple of 256 leaves no column), so its cells cannot be laid out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der &quot;Col(&quot;-Wert des Skripts ergibt 0 Spalten (ein Vielfaches von 256 lässt keine Spalte übrig), daher können seine Zellen nicht angeordnet werden.</translation>
     </message>
     <message>
         <source>The demo picture would be %1 × %2 pixels, more than the %3 it may have on either side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Demobild wäre %1 × %2 Pixel groß, mehr als die %3 Pixel, die es je Seite haben darf.</translation>
     </message>
     <message>
         <source>The script&apos;s commands would draw %1 pixels, more than the %2 that one demo may draw (64 times its canvas of %3 × %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Befehle des Skripts würden %1 Pixel zeichnen, mehr als die %2, die eine Demo zeichnen darf (das 64-Fache ihrer Zeichenfläche von %3 × %4).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no picture extension: use .bmp or .png.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; hat keine Bild-Dateiendung: Verwenden Sie .bmp oder .png.</translation>
     </message>
     <message>
         <source>The demo picture has no pixels (its width or height is 0), so there is nothing to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Demobild hat keine Pixel (seine Breite oder Höhe ist 0), daher gibt es nichts zu speichern.</translation>
     </message>
     <message>
         <source>the search stops after %1 scripts and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>die Suche endet nach %1 Skripten und Ordnern</translation>
     </message>
     <message>
         <source>folders more than %1 levels down are not searched</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner, die mehr als %1 Ebenen tiefer liegen, werden nicht durchsucht</translation>
     </message>
     <message>
         <source>(list cut: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Liste gekürzt: %1)</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist kein gültiger ganzzahliger Wert</translation>
     </message>
     <message>
         <source>File not found: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The script has %1 bytes, more than the %2 a script may have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Skript hat %1 Bytes, mehr als die %2, die ein Skript haben darf.</translation>
     </message>
     <message>
         <source>Line %1 is command line %2 of the script, and a script may have at most %3 command lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 ist die Befehlszeile %2 des Skripts, und ein Skript darf höchstens %3 Befehlszeilen haben.</translation>
     </message>
     <message>
         <source>Line %1 of the script has no &quot;)&quot; after its &quot;(&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 des Skripts hat kein &quot;)&quot; nach ihrem &quot;(&quot;.</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>The demo picture of %1 × %2 pixels could not be encoded as PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Demobild von %1 × %2 Pixeln konnte nicht als PNG kodiert werden.</translation>
     </message>
     <message>
         <source>Cannot save &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kann nicht gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>a file</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Datei</translation>
     </message>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ordner</translation>
     </message>
     <message>
         <source>a symbolic link</source>
-        <translation type="unfinished"></translation>
+        <translation>eine symbolische Verknüpfung</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>eine benannte Pipe</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>ein zeichenorientiertes Gerät</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>ein blockorientiertes Gerät</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Socket</translation>
     </message>
     <message>
         <source>a special file</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Spezialdatei</translation>
     </message>
     <message>
         <source>it is now %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist jetzt %1, keine reguläre Datei</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist %1, keine reguläre Datei</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Ordner</translation>
     </message>
     <message>
         <source>it is a symbolic link that cannot be followed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist eine symbolische Verknüpfung, der nicht gefolgt werden kann: %1</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist eine symbolische Verknüpfung auf &quot;%1&quot;, und dieses Ziel gibt es nicht</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist eine symbolische Verknüpfung auf &quot;%1&quot;, und dieses Ziel ist %2</translation>
     </message>
     <message>
         <source>it is a symbolic link to &quot;%1&quot;, which is %2, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist eine symbolische Verknüpfung auf &quot;%1&quot;, und dieses Ziel ist %2, keine reguläre Datei</translation>
     </message>
     <message>
         <source>another file</source>
-        <translation type="unfinished"></translation>
+        <translation>eine andere Datei</translation>
     </message>
     <message>
         <source>the name of its temporary file, &quot;%1&quot;, is taken by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name der temporären Datei, &quot;%1&quot;, ist bereits durch %2 belegt</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished">sie ist keine reguläre Datei</translation>
+        <translation>Es ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>the file has %1 bytes, more than the %2 it may have</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat %1 Bytes, mehr als die erlaubten %2</translation>
     </message>
     <message>
         <source>the file is larger than the %1 bytes it may have</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer als die erlaubten %1 Bytes</translation>
     </message>
 </context>
 <context>
@@ -298,6 +298,29 @@ Von den Huevane-Entwicklern.
     <message>
         <source>An unexpected error occurred.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteFiles</name>
+    <message>
+        <source>GIMP palette</source>
+        <translation>GIMP-Palette</translation>
+    </message>
+    <message>
+        <source>JASC palette</source>
+        <translation>JASC-Palette</translation>
+    </message>
+    <message>
+        <source>Adobe color table</source>
+        <translation>Adobe-Farbtabelle</translation>
+    </message>
+    <message>
+        <source>Hex colours</source>
+        <translation>Hex-Farben</translation>
+    </message>
+    <message>
+        <source>Palette files (%1)</source>
+        <translation>Palettendateien (%1)</translation>
     </message>
 </context>
 <context>
@@ -395,63 +418,63 @@ Von den Huevane-Entwicklern.
     <name>Palettes</name>
     <message>
         <source>Palette file line %1, byte %2: the control character 0x%3 has no place in a palette file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Palettendatei, Zeile %1, Byte %2: Das Steuerzeichen 0x%3 ist in einer Palettendatei nicht zulässig.</translation>
     </message>
     <message>
         <source>The palette file holds no colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Palettendatei enthält keine Farben.</translation>
     </message>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no palette file extension: use %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; hat keine Palettendatei-Endung: Verwenden Sie %2.</translation>
     </message>
     <message>
         <source>An Adobe colour table has 768 or 772 bytes; this file has %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Adobe-Farbtabelle hat 768 oder 772 Bytes; diese Datei hat %1.</translation>
     </message>
     <message>
         <source>The Adobe colour table says it has %1 colours, more than 256.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adobe-Farbtabelle gibt %1 Farben an, mehr als 256.</translation>
     </message>
     <message>
         <source>a GIMP palette begins with &quot;GIMP Palette&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine GIMP-Palette beginnt mit &quot;GIMP Palette&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a colour written RRGGBB</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine als RRGGBB geschriebene Farbe</translation>
     </message>
     <message>
         <source>a JASC palette begins with &quot;JASC-PAL&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine JASC-Palette beginnt mit &quot;JASC-PAL&quot;</translation>
     </message>
     <message>
         <source>expected the version &quot;0100&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet wurde die Version &quot;0100&quot;</translation>
     </message>
     <message>
         <source>expected the number of colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet wurde die Anzahl der Farben</translation>
     </message>
     <message>
         <source>The JASC palette says it has %1 colours but lists %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die JASC-Palette gibt %1 Farben an, führt aber %2 auf.</translation>
     </message>
     <message>
         <source>Palette file line %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Palettendatei, Zeile %1: %2.</translation>
     </message>
     <message>
         <source>expected three numbers, red, green and blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet wurden drei Zahlen für Rot, Grün und Blau</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a channel value from 0 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist kein Kanalwert von 0 bis 255</translation>
     </message>
 </context>
 <context>
@@ -495,7 +518,7 @@ Von den Huevane-Entwicklern.
     <message>
         <source>%1, %2</source>
         <comment>place, colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -665,99 +688,99 @@ Von den Huevane-Entwicklern.
     <name>Sheets</name>
     <message>
         <source>There is no colour-table entry %1; entries run from 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Farbtabelleneintrag %1; die Einträge reichen von 0 bis 255.</translation>
     </message>
     <message>
         <source>There is no palette row %1; rows run from 0 to 15.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Palettenzeile %1; die Zeilen reichen von 0 bis 15.</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>No sheet is open, so there is nothing to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Spritesheet geöffnet, daher gibt es nichts zu speichern.</translation>
     </message>
     <message>
         <source>No sheet is open, so there is no colour table to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Spritesheet geöffnet, daher gibt es keine Farbtabelle zu ändern.</translation>
     </message>
     <message>
         <source>The palette file has %1 colours; a palette holds at most 16.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Palettendatei hat %1 Farben; eine Palette fasst höchstens 16.</translation>
     </message>
     <message>
         <source>%1 needs a sheet of at least %2 bytes, so that both positions of the portrait band lie inside it; this one has %3 bytes and was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ braucht ein Spritesheet von mindestens %2 Bytes, damit beide Lagen des Porträtstreifens darin liegen; dieses hat %3 Bytes und wurde nicht geändert.</translation>
     </message>
     <message>
         <source>Convert to new tarsel</source>
-        <translation type="unfinished">In neues tarsel umwandeln</translation>
+        <translation>In neues tarsel umwandeln</translation>
     </message>
     <message>
         <source>Revert to old tarsel</source>
-        <translation type="unfinished">In altes tarsel zurückwandeln</translation>
+        <translation>In altes tarsel zurückwandeln</translation>
     </message>
     <message>
         <source>A ramp runs from one entry to a later one; %1 is not before %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Abstufung läuft von einem Eintrag zu einem späteren; %1 liegt nicht vor %2.</translation>
     </message>
     <message>
         <source>The palette file has %1 colours; a colour table holds at most 256.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Palettendatei hat %1 Farben; eine Farbtabelle fasst höchstens 256.</translation>
     </message>
     <message>
         <source>Bitmap image is not valid: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bitmap-Datei ist ungültig: %1.</translation>
     </message>
     <message>
         <source>The file is too short to be a sheet: it has %1 bytes, and a sheet needs at least %2 (its headers and 256-colour table).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu kurz für ein Spritesheet: Sie hat %1 Bytes, und ein Spritesheet braucht mindestens %2 (seine Dateiköpfe und die Farbtabelle mit 256 Farben).</translation>
     </message>
     <message>
         <source>The file is too large to be a sheet: it has %1 bytes, and a sheet can have at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß für ein Spritesheet: Sie hat %1 Bytes, und ein Spritesheet darf höchstens %2 haben.</translation>
     </message>
     <message>
         <source>the file does not begin with &quot;BM&quot;, so it is not a BMP file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie beginnt nicht mit &quot;BM&quot; und ist daher keine BMP-Datei</translation>
     </message>
     <message>
         <source>its information header has %1 bytes, and a sheet has the 40-byte kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Informationskopf hat %1 Bytes, der eines Spritesheets hat 40 Bytes</translation>
     </message>
     <message>
         <source>it has %1 bits per pixel, and a sheet has 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie hat %1 Bit pro Pixel, ein Spritesheet hat 8</translation>
     </message>
     <message>
         <source>it is compressed (compression %1), and a sheet is not</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist komprimiert (Kompression %1), ein Spritesheet ist es nicht</translation>
     </message>
     <message>
         <source>its header gives %1 planes instead of 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Dateikopf gibt %1 Ebenen statt 1 an</translation>
     </message>
     <message>
         <source>its header gives %1 colours, more than the 256 a colour table can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Dateikopf gibt %1 Farben an, mehr als die 256, die eine Farbtabelle fassen kann</translation>
     </message>
     <message>
         <source>its pixel bytes start at offset %1, and a sheet&apos;s start at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Pixelbytes beginnen bei Offset %1, die eines Spritesheets bei %2</translation>
     </message>
     <message>
         <source>its header gives a width of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Dateikopf gibt eine Breite von %1 an</translation>
     </message>
     <message>
         <source>its header gives a height of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Dateikopf gibt eine Höhe von %1 an</translation>
     </message>
     <message>
         <source>its header gives %1 × %2 pixels, which need %3 bytes of pixel rows, but the file holds only %4 after its colour table</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Dateikopf gibt %1 × %2 Pixel an, die %3 Bytes an Pixelzeilen brauchen, aber sie enthält nach ihrer Farbtabelle nur %4</translation>
     </message>
 </context>
 <context>
