@@ -2,6 +2,7 @@
 #include "app/huevane_application.h"
 
 #include "editor/model_text.h"
+#include "editor/translated_message.h"
 #include "model/huevane_error.h"
 #include "model/version.h"
 
@@ -27,7 +28,7 @@ bool HuevaneApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const huevane::HuevaneError& e) {
-        text = huevane::toQString(e.text());
+        text = huevane::translatedMessage(e);
     } catch (const std::exception& e) {
         text = QString::fromLocal8Bit(e.what());
     } catch (...) {

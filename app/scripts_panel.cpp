@@ -5,6 +5,7 @@
 #include "app/panel_parts.h"
 #include "editor/model_text.h"
 #include "editor/script_labels.h"
+#include "editor/translated_message.h"
 #include "model/demo/script_catalogue.h"
 
 #include <QDir>
@@ -82,9 +83,10 @@ void ScriptsPanel::showScripts(const QString& folder, const huevane::ScriptSearc
         item->setToolTip(QDir::toNativeSeparators(files[i]));
     }
     if (search.cut()) {
-        auto* notice = new QListWidgetItem(huevane::toQString(search.cutNotice()), m_list);
+        const QString cut = huevane::translatedMessage(search.cutMessage());
+        auto* notice = new QListWidgetItem(cut, m_list);
         notice->setFlags(Qt::NoItemFlags);
-        notice->setToolTip(huevane::toQString(search.cutNotice()));
+        notice->setToolTip(cut);
     }
 }
 

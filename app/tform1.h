@@ -10,6 +10,7 @@
 #include "editor/settings_file.h"
 #include "editor/sheet_session.h"
 #include "editor/status_text.h"
+#include "editor/translated_message.h"
 #include "editor/zoom_view.h"
 #include "model/huevane_error.h"
 #include "model/version.h"
@@ -305,7 +306,7 @@ void TForm1::handle(void (TForm1::*handler)(Params...), Args&&... args)
     try {
         (this->*handler)(std::forward<Args>(args)...);
     } catch (const huevane::HuevaneError& e) {
-        reportError(huevane::toQString(e.text()));
+        reportError(huevane::translatedMessage(e));
     } catch (const std::bad_alloc&) {
         reportError(TForm1::tr("Out of memory."));
     } catch (const std::exception& e) {

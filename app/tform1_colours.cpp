@@ -39,18 +39,18 @@ void TForm1::Adjust1Click()
     m_session.requireOpen(tr("Adjust..."));
     // A preview that fails is told once the dialog is closed, and the colours
     // go back as they were.
-    QString failure;
+    std::optional<huevane::HuevaneError> failure;
     const std::optional<huevane::ColourAdjustment> chosen = m_dialogs->adjustColours(
         this, [this, &failure](const huevane::ColourAdjustment& adjustment) {
             try {
                 m_tools.previewAdjustment(adjustment);
             } catch (const huevane::HuevaneError& e) {
-                failure = huevane::toQString(e.text());
+                failure = e;
             }
         });
-    m_tools.finishAdjustment(failure.isEmpty() ? chosen : std::nullopt);
-    if (!failure.isEmpty())
-        throw huevane::HuevaneError(huevane::toUtf8(failure));
+    m_tools.finishAdjustment(failure ? std::nullopt : chosen);
+    if (failure)
+        throw *failure;
 }
 
 void TForm1::Ramp1Click()

@@ -98,7 +98,7 @@ void TForm1::reportScriptError(const huevane::HuevaneError& error, const QString
 {
     const std::optional<int> line =
         withLine ? huevane::scriptFileFailureLine(path) : std::optional<int>();
-    reportError(huevane::scriptFailureText(huevane::toQString(error.text()),
+    reportError(huevane::scriptFailureText(huevane::translatedMessage(error),
                                            m_scriptsPanel->scriptName(path), line));
 }
 

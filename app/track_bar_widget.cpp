@@ -6,7 +6,15 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionSlider>
 #include <utility>
+
+namespace {
+
+// Looks kept at most; past that they are all forgotten and kept anew.
+constexpr qsizetype kKeptLooks = 128;
+
+} // namespace
 
 TrackBarWidget::TrackBarWidget(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
@@ -75,11 +83,66 @@ void TrackBarWidget::focusOutEvent(QFocusEvent* event)
     QSlider::focusOutEvent(event);
 }
 
+TrackBarWidget::Look TrackBarWidget::look() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return {size(),
+            int(option.state),
+            option.minimum,
+            option.maximum,
+            option.sliderPosition,
+            option.sliderValue,
+            int(option.activeSubControls),
+            option.palette.cacheKey(),
+            showsBand(),
+            devicePixelRatioF()};
+}
+
 void TrackBarWidget::paintEvent(QPaintEvent* event)
 {
+    if (!m_drawing) {
+        const auto drawn = m_drawn.constFind(look());
+        if (drawn != m_drawn.constEnd()) {
+            QPainter(this).drawPixmap(0, 0, *drawn);
+            return;
+        }
+    }
     QSlider::paintEvent(event);
-    if (m_keyFocus && hasFocus()) {
+    if (showsBand()) {
         QPainter painter(this);
         paintFocusBand(painter, rect());
     }
+}
+
+void TrackBarWidget::sliderChange(SliderChange change)
+{
+    QSlider::sliderChange(change);
+    drawAhead();
+}
+
+void TrackBarWidget::drawAhead()
+{
+    // A hidden slider paints nothing, and is not drawn ahead either.
+    const Look now = look();
+    if (!isVisible() || m_drawn.contains(now))
+        return;
+    if (m_drawn.size() >= kKeptLooks)
+        m_drawn.clear();
+    // Drawn here, outside any paint event, by the slider's own painting.
+    QPixmap drawn(size() * now.ratio);
+    drawn.setDevicePixelRatio(now.ratio);
+    m_drawing = true;
+    render(&drawn, QPoint(), QRegion(), RenderFlags(DrawWindowBackground));
+    m_drawing = false;
+    m_drawn.insert(now, drawn);
+}
+
+void TrackBarWidget::changeEvent(QEvent* event)
+{
+    // The palette's key tells its changes apart; a new style does not show in
+    // the look.
+    if (event->type() == QEvent::StyleChange)
+        m_drawn.clear();
+    QSlider::changeEvent(event);
 }

@@ -2,6 +2,7 @@
 #include "editor/recovery_file.h"
 
 #include "editor/model_text.h"
+#include "editor/translated_message.h"
 #include "model/huevane_error.h"
 #include "model/io/file_name.h"
 #include "model/sheet/geometry.h"
@@ -153,7 +154,7 @@ RecoveryCopy decode(const QByteArray& bytes)
         checkSheet(toBytes(copy.sheet));
     } catch (const HuevaneError& e) {
         notACopy(QCoreApplication::translate("RecoveryFile", "the sheet it holds is damaged: %1")
-                     .arg(toQString(e.text())));
+                     .arg(translatedMessage(e)));
     }
     return copy;
 }

@@ -2,6 +2,7 @@
 #include "editor/recovery_store.h"
 
 #include "editor/model_text.h"
+#include "editor/translated_message.h"
 #include "model/huevane_error.h"
 #include "model/io/file_name.h"
 
@@ -128,12 +129,12 @@ void RecoveryStore::consider(const QByteArray& path, Scan& scan)
                                     "RecoveryStore",
                                     "The recovery file \"%1\" cannot be used (%2); it "
                                     "could not be set aside and stays as it is.")
-                                    .arg(shown(path), toQString(e.text()))
+                                    .arg(shown(path), translatedMessage(e))
                               : QCoreApplication::translate(
                                     "RecoveryStore",
                                     "The recovery file \"%1\" cannot be used (%2); it "
                                     "was set aside as \"%3\".")
-                                    .arg(shown(path), toQString(e.text()), shown(aside)));
+                                    .arg(shown(path), translatedMessage(e), shown(aside)));
     }
 }
 

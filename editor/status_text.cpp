@@ -14,11 +14,11 @@ namespace huevane {
 
 QString colourText(ColorValue colour)
 {
+    // One pass over the pattern for all four (these texts hold no '%'):
+    // each write of an entry makes them.
     return QCoreApplication::translate("StatusText", "%1 %2 %3 · #%4")
-        .arg(toFiveBit(redOf(colour)))
-        .arg(toFiveBit(greenOf(colour)))
-        .arg(toFiveBit(blueOf(colour)))
-        .arg(toQString(rgbHex(colour)));
+        .arg(QString::number(toFiveBit(redOf(colour))), QString::number(toFiveBit(greenOf(colour))),
+             QString::number(toFiveBit(blueOf(colour))), toQString(rgbHex(colour)));
 }
 
 QString entryText(const SheetDocument& document, int index)
@@ -26,10 +26,8 @@ QString entryText(const SheetDocument& document, int index)
     if (!document.isOpen())
         return QString();
     return QCoreApplication::translate("StatusText", "entry %1 · palette %2, entry %3 · %4")
-        .arg(index)
-        .arg(index / geo::kPaletteSize)
-        .arg(index % geo::kPaletteSize)
-        .arg(colourText(document.color(index)));
+        .arg(QString::number(index), QString::number(index / geo::kPaletteSize),
+             QString::number(index % geo::kPaletteSize), colourText(document.color(index)));
 }
 
 QString sheetText(const SheetDocument& document, bool oldPortraitLayout)

@@ -14,11 +14,11 @@
 #include "model/palette/palette_file.h"
 #include "model/sheet/sheet_document.h"
 #include "support/fixture_files.h"
+#include "support/marking_translator.h"
 #include "support/sheet_builder.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -35,21 +35,17 @@ namespace {
 // What fails: throws the HuevaneError under test.
 using Failure = std::function<void()>;
 
-// Says every pattern as "<context: pattern>", so that each level of a
-// message shows whether it went through the translator; the outer "Cannot
-// open" of a sheet turns its arguments round, as a language may.
-class MarkingTranslator : public QTranslator
+// Every context of the model's patterns and of this test's.
+MarkingTranslator* newMarkingTranslator(std::optional<MarkingTranslator>& translator)
 {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        const QString text = QString::fromUtf8(source);
-        if (QByteArrayView(context) == "Sheets" && text == QStringLiteral("Cannot open \"%1\": %2"))
-            return QStringLiteral("<%2 (\u00BB%1\u00AB)>");
-        return u'<' + QString::fromUtf8(context) + QStringLiteral(": ") + text + u'>';
-    }
-};
+    // The outer "Cannot open" of a sheet turns its arguments round, as a
+    // language may.
+    return &translator.emplace(QStringList{QStringLiteral("Sheets"), QStringLiteral("Files"),
+                                           QStringLiteral("Palettes"), QStringLiteral("Demos"),
+                                           QStringLiteral("Tests")},
+                               QHash<QString, QString>{{QStringLiteral("Cannot open \"%1\": %2"),
+                                                        QStringLiteral("<%2 (\u00BB%1\u00AB)>")}});
+}
 
 HuevaneError caught(const Failure& failure)
 {
@@ -214,8 +210,7 @@ void TranslatedMessageTest::failures()
     QCOMPARE(QByteArray(error.what()), english);
     QCOMPARE(huevane::translatedMessage(error), huevane::toQString(error.text()));
 
-    m_translator.emplace();
-    QVERIFY(QCoreApplication::installTranslator(&*m_translator));
+    QVERIFY(QCoreApplication::installTranslator(newMarkingTranslator(m_translator)));
     QCOMPARE(huevane::translatedMessage(error), marked);
     // The error's own text stays English whatever is installed.
     QCOMPARE(QByteArray::fromStdString(error.text()), english);
@@ -258,8 +253,7 @@ void TranslatedMessageTest::patterns()
     QCOMPARE(QByteArray::fromStdString(message.text()), english);
     QCOMPARE(huevane::translatedMessage(message),
              huevane::toQString(HuevaneError::escapeControls(message.text())));
-    m_translator.emplace();
-    QVERIFY(QCoreApplication::installTranslator(&*m_translator));
+    QVERIFY(QCoreApplication::installTranslator(newMarkingTranslator(m_translator)));
     QCOMPARE(huevane::translatedMessage(message), marked);
 }
 

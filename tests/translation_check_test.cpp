@@ -4,6 +4,9 @@
 
 #include "support/translation_check.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using testsupport::translationFaults;
@@ -49,6 +52,8 @@ class TranslationCheckTest : public QObject
 private Q_SLOTS:
     void faultsFound_data();
     void faultsFound();
+    void commandFailsOnAnyGap_data();
+    void commandFailsOnAnyGap();
 };
 
 void TranslationCheckTest::faultsFound_data()
@@ -123,6 +128,46 @@ void TranslationCheckTest::faultsFound()
     QFETCH(QString, file);
     QFETCH(QStringList, faults);
     QCOMPARE(translationFaults(file), faults);
+}
+
+void TranslationCheckTest::commandFailsOnAnyGap_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("report");
+    const QString complete =
+        tsFile(message(QStringLiteral("&amp;File"), done(QStringLiteral("&amp;Datei"))));
+    const QString gap =
+        tsFile(message(QStringLiteral("&amp;Edit"),
+                       QStringLiteral("<translation type=\"unfinished\"></translation>")));
+    QTest::newRow("complete") << QStringList{complete} << 0 << QString();
+    QTest::newRow("one gap") << QStringList{gap} << 1
+                             << QStringLiteral("file0.ts: TForm1: \"&Edit\": unfinished\n");
+    QTest::newRow("gap in the second file")
+        << QStringList{complete, gap} << 1
+        << QStringLiteral("file1.ts: TForm1: \"&Edit\": unfinished\n");
+}
+
+void TranslationCheckTest::commandFailsOnAnyGap()
+{
+    QFETCH(QStringList, files);
+    QFETCH(int, status);
+    QFETCH(QString, report);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QStringList paths;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        paths << dir.filePath(QStringLiteral("file%1.ts").arg(i));
+        QFile file(paths.back());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(files[i].toUtf8());
+    }
+    QProcess check;
+    check.start(QStringLiteral(HUEVANE_CHECK_TRANSLATIONS), paths);
+    QVERIFY(check.waitForFinished());
+    QCOMPARE(check.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(check.exitCode(), status);
+    QCOMPARE(QString::fromUtf8(check.readAllStandardError()), report);
 }
 
 QTEST_APPLESS_MAIN(TranslationCheckTest)

@@ -2,7 +2,8 @@
 // What the window really paints, read back from its backing store under the
 // offscreen platform: after every kind of edit the sheet view, the grid and
 // the preview swatch show exactly the editor's pictures (however little of
-// them was painted anew), the value labels and the status bar their texts; an image view
+// them was painted anew), the sliders their positions, the value labels and
+// the status bar their texts; an image view
 // shows the background beyond its picture.
 
 #include "app/image_view.h"
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void viewsShowTheirPictures();
     void valueLabelsShowTheirTexts();
     void statusBarShowsItsTexts();
+    void slidersShowTheirPositions();
     void viewShowsBackgroundBeyondItsPicture();
 
 private:
@@ -248,6 +250,51 @@ void WindowPaintingTest::valueLabelsShowTheirTexts()
         }
     }
     pointer(picker, QEvent::MouseButtonRelease, points[0], Qt::NoButton);
+}
+
+void WindowPaintingTest::slidersShowTheirPositions()
+{
+    // Each slider shows its position as a slider of its own kind, drawn
+    // afresh, would: the first time a position is shown and when it comes
+    // back, also after the window's palette changed.
+    auto* picker = component<ImageView>(*m_form, "Image3");
+    const QPoint points[] = {{0, 0}, {128, 104}, {0, 191}, {128, 104}, {0, 0}, {60, 30}};
+    const auto check = [&] {
+        for (const char* name : {"TrackBar1", "TrackBar2", "TrackBar3"}) {
+            auto* slider = component<TrackBarWidget>(*m_form, name);
+            QWidget host;
+            host.setPalette(m_form->palette());
+            host.resize(slider->size() + QSize(20, 20));
+            TrackBarWidget fresh(&host);
+            fresh.setPalette(slider->palette());
+            fresh.setAutoFillBackground(true);
+            fresh.setGeometry(QRect(QPoint(10, 10), slider->size()));
+            fresh.setValue(slider->value());
+            host.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&host));
+            const QImage expected = shownBy(&fresh);
+            QVERIFY(!expected.isNull());
+            const QImage shown = shownBy(slider);
+            QVERIFY2(shown == expected, qPrintable(QString::fromLatin1(name) + QLatin1Char(' ') +
+                                                   firstDifference(shown, expected)));
+        }
+    };
+    for (int round = 0; round < 2; ++round) {
+        pointer(picker, QEvent::MouseButtonPress, points[0], Qt::LeftButton);
+        for (QPoint p : points) {
+            pointer(picker, QEvent::MouseMove, p, Qt::LeftButton);
+            check();
+        }
+        pointer(picker, QEvent::MouseButtonRelease, points[0], Qt::NoButton);
+        // The same positions on sliders of other colours.
+        for (const char* name : {"TrackBar1", "TrackBar2", "TrackBar3"}) {
+            auto* slider = component<TrackBarWidget>(*m_form, name);
+            QPalette pal = slider->palette();
+            pal.setColor(QPalette::Window, QColor(40 + 100 * round, 90, 160));
+            slider->setPalette(pal);
+        }
+        check();
+    }
 }
 
 // The status bar shows what a bar of plain labels with its texts, drawn

@@ -304,23 +304,23 @@ Por los desarrolladores de Huevane.
     <name>PaletteFiles</name>
     <message>
         <source>GIMP palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de GIMP</translation>
     </message>
     <message>
         <source>JASC palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta JASC</translation>
     </message>
     <message>
         <source>Adobe color table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de colores de Adobe</translation>
     </message>
     <message>
         <source>Hex colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores hexadecimales</translation>
     </message>
     <message>
         <source>Palette files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de paleta (%1)</translation>
     </message>
 </context>
 <context>
@@ -736,7 +736,7 @@ Por los desarrolladores de Huevane.
     </message>
     <message>
         <source>The file is too short to be a sheet: it has %1 bytes, and a sheet needs at least %2 (its headers and 256-colour table).</source>
-        <translation>El archivo es demasiado corto para ser una hoja: tiene %1 bytes, y una hoja necesita al menos %2 (sus cabeceras y su tabla de 256 colores).</translation>
+        <translation>El archivo es demasiado pequeño para ser una hoja: tiene %1 bytes, y una hoja necesita al menos %2 (sus cabeceras y su tabla de 256 colores).</translation>
     </message>
     <message>
         <source>The file is too large to be a sheet: it has %1 bytes, and a sheet can have at most %2.</source>

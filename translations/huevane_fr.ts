@@ -304,23 +304,23 @@ Par les développeurs de Huevane.
     <name>PaletteFiles</name>
     <message>
         <source>GIMP palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette GIMP</translation>
     </message>
     <message>
         <source>JASC palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette JASC</translation>
     </message>
     <message>
         <source>Adobe color table</source>
-        <translation type="unfinished"></translation>
+        <translation>Table des couleurs Adobe</translation>
     </message>
     <message>
         <source>Hex colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs hexadécimales</translation>
     </message>
     <message>
         <source>Palette files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de palette (%1)</translation>
     </message>
 </context>
 <context>
@@ -578,7 +578,7 @@ Par les développeurs de Huevane.
     </message>
     <message>
         <source>Recover unsaved changes to %1 from %2?</source>
-        <translation>Récupérer les modifications non enregistrées de %1 datant de %2&#xa0;?</translation>
+        <translation>Récupérer les modifications non enregistrées de %1 (copie de %2)&#xa0;?</translation>
     </message>
     <message>
         <source>it is not a Huevane recovery file</source>

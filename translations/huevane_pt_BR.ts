@@ -304,23 +304,23 @@ Pelos desenvolvedores do Huevane.
     <name>PaletteFiles</name>
     <message>
         <source>GIMP palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta do GIMP</translation>
     </message>
     <message>
         <source>JASC palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta JASC</translation>
     </message>
     <message>
         <source>Adobe color table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de cores da Adobe</translation>
     </message>
     <message>
         <source>Hex colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores hexadecimais</translation>
     </message>
     <message>
         <source>Palette files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de paleta (%1)</translation>
     </message>
 </context>
 <context>
@@ -736,7 +736,7 @@ Pelos desenvolvedores do Huevane.
     </message>
     <message>
         <source>The file is too short to be a sheet: it has %1 bytes, and a sheet needs at least %2 (its headers and 256-colour table).</source>
-        <translation>O arquivo é curto demais para ser uma folha: tem %1 bytes, e uma folha precisa de pelo menos %2 (seus cabeçalhos e a tabela de 256 cores).</translation>
+        <translation>O arquivo é pequeno demais para ser uma folha: tem %1 bytes, e uma folha precisa de pelo menos %2 (seus cabeçalhos e a tabela de 256 cores).</translation>
     </message>
     <message>
         <source>The file is too large to be a sheet: it has %1 bytes, and a sheet can have at most %2.</source>
