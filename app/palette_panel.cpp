@@ -237,9 +237,10 @@ void PalettePanel::showSliderTips()
 {
     const char* const channels[3] = {QT_TR_NOOP("Red"), QT_TR_NOOP("Green"), QT_TR_NOOP("Blue")};
     for (int i = 0; i < 3; ++i) {
-        const QString tip = tr("%1 %2 (8-bit): drag to change the selected colour")
-                                .arg(tr(channels[i]))
-                                .arg(huevane::fromFiveBit(m_palette.position(Channel(i))));
+        const QString tip =
+            tr("%1 %2 (8-bit): drag to change the selected colour")
+                .arg(tr(channels[i]),
+                     QString::number(huevane::fromFiveBit(m_palette.position(Channel(i)))));
         if (m_sliders[i]->toolTip() != tip)
             m_sliders[i]->setToolTip(tip);
     }

@@ -101,6 +101,9 @@ void TForm1::buildWindow()
     ScrollBox2->setObjectName(QStringLiteral("ScrollBox2"));
     ScrollBox2->setAccessibleName(tr("Panels"));
     ScrollBox2->setFrameShape(QFrame::NoFrame);
+    // It draws no focus frame, so Tab passes it by; it still scrolls the
+    // control that Tab reaches into view.
+    ScrollBox2->setFocusPolicy(Qt::NoFocus);
     ScrollBox2->setWidgetResizable(true);
     ScrollBox2->setWidget(Panel4);
     setCentralWidget(ScrollBox2);

@@ -329,6 +329,10 @@ void KeyboardWindowTest::openAndPressGiveTheGridTheFocus()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
     }
+    // And round again to the grid: the scroll area that holds the panels
+    // shows no focus and so takes none.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Image2"));
 }
 
 void KeyboardWindowTest::keyFocusIsFramedAndKeepsTheSelectionFrame()

@@ -736,51 +736,51 @@ Von den Huevane-Entwicklern.
     </message>
     <message>
         <source>The file is too short to be a sheet: it has %1 bytes, and a sheet needs at least %2 (its headers and 256-colour table).</source>
-        <translation>Die Datei ist zu kurz für ein Spritesheet: Sie hat %1 Bytes, und ein Spritesheet braucht mindestens %2 (seine Dateiköpfe und die Farbtabelle mit 256 Farben).</translation>
+        <translation>Die Datei ist mit %1 Bytes zu kurz für ein Spritesheet, das mindestens %2 braucht (Dateiköpfe und Farbtabelle mit 256 Farben).</translation>
     </message>
     <message>
         <source>The file is too large to be a sheet: it has %1 bytes, and a sheet can have at most %2.</source>
-        <translation>Die Datei ist zu groß für ein Spritesheet: Sie hat %1 Bytes, und ein Spritesheet darf höchstens %2 haben.</translation>
+        <translation>Die Datei ist mit %1 Bytes zu groß für ein Spritesheet, das höchstens %2 haben darf.</translation>
     </message>
     <message>
         <source>the file does not begin with &quot;BM&quot;, so it is not a BMP file</source>
-        <translation>Sie beginnt nicht mit &quot;BM&quot; und ist daher keine BMP-Datei</translation>
+        <translation>Die Datei beginnt nicht mit &quot;BM&quot; und ist daher keine BMP-Datei</translation>
     </message>
     <message>
         <source>its information header has %1 bytes, and a sheet has the 40-byte kind</source>
-        <translation>Ihr Informationskopf hat %1 Bytes, der eines Spritesheets hat 40 Bytes</translation>
+        <translation>Der Informationskopf hat %1 Bytes, der eines Spritesheets hat 40 Bytes</translation>
     </message>
     <message>
         <source>it has %1 bits per pixel, and a sheet has 8</source>
-        <translation>Sie hat %1 Bit pro Pixel, ein Spritesheet hat 8</translation>
+        <translation>Die Datei hat %1 Bit pro Pixel, ein Spritesheet hat 8</translation>
     </message>
     <message>
         <source>it is compressed (compression %1), and a sheet is not</source>
-        <translation>Sie ist komprimiert (Kompression %1), ein Spritesheet ist es nicht</translation>
+        <translation>Die Datei ist komprimiert (Kompression %1), ein Spritesheet ist es nicht</translation>
     </message>
     <message>
         <source>its header gives %1 planes instead of 1</source>
-        <translation>Ihr Dateikopf gibt %1 Ebenen statt 1 an</translation>
+        <translation>Der Dateikopf gibt %1 Ebenen statt 1 an</translation>
     </message>
     <message>
         <source>its header gives %1 colours, more than the 256 a colour table can hold</source>
-        <translation>Ihr Dateikopf gibt %1 Farben an, mehr als die 256, die eine Farbtabelle fassen kann</translation>
+        <translation>Der Dateikopf gibt %1 Farben an, mehr als die 256, die eine Farbtabelle fassen kann</translation>
     </message>
     <message>
         <source>its pixel bytes start at offset %1, and a sheet&apos;s start at %2</source>
-        <translation>Ihre Pixelbytes beginnen bei Offset %1, die eines Spritesheets bei %2</translation>
+        <translation>Die Pixelbytes beginnen bei Offset %1, die eines Spritesheets bei %2</translation>
     </message>
     <message>
         <source>its header gives a width of %1</source>
-        <translation>Ihr Dateikopf gibt eine Breite von %1 an</translation>
+        <translation>Der Dateikopf gibt eine Breite von %1 an</translation>
     </message>
     <message>
         <source>its header gives a height of %1</source>
-        <translation>Ihr Dateikopf gibt eine Höhe von %1 an</translation>
+        <translation>Der Dateikopf gibt eine Höhe von %1 an</translation>
     </message>
     <message>
         <source>its header gives %1 × %2 pixels, which need %3 bytes of pixel rows, but the file holds only %4 after its colour table</source>
-        <translation>Ihr Dateikopf gibt %1 × %2 Pixel an, die %3 Bytes an Pixelzeilen brauchen, aber sie enthält nach ihrer Farbtabelle nur %4</translation>
+        <translation>Der Dateikopf gibt %1 × %2 Pixel an, die %3 Bytes an Pixelzeilen brauchen, aber die Datei enthält nach ihrer Farbtabelle nur %4</translation>
     </message>
 </context>
 <context>

@@ -304,23 +304,23 @@ Por los desarrolladores de Huevane.
     <name>PaletteFiles</name>
     <message>
         <source>GIMP palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta de GIMP</translation>
     </message>
     <message>
         <source>JASC palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta JASC</translation>
     </message>
     <message>
         <source>Adobe color table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de colores de Adobe</translation>
     </message>
     <message>
         <source>Hex colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores hexadecimales</translation>
     </message>
     <message>
         <source>Palette files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de paleta (%1)</translation>
     </message>
 </context>
 <context>

@@ -304,23 +304,23 @@ Pelos desenvolvedores do Huevane.
     <name>PaletteFiles</name>
     <message>
         <source>GIMP palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta do GIMP</translation>
     </message>
     <message>
         <source>JASC palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Paleta JASC</translation>
     </message>
     <message>
         <source>Adobe color table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de cores da Adobe</translation>
     </message>
     <message>
         <source>Hex colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores hexadecimais</translation>
     </message>
     <message>
         <source>Palette files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de paleta (%1)</translation>
     </message>
 </context>
 <context>
