@@ -37,6 +37,7 @@ private Q_SLOTS:
     void germanCaptions();
     void englishPaletteFiltersAreTheModels();
     void everyPaletteFilterNameIsTranslatable();
+    void germanPaletteFilters();
 };
 
 void TranslationsWindowTest::languageChosen_data()
@@ -251,6 +252,29 @@ void TranslationsWindowTest::everyPaletteFilterNameIsTranslatable()
     for (const huevane::PaletteFormatEntry& entry : huevane::paletteFormats())
         names << huevane::toQString(std::string(entry.filterName));
     QCOMPARE(translatablePaletteFilterNames(), names);
+}
+
+void TranslationsWindowTest::germanPaletteFilters()
+{
+    QTranslator german;
+    QVERIFY(german.load(WindowTranslations::translationFile(QStringLiteral("de"))));
+    const auto inGerman = [&](const QString& english) {
+        const QString text = german.translate("PaletteFiles", qPrintable(english));
+        return text.isEmpty() ? QStringLiteral("<no German for %1>").arg(english) : text;
+    };
+    QStringList patterns;
+    QStringList expected;
+    for (const huevane::PaletteFormatEntry& entry : huevane::paletteFormats()) {
+        const QString pattern =
+            QStringLiteral("*.") + huevane::toQString(std::string(entry.extension));
+        patterns << pattern;
+        expected << QStringLiteral("%1 (%2)").arg(
+            inGerman(huevane::toQString(std::string(entry.filterName))), pattern);
+    }
+    expected.prepend(
+        inGerman(QStringLiteral("Palette files (%1)")).arg(patterns.join(QLatin1Char(' '))));
+    const WindowTranslations translations(QStringList{QStringLiteral("de")});
+    QCOMPARE(paletteFilesToOpen(), expected);
 }
 
 QTEST_MAIN(TranslationsWindowTest)
