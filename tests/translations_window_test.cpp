@@ -9,6 +9,8 @@
 #include "editor/model_text.h"
 #include "model/palette/palette_formats.h"
 #include "support/components.h"
+#include "support/fixture_files.h"
+#include "support/noise_sheet.h"
 #include "support/window_test.h"
 
 #include <QAction>
@@ -16,6 +18,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace testsupport;
@@ -38,6 +41,7 @@ private Q_SLOTS:
     void englishPaletteFiltersAreTheModels();
     void everyPaletteFilterNameIsTranslatable();
     void germanPaletteFilters();
+    void germanStepNameFromTheEditor();
 };
 
 void TranslationsWindowTest::languageChosen_data()
@@ -275,6 +279,25 @@ void TranslationsWindowTest::germanPaletteFilters()
         inGerman(QStringLiteral("Palette files (%1)")).arg(patterns.join(QLatin1Char(' '))));
     const WindowTranslations translations(QStringList{QStringLiteral("de")});
     QCOMPARE(paletteFilesToOpen(), expected);
+}
+
+void TranslationsWindowTest::germanStepNameFromTheEditor()
+{
+    // The editor's classes live in a namespace: their texts are found under
+    // the context the program asks for.
+    QTranslator german;
+    QVERIFY(german.load(WindowTranslations::translationFile(QStringLiteral("de"))));
+    const QString undo = german.translate("TForm1", "&Undo");
+    const QString step = german.translate("huevane::SheetSession", "Null Palette");
+    QVERIFY(!undo.isEmpty() && !step.isEmpty());
+    const WindowTranslations translations(QStringList{QStringLiteral("de")});
+    openWindow();
+    m_log.openAnswers.push_back(
+        writeFixture(m_dir->filePath(QStringLiteral("s.bmp")), noiseSheet()));
+    component<QAction>(*m_form, "Open1")->trigger();
+    QTest::mouseClick(component<QPushButton>(*m_form, "Button10"), Qt::LeftButton);
+    QCOMPARE(component<QAction>(*m_form, "Undo1")->text(), undo + QLatin1Char(' ') + step);
+    QCOMPARE(m_log.messages, QStringList());
 }
 
 QTEST_MAIN(TranslationsWindowTest)
