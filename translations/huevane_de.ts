@@ -732,7 +732,7 @@ Von den Huevane-Entwicklern.
     </message>
     <message>
         <source>Bitmap image is not valid: %1.</source>
-        <translation>Die Bitmap-Datei ist ungültig: %1.</translation>
+        <translation>Ungültiges Bitmap-Bild: %1.</translation>
     </message>
     <message>
         <source>The file is too short to be a sheet: it has %1 bytes, and a sheet needs at least %2 (its headers and 256-colour table).</source>
