@@ -9,9 +9,11 @@
 #include "editor/recovery_keeper.h"
 #include "editor/recovery_store.h"
 #include "editor/sheet_session.h"
+#include "editor/translated_message.h"
 #include "model/huevane_error.h"
 #include "model/io/file_name.h"
 #include "support/fixture_files.h"
+#include "support/marking_translator.h"
 #include "support/noise_sheet.h"
 #include "support/scoped_environment.h"
 #include "support/sheet_builder.h"
@@ -136,6 +138,26 @@ private Q_SLOTS:
         } catch (const HuevaneError& e) {
             QCOMPARE(huevane::toQString(e.text()), reason);
         }
+    }
+
+    // The damaged sheet's reason is the model's message, in the window's
+    // language like the rest.
+    void damagedSheetInsideTranslated()
+    {
+        RecoveryCopy notSheet = sampleCopy();
+        notSheet.sheet[0] = 'X';
+        MarkingTranslator translator({QStringLiteral("Sheets")});
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        try {
+            RecoveryFile::decode(RecoveryFile::encode(notSheet));
+            QFAIL("decoded");
+        } catch (const HuevaneError& e) {
+            QCOMPARE(huevane::translatedMessage(e),
+                     QStringLiteral("the sheet it holds is damaged: <Sheets: Bitmap image is not "
+                                    "valid: <Sheets: the file does not begin with \"BM\", so it "
+                                    "is not a BMP file>.>"));
+        }
+        QCoreApplication::removeTranslator(&translator);
     }
 
     void folderFromEnvironment_data()
