@@ -40,10 +40,21 @@ void RecentMenu::clear()
     keep();
 }
 
+void RecentMenu::letGoWrites()
+{
+    m_held = false;
+    if (m_unwritten)
+        m_settings.sync();
+    m_unwritten = false;
+}
+
 void RecentMenu::keep()
 {
     m_settings.writeFileNames(kKey, m_recent.paths());
-    m_settings.sync();
+    if (m_held)
+        m_unwritten = true;
+    else
+        m_settings.sync();
     rebuild();
 }
 

@@ -2,11 +2,13 @@
 #include "app/tform1.h"
 
 #include "app/accessible_parts.h"
+#include "app/after_first_paint.h"
 #include "app/demo_panel.h"
 #include "app/dialogs.h"
 #include "app/history_panel.h"
 #include "app/palette_panel.h"
 #include "app/panel_focus.h"
+#include "app/recent_menu.h"
 #include "app/screen_fit.h"
 #include "app/scripts_panel.h"
 #include "app/sheet_panel.h"
@@ -372,6 +374,11 @@ void TForm1::showEvent(QShowEvent* event)
     // dialog or a message box later brings nothing up.
     if (!m_shownOnce) {
         m_shownOnce = true;
+        // The sheet opened at start comes into the recent list at once and
+        // is written to the settings file once the window has painted: a
+        // crash before then loses only that entry.
+        m_recentMenu->holdWrites();
+        new AfterFirstPaint(this, [this] { m_recentMenu->letGoWrites(); });
         QTimer::singleShot(0, this, [this] { handle(&TForm1::FormActivate); });
     }
 }

@@ -50,6 +50,28 @@ private Q_SLOTS:
         QCOMPARE(recentCaptions(), expected);
     }
 
+    // The sheet named at start is in the menu at once and kept once the
+    // window has painted, though the window never closes cleanly; a sheet
+    // opened later is kept at once again.
+    void startupSheetKeptAfterTheFirstPaint()
+    {
+        const QString a = sheet("a.bmp");
+        const QString b = sheet("b.bmp");
+        m_form->setStartupSheet(a);
+        m_form->show();
+        QTRY_COMPARE(huevane::toQString(m_form->session().document().path()), a);
+        QCOMPARE(recentCaptions(), (QStringList{"a.bmp", "", "Clear list"}));
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        std::unique_ptr<TForm1> first = std::move(m_form);
+        QTRY_VERIFY_WITH_TIMEOUT((newWindow(), recentCaptions().size() == 3), 5000);
+        QCOMPARE(recentCaptions(), (QStringList{"a.bmp", "", "Clear list"}));
+
+        std::swap(first, m_form);
+        openByDialog(b);
+        newWindow();
+        QCOMPARE(recentCaptions(), (QStringList{"b.bmp", "a.bmp", "", "Clear list"}));
+    }
+
     void recentOpensAfterTheQuestion()
     {
         const QString a = sheet("a.bmp");
