@@ -732,15 +732,15 @@ Por los desarrolladores de Huevane.
     </message>
     <message>
         <source>Bitmap image is not valid: %1.</source>
-        <translation>La imagen de mapa de bits no es válida: %1.</translation>
+        <translation>la imagen de mapa de bits no es válida: %1.</translation>
     </message>
     <message>
         <source>The file is too short to be a sheet: it has %1 bytes, and a sheet needs at least %2 (its headers and 256-colour table).</source>
-        <translation>El archivo es demasiado pequeño para ser una hoja: tiene %1 bytes, y una hoja necesita al menos %2 (sus cabeceras y su tabla de 256 colores).</translation>
+        <translation>el archivo es demasiado pequeño para ser una hoja: tiene %1 bytes, y una hoja necesita al menos %2 (sus cabeceras y su tabla de 256 colores).</translation>
     </message>
     <message>
         <source>The file is too large to be a sheet: it has %1 bytes, and a sheet can have at most %2.</source>
-        <translation>El archivo es demasiado grande para ser una hoja: tiene %1 bytes, y una hoja puede tener como máximo %2.</translation>
+        <translation>el archivo es demasiado grande para ser una hoja: tiene %1 bytes, y una hoja puede tener como máximo %2.</translation>
     </message>
     <message>
         <source>the file does not begin with &quot;BM&quot;, so it is not a BMP file</source>

@@ -732,15 +732,15 @@ Par les développeurs de Huevane.
     </message>
     <message>
         <source>Bitmap image is not valid: %1.</source>
-        <translation>L&apos;image bitmap n&apos;est pas valide&#xa0;: %1.</translation>
+        <translation>l&apos;image bitmap n&apos;est pas valide&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The file is too short to be a sheet: it has %1 bytes, and a sheet needs at least %2 (its headers and 256-colour table).</source>
-        <translation>Le fichier est trop court pour être une planche&#xa0;: il fait %1 octets, et une planche en demande au moins %2 (ses en-têtes et sa table de 256 couleurs).</translation>
+        <translation>le fichier est trop court pour être une planche&#xa0;: il fait %1 octets, et une planche en demande au moins %2 (ses en-têtes et sa table de 256 couleurs).</translation>
     </message>
     <message>
         <source>The file is too large to be a sheet: it has %1 bytes, and a sheet can have at most %2.</source>
-        <translation>Le fichier est trop volumineux pour être une planche&#xa0;: il fait %1 octets, et une planche peut en faire au plus %2.</translation>
+        <translation>le fichier est trop volumineux pour être une planche&#xa0;: il fait %1 octets, et une planche peut en faire au plus %2.</translation>
     </message>
     <message>
         <source>the file does not begin with &quot;BM&quot;, so it is not a BMP file</source>

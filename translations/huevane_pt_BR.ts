@@ -732,15 +732,15 @@ Pelos desenvolvedores do Huevane.
     </message>
     <message>
         <source>Bitmap image is not valid: %1.</source>
-        <translation>A imagem bitmap não é válida: %1.</translation>
+        <translation>a imagem bitmap não é válida: %1.</translation>
     </message>
     <message>
         <source>The file is too short to be a sheet: it has %1 bytes, and a sheet needs at least %2 (its headers and 256-colour table).</source>
-        <translation>O arquivo é pequeno demais para ser uma folha: tem %1 bytes, e uma folha precisa de pelo menos %2 (seus cabeçalhos e a tabela de 256 cores).</translation>
+        <translation>o arquivo é pequeno demais para ser uma folha: tem %1 bytes, e uma folha precisa de pelo menos %2 (seus cabeçalhos e a tabela de 256 cores).</translation>
     </message>
     <message>
         <source>The file is too large to be a sheet: it has %1 bytes, and a sheet can have at most %2.</source>
-        <translation>O arquivo é grande demais para ser uma folha: tem %1 bytes, e uma folha pode ter no máximo %2.</translation>
+        <translation>o arquivo é grande demais para ser uma folha: tem %1 bytes, e uma folha pode ter no máximo %2.</translation>
     </message>
     <message>
         <source>the file does not begin with &quot;BM&quot;, so it is not a BMP file</source>
