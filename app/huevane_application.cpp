@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/huevane_application.h"
 
+#include "app/lazy_overflow_style.h"
+
 #include "editor/model_text.h"
 #include "editor/translated_message.h"
 #include "model/huevane_error.h"
@@ -20,6 +22,7 @@ HuevaneApplication::HuevaneApplication(int& argc, char** argv) : QApplication(ar
     setDesktopFileName(QStringLiteral(HUEVANE_APP_ID));
     setWindowIcon(QIcon::fromTheme(QStringLiteral(HUEVANE_APP_ID)));
     QImageReader::setAllocationLimit(64);
+    setStyle(new LazyOverflowStyle);
 }
 
 bool HuevaneApplication::notify(QObject* receiver, QEvent* event)
