@@ -418,13 +418,13 @@ void TForm1::reportError(const QString& text)
 void TForm1::showUndoState()
 {
     const QUndoStack& stack = m_session.history().stack();
-    const auto name = [](const QString& verb, const QString& step) {
-        return step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
-    };
+    // Whole patterns, so that a language can place the step's name (and its
+    // punctuation) where it reads best.
+    const QString undoStep = stack.undoText(), redoStep = stack.redoText();
     Undo1->setEnabled(stack.canUndo());
-    Undo1->setText(name(tr("&Undo"), stack.undoText()));
+    Undo1->setText(undoStep.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(undoStep));
     Redo1->setEnabled(stack.canRedo());
-    Redo1->setText(name(tr("R&edo"), stack.redoText()));
+    Redo1->setText(redoStep.isEmpty() ? tr("R&edo") : tr("R&edo %1").arg(redoStep));
 }
 
 void TForm1::showStatus()

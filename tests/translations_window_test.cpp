@@ -287,7 +287,7 @@ void TranslationsWindowTest::germanStepNameFromTheEditor()
     // the context the program asks for.
     QTranslator german;
     QVERIFY(german.load(WindowTranslations::translationFile(QStringLiteral("de"))));
-    const QString undo = german.translate("TForm1", "&Undo");
+    const QString undo = german.translate("TForm1", "&Undo %1");
     const QString step = german.translate("huevane::SheetSession", "Null Palette");
     QVERIFY(!undo.isEmpty() && !step.isEmpty());
     const WindowTranslations translations(QStringList{QStringLiteral("de")});
@@ -296,7 +296,7 @@ void TranslationsWindowTest::germanStepNameFromTheEditor()
         writeFixture(m_dir->filePath(QStringLiteral("s.bmp")), noiseSheet()));
     component<QAction>(*m_form, "Open1")->trigger();
     QTest::mouseClick(component<QPushButton>(*m_form, "Button10"), Qt::LeftButton);
-    QCOMPARE(component<QAction>(*m_form, "Undo1")->text(), undo + QLatin1Char(' ') + step);
+    QCOMPARE(component<QAction>(*m_form, "Undo1")->text(), undo.arg(step));
     QCOMPARE(m_log.messages, QStringList());
 }
 

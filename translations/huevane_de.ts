@@ -1082,6 +1082,14 @@ Von den Huevane-Entwicklern.
         <source>Cannot open &quot;%1&quot;: the file is not there any more; it is taken off the recent sheets.</source>
         <translation>&quot;%1&quot; kann nicht geöffnet werden: Die Datei ist nicht mehr vorhanden und wird aus der Liste der zuletzt geöffneten Spritesheets entfernt.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>R&amp;edo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZoomPanel</name>

@@ -1082,6 +1082,14 @@ Por los desarrolladores de Huevane.
         <source>Cannot open &quot;%1&quot;: the file is not there any more; it is taken off the recent sheets.</source>
         <translation>No se puede abrir &quot;%1&quot;: el archivo ya no existe; se quita de las hojas recientes.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>R&amp;edo %1</source>
+        <translation>&amp;Rehacer: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZoomPanel</name>

@@ -1082,6 +1082,14 @@ Par les développeurs de Huevane.
         <source>Cannot open &quot;%1&quot;: the file is not there any more; it is taken off the recent sheets.</source>
         <translation>Impossible d&apos;ouvrir &quot;%1&quot;&#xa0;: le fichier n&apos;existe plus&#xa0;; il est retiré des planches récentes.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>R&amp;edo %1</source>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZoomPanel</name>

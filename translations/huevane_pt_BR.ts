@@ -1082,6 +1082,14 @@ Pelos desenvolvedores do Huevane.
         <source>Cannot open &quot;%1&quot;: the file is not there any more; it is taken off the recent sheets.</source>
         <translation>Não foi possível abrir &quot;%1&quot;: o arquivo não existe mais; ele foi retirado das folhas recentes.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Desfazer: %1</translation>
+    </message>
+    <message>
+        <source>R&amp;edo %1</source>
+        <translation>Re&amp;fazer: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZoomPanel</name>
