@@ -7,14 +7,6 @@
 
 namespace {
 
-// The table's filter names, for lupdate; a test holds them to the table.
-const char* const kFilterNames[] = {
-    QT_TRANSLATE_NOOP("PaletteFiles", "GIMP palette"),
-    QT_TRANSLATE_NOOP("PaletteFiles", "JASC palette"),
-    QT_TRANSLATE_NOOP("PaletteFiles", "Adobe color table"),
-    QT_TRANSLATE_NOOP("PaletteFiles", "Hex colours"),
-};
-
 QString latin(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -29,9 +21,8 @@ QStringList paletteFilesToOpen()
     for (const huevane::PaletteFormatEntry& entry : huevane::paletteFormats()) {
         const QString pattern = QStringLiteral("*.") + latin(entry.extension);
         patterns << pattern;
-        const QByteArray name(entry.filterName.data(), qsizetype(entry.filterName.size()));
         filters << QStringLiteral("%1 (%2)").arg(
-            QCoreApplication::translate("PaletteFiles", name.constData()), pattern);
+            QCoreApplication::translate(entry.filterName.context, entry.filterName.text), pattern);
     }
     filters.prepend(QCoreApplication::translate("PaletteFiles", "Palette files (%1)")
                         .arg(patterns.join(QLatin1Char(' '))));
@@ -41,12 +32,4 @@ QStringList paletteFilesToOpen()
 QStringList paletteFilesToSave()
 {
     return paletteFilesToOpen().mid(1);
-}
-
-QStringList translatablePaletteFilterNames()
-{
-    QStringList names;
-    for (const char* name : kFilterNames)
-        names << QString::fromLatin1(name);
-    return names;
 }

@@ -13,6 +13,3 @@ QStringList paletteFilesToOpen();
 
 // For a save, one format a filter.
 QStringList paletteFilesToSave();
-
-// The formats' filter names that have a translatable text here, in English.
-QStringList translatablePaletteFilterNames();

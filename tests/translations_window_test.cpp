@@ -252,10 +252,12 @@ void TranslationsWindowTest::englishPaletteFiltersAreTheModels()
 
 void TranslationsWindowTest::everyPaletteFilterNameIsTranslatable()
 {
-    QStringList names;
+    // The table's names reach the translation files: German has each.
+    QTranslator german;
+    QVERIFY(german.load(WindowTranslations::translationFile(QStringLiteral("de"))));
     for (const huevane::PaletteFormatEntry& entry : huevane::paletteFormats())
-        names << huevane::toQString(std::string(entry.filterName));
-    QCOMPARE(translatablePaletteFilterNames(), names);
+        QVERIFY2(!german.translate(entry.filterName.context, entry.filterName.text).isEmpty(),
+                 entry.filterName.text);
 }
 
 void TranslationsWindowTest::germanPaletteFilters()
@@ -273,7 +275,7 @@ void TranslationsWindowTest::germanPaletteFilters()
             QStringLiteral("*.") + huevane::toQString(std::string(entry.extension));
         patterns << pattern;
         expected << QStringLiteral("%1 (%2)").arg(
-            inGerman(huevane::toQString(std::string(entry.filterName))), pattern);
+            inGerman(QString::fromUtf8(entry.filterName.text)), pattern);
     }
     expected.prepend(
         inGerman(QStringLiteral("Palette files (%1)")).arg(patterns.join(QLatin1Char(' '))));

@@ -9,10 +9,12 @@ namespace huevane {
 namespace {
 
 const std::array<PaletteFormatEntry, 4> kFormats = {{
-    {"gpl", "GIMP palette", "GIMP palette", gplPaletteFormat},
-    {"pal", "JASC palette", "JASC palette", jascPalPaletteFormat},
-    {"act", "Adobe colour table", "Adobe color table", actPaletteFormat},
-    {"hex", "one colour a line, written RRGGBB", "Hex colours", hexPaletteFormat},
+    {"gpl", "GIMP palette", HUEVANE_MESSAGE("PaletteFiles", "GIMP palette"), gplPaletteFormat},
+    {"pal", "JASC palette", HUEVANE_MESSAGE("PaletteFiles", "JASC palette"), jascPalPaletteFormat},
+    {"act", "Adobe colour table", HUEVANE_MESSAGE("PaletteFiles", "Adobe color table"),
+     actPaletteFormat},
+    {"hex", "one colour a line, written RRGGBB", HUEVANE_MESSAGE("PaletteFiles", "Hex colours"),
+     hexPaletteFormat},
 }};
 
 char lowered(char c)
@@ -38,7 +40,7 @@ const PaletteFormatEntry* findPaletteFormat(std::string_view extension)
 
 std::string paletteDialogFilter(const PaletteFormatEntry& entry)
 {
-    return std::string(entry.filterName) + " (*." + std::string(entry.extension) + ")";
+    return std::string(entry.filterName.text) + " (*." + std::string(entry.extension) + ")";
 }
 
 std::string allPaletteFilesFilter()

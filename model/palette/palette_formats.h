@@ -6,6 +6,7 @@
 // is made from this table: the window's file filters, huevane-cli's help and
 // messages, and (at build time) the manual page and the bash completion.
 
+#include "model/message.h"
 #include "model/palette/palette_format.h"
 
 #include <span>
@@ -18,7 +19,7 @@ struct PaletteFormatEntry
 {
     std::string_view extension;       // "gpl": lower case, without its dot
     std::string_view name;            // "GIMP palette", as help texts and the manual say it
-    std::string_view filterName;      // "GIMP palette", as the file dialogs' filter says it
+    MessagePattern filterName;        // "GIMP palette", as the file dialogs' filter says it
     const PaletteFormat& (*format)(); // its reader and writer
 };
 
