@@ -301,6 +301,14 @@ Pelos desenvolvedores do Huevane.
     </message>
 </context>
 <context>
+    <name>Numbers</name>
+    <message>
+        <source>,</source>
+        <extracomment>The separator of thousands in counts such as &quot;1,078 bytes&quot;</extracomment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
     <name>PaletteFiles</name>
     <message>
         <source>GIMP palette</source>
