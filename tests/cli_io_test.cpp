@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <ftw.h>
 #include <sys/stat.h>
 
 using namespace testsupport;
@@ -44,6 +45,18 @@ void writeBytesPath(const QByteArray& path, const QByteArray& bytes)
     QCOMPARE(std::fclose(f), 0);
 }
 
+int removeEntry(const char* path, const struct stat*, int, struct FTW*)
+{
+    return ::remove(path);
+}
+
+// QTemporaryDir removes its folder through QString names, which cannot hold
+// the bytes of a name that is not UTF-8; the folder is taken down by bytes.
+void removeFolderByBytes(const QByteArray& folder)
+{
+    ::nftw(folder.constData(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
 } // namespace
 
 class CliIoTest : public QObject
@@ -51,6 +64,7 @@ class CliIoTest : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
+    void cleanup();
     void namesThatAreNotUtf8();
     void infoOfANameThatIsNotUtf8();
     void missingNameShownByItsBytes();
@@ -69,6 +83,12 @@ void CliIoTest::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_folder = QFile::encodeName(m_dir->path()) + '/';
     m_sheetBytes = patternedSheet();
+}
+
+void CliIoTest::cleanup()
+{
+    removeFolderByBytes(m_folder);
+    QVERIFY(!existsAsBytes(m_folder));
 }
 
 // A sheet named in\xFF.bmp opens, and OUT out\xFE.bmp is written under

@@ -24,19 +24,16 @@ int channelSum(ColorValue c)
     return redOf(c) + greenOf(c) + blueOf(c);
 }
 
-// A number for a message; beyond 64 bits the digits are grouped by hand.
-std::string wideText(WideInt v)
+// A count for a message, which may be wider than 64 bits.
+Message wideCount(WideInt v)
 {
     if (v >= std::numeric_limits<std::int64_t>::min() &&
         v <= std::numeric_limits<std::int64_t>::max())
-        return groupedNumber(std::int64_t(v));
-    std::string text;
-    for (int n = 0; v > 0; ++n, v /= 10) {
-        if (n > 0 && n % 3 == 0)
-            text.insert(text.begin(), ',');
-        text.insert(text.begin(), char('0' + int(v % 10)));
-    }
-    return text;
+        return Message::count(std::int64_t(v));
+    std::string digits;
+    for (; v > 0; v /= 10)
+        digits.insert(digits.begin(), char('0' + int(v % 10)));
+    return Message::countOfDigits(std::move(digits));
 }
 
 std::int64_t saturated(WideInt v)
@@ -125,7 +122,7 @@ CellGrid cellGrid(const DemoScript& script, const Extents& extents, int usedCoun
 {
     throw HuevaneError(HUEVANE_MESSAGE("Demos", "Not enough memory for a demo picture of %1 × "
                                                 "%2 pixels."),
-                       {groupedNumber(width), groupedNumber(height)});
+                       {Message::count(width), Message::count(height)});
 }
 
 Picture newPicture(int width, int height)
@@ -315,7 +312,7 @@ CellGrid layOutCells(const DemoScript& script, const Extents& extents, DemoLayou
         throw HuevaneError(HUEVANE_MESSAGE("Demos", "The demo picture would be %1 × %2 pixels, "
                                                     "more than the %3 it may have on either "
                                                     "side."),
-                           {wideText(width), wideText(height), groupedNumber(kMaxDemoSide)});
+                           {wideCount(width), wideCount(height), Message::count(kMaxDemoSide)});
     }
     layout.width = int(std::max<WideInt>(width, 0));
     layout.height = int(std::max<WideInt>(height, 0));
@@ -354,8 +351,8 @@ void checkDrawingWork(DemoPainter& measure, const CellGrid& grid, int passes,
         throw HuevaneError(HUEVANE_MESSAGE("Demos", "The script's commands would draw %1 pixels, "
                                                     "more than the %2 that one demo may draw (64 "
                                                     "times its canvas of %3 × %4)."),
-                           {groupedNumber(work), groupedNumber(kMaxDemoDrawing),
-                            groupedNumber(kCanvasWidth), groupedNumber(kCanvasHeight)});
+                           {Message::count(work), Message::count(kMaxDemoDrawing),
+                            Message::count(kCanvasWidth), Message::count(kCanvasHeight)});
     }
 }
 
