@@ -5,6 +5,7 @@
 #include "app/after_first_paint.h"
 #include "app/demo_panel.h"
 #include "app/dialogs.h"
+#include "app/font_config_preload.h"
 #include "app/history_panel.h"
 #include "app/palette_panel.h"
 #include "app/panel_focus.h"
@@ -88,6 +89,9 @@ TForm1::~TForm1() = default;
 
 void TForm1::buildWindow()
 {
+    // The panels measure their texts: the font configuration that loads
+    // beside the start is needed from here on.
+    FontConfigPreload::wait();
     Panel4 = new QWidget(this);
     Panel4->setObjectName(QStringLiteral("Panel4"));
     Panel4->setAutoFillBackground(true);

@@ -250,16 +250,16 @@ QString pixelLine(const SheetDocument& document, QPoint pixel)
     if (!document.isOpen())
         return QString();
     const int index = document.pixelIndex(pixel.x(), pixel.y());
-    const QString at = QCoreApplication::translate("ZoomView", "x %1, y %2")
-                           .arg(QString::number(pixel.x()), QString::number(pixel.y()));
+    const QString x = QString::number(pixel.x());
+    const QString y = QString::number(pixel.y());
     if (index < 0)
-        return at + QCoreApplication::translate("ZoomView", " · outside the sheet");
+        return QCoreApplication::translate("ZoomView", "x %1, y %2 · outside the sheet").arg(x, y);
     // One pass over the pattern (the texts hold no '%'): every write of an
     // entry makes the line anew.
-    return at + QCoreApplication::translate("ZoomView", " · index %1 (palette %2, entry %3) · %4")
-                    .arg(QString::number(index), QString::number(index / geo::kPaletteSize),
-                         QString::number(index % geo::kPaletteSize),
-                         colourText(document.color(index)));
+    return QCoreApplication::translate("ZoomView",
+                                       "x %1, y %2 · index %3 (palette %4, entry %5) · %6")
+        .arg(x, y, QString::number(index), QString::number(index / geo::kPaletteSize),
+             QString::number(index % geo::kPaletteSize), colourText(document.color(index)));
 }
 
 } // namespace huevane
