@@ -14,7 +14,8 @@ turn, with the median of each taken:
     processors the default against the floor's two threads (fifteen
     alternations each; this script pins itself to the processors, so that
     no taskset is started and timed with every run);
-  - PNG one job against BMP one job, and the PNG files' size against
+  - PNG --jobs 1 against BMP --jobs 1, the two run in turn on the same
+    processor (fifteen alternations), and the PNG files' size against
     Pillow's for the same pixels as an indexed image saved with
     optimize=True;
   - on every processor, --jobs 1, 2, 4, 8 and all of them, and the default:
@@ -186,7 +187,7 @@ class Batches:
         self.floor = os.path.join(work, "batch_floor")
         subprocess.run(["cc", "-O2", "-pthread", "-o", self.floor,
                         os.path.join(HERE, "batch_floor.c")], check=True)
-        self.one_job = {}
+        self.checked_formats = set()
         self.failures = 0
 
     def ours(self, fmt, extra=()):
@@ -212,6 +213,7 @@ class Batches:
             print("demo-batch %s: the outputs differ from Pillow's: %s" % (fmt, different[:5]))
             self.failures += 1
             return False
+        self.checked_formats.add(fmt)
         return True
 
     def against_pillow(self, fmt):
@@ -244,8 +246,6 @@ class Batches:
             print("  %s: %s %.3f s, floor (%d thread%s) %.3f s: %.2f x the floor;%s"
                   % (fmt.upper(), what, ours_s, jobs, "s" if jobs > 1 else "", floor_s, ratio,
                      goal))
-            if jobs == 1:
-                self.one_job[fmt] = ours_s
 
     def png_size(self):
         ours = os.path.join(self.work, "huevane-png")
@@ -256,11 +256,22 @@ class Batches:
         print("  PNG size: %.0f B a picture, Pillow indexed optimize=True %.0f B: %.2f x, goal "
               "at most %.1f x: %s" % (mine / len(names), pillow / len(names), ratio,
                                       PNG_SIZE_GOAL, verdict(ratio <= PNG_SIZE_GOAL)))
-        if "bmp" in self.one_job and "png" in self.one_job:
-            ratio = self.one_job["png"] / self.one_job["bmp"]
-            print("  PNG one job %.3f s against BMP one job %.3f s: %.2f x, goal at most %.1f x: "
-                  "%s" % (self.one_job["png"], self.one_job["bmp"], ratio, PNG_TIME_GOAL,
-                          verdict(ratio <= PNG_TIME_GOAL)))
+
+    def png_against_bmp(self):
+        """PNG --jobs 1 against BMP --jobs 1, run in turn on one processor, so
+        that both see the machine in the same state."""
+        if self.checked_formats != {"bmp", "png"}:
+            return
+        cpu = min(processors(TWO_CPUS))
+        one_job = ["--jobs", "1"]
+        with Pinned({cpu}):
+            bmp_s, png_s = alternate([self.ours("bmp", one_job), self.ours("png", one_job)],
+                                     PINNED_ROUNDS)
+        ratio = png_s / bmp_s
+        print("  PNG --jobs 1 %.3f s against BMP --jobs 1 %.3f s, in turn on processor %d "
+              "(medians of %d): %.2f x, goal at most %.1f x: %s"
+              % (png_s, bmp_s, cpu, PINNED_ROUNDS, ratio, PNG_TIME_GOAL,
+                 verdict(ratio <= PNG_TIME_GOAL)))
 
     def jobs_sweep(self, fmt):
         counts = sorted({1, 2, 4, 8, len(os.sched_getaffinity(0))})
@@ -316,6 +327,7 @@ def batches(cli, script, sheets, work):
         b.against_pillow(fmt)
         b.against_floor(fmt)
     b.png_size()
+    b.png_against_bmp()
     for fmt in ("bmp", "png"):
         b.jobs_sweep(fmt)
     b.large()

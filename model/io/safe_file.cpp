@@ -479,14 +479,14 @@ Bytes readWholeFile(const std::string& path, std::int64_t maxSize, Bytes reuse)
     if (info.st_size > maxSize) {
         cannotOpen(path, Message(HUEVANE_MESSAGE("Files", "the file has %1 bytes, more than the "
                                                           "%2 it may have"),
-                                 {groupedNumber(info.st_size), groupedNumber(maxSize)}));
+                                 {Message::count(info.st_size), Message::count(maxSize)}));
     }
     // One byte past the limit, so that a file that grows while it is read is caught too.
     Bytes bytes = readUpTo(path, fd.get(), maxSize + 1, info.st_size, std::move(reuse));
     if (std::int64_t(bytes.size()) > maxSize) {
         cannotOpen(path, Message(HUEVANE_MESSAGE("Files", "the file is larger than the %1 bytes "
                                                           "it may have"),
-                                 {groupedNumber(maxSize)}));
+                                 {Message::count(maxSize)}));
     }
     return bytes;
 }

@@ -221,7 +221,7 @@ ByteChange SheetDocument::moveBand(bool toNewLayout, MessagePattern command)
                                       "that both positions of the portrait band "
                                       "lie inside it; this one has %3 bytes and "
                                       "was not changed."),
-            {command, groupedNumber(geo::kBandDocumentMinimum), groupedNumber(size())});
+            {command, Message::count(geo::kBandDocumentMinimum), Message::count(size())});
     }
     // Rows 0..231 turn by one band: the band at one position comes to the
     // other, and the 200 rows between slide over by 32 rows. Whole rows are
