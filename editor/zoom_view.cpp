@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace huevane {
 
@@ -126,8 +127,16 @@ ZoomView::ZoomView(const SheetSession& session, QObject* parent)
 void ZoomView::sheetChanged()
 {
     m_stale = true;
-    m_line = pixelLine(m_session.document(), m_named);
+    // A hidden Zoom panel reads nothing: the line is made when it is read.
+    m_lineStale = true;
     Q_EMIT changed();
+}
+
+const QString& ZoomView::line() const
+{
+    if (std::exchange(m_lineStale, false))
+        m_line = pixelLine(m_session.document(), m_named);
+    return m_line;
 }
 
 void ZoomView::followSheetPointer(int x, int y)
@@ -151,7 +160,7 @@ void ZoomView::show(QPoint centre, QPoint named)
         m_stale = true;
     m_centre = centre;
     m_named = named;
-    m_line = pixelLine(m_session.document(), m_named);
+    m_lineStale = true;
     Q_EMIT changed();
 }
 

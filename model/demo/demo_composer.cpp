@@ -483,6 +483,17 @@ DemoLayout DemoComposer::composeBmp(const SheetDocument& document, const DemoScr
     m_last.reset();
     canvas.reset(0, 0, kDemoDotsPerMeter);
     loadDemoBytes(document);
+    // Nothing of the document is held once the picture is drawn, so that a
+    // batch can read its next sheet into the same memory.
+    struct Release
+    {
+        DemoComposer& composer;
+        ~Release()
+        {
+            composer.m_sheet = SharedBytes();
+            composer.m_size = 0;
+        }
+    } release{*this};
     return composeInto(document, script, oldPortraitLayout, canvas);
 }
 

@@ -104,7 +104,8 @@ public:
 
     // The same drawn straight into canvas as a 24-bit BMP file: the bytes
     // that writeBmp makes of compose's picture, without the picture. The
-    // canvas is null when the picture would be.
+    // canvas is null when the picture would be. It keeps no hold on the
+    // document's bytes (demoBytes is then empty).
     DemoLayout composeBmp(const SheetDocument& document, const DemoScript& script,
                           bool oldPortraitLayout, BmpCanvas& canvas);
 
