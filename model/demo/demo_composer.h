@@ -12,12 +12,14 @@
 
 #include "model/demo/demo_script.h"
 #include "model/io/bmp_canvas.h"
+#include "model/io/index_canvas.h"
 #include "model/io/picture.h"
 #include "model/sheet/geometry.h"
 
 #include "model/io/shared_bytes.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace huevane {
@@ -95,6 +97,16 @@ public:
     DemoLayout composeBmp(const SheetDocument& document, const DemoScript& script,
                           bool oldPortraitLayout, BmpCanvas& canvas);
 
+    // The same drawn straight into canvas as an indexed PNG's rows, then
+    // renumbered: what writePng makes of compose's picture, without the
+    // picture. The canvas is null when the picture would be. Nothing, and
+    // the canvas null, when writePng would write the picture otherwise (more
+    // colours than the canvas numbers, too large to compress whole): the
+    // picture must then be composed.
+    std::optional<DemoLayout> composeIndexed(const SheetDocument& document,
+                                             const DemoScript& script, bool oldPortraitLayout,
+                                             IndexCanvas& canvas);
+
     // The demo copy of the document as the last run made it: the document's
     // bytes with the key colours in its table. Each pass reads its pixel bytes
     // as the palette-bank rewrite for the pass would leave them.
@@ -105,8 +117,8 @@ private:
     DemoResult composeLoaded(const SheetDocument& document, const DemoScript& script,
                              bool oldPortraitLayout);
     template <class Surface>
-    DemoLayout composeInto(const SheetDocument& document, const DemoScript& script,
-                           bool oldPortraitLayout, Surface& surface);
+    std::optional<DemoLayout> composeInto(const SheetDocument& document, const DemoScript& script,
+                                          bool oldPortraitLayout, Surface& surface);
 
     // The document of the last run, and in m_head its headers and colour table
     // with the key colours: together they are demoBytes.
