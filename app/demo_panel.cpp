@@ -40,11 +40,33 @@ DemoPanel::DemoPanel(QWidget* parent)
 
 void DemoPanel::showDemo(huevane::DemoResult result, bool canRefresh)
 {
+    m_run = std::move(result);
+    showRun(canRefresh);
+}
+
+void DemoPanel::showLiveDemo(
+    const std::function<huevane::PictureRect(huevane::DemoResult&)>& compose, bool canRefresh)
+{
+    const huevane::PixelRgb* pixels = m_run.picture.bits();
+    const huevane::DemoLayout before = m_run.layout;
+    const huevane::PictureRect changed = compose(m_run);
+    const huevane::DemoLayout& after = m_run.layout;
+    if (!m_composed || m_run.picture.bits() != pixels || after.width != before.width ||
+        after.height != before.height || after.laidOut != before.laidOut) {
+        showRun(canRefresh);
+        return;
+    }
+    // The same pixels in the same place: the image shows them already.
+    m_refresh->setEnabled(canRefresh);
+    m_image->update(changed.x, changed.y, changed.width, changed.height);
+}
+
+void DemoPanel::showRun(bool canRefresh)
+{
     // The image shows the picture's pixels, which moving the picture keeps
     // where they are.
-    const huevane::DemoLayout& layout = result.layout;
-    m_shown = huevane::pictureImage(result.picture);
-    m_picture = std::move(result.picture);
+    const huevane::DemoLayout& layout = m_run.layout;
+    m_shown = huevane::pictureImage(m_run.picture);
     m_composed = true;
     m_image->resize(layout.width, layout.height);
     if (layout.laidOut)
@@ -56,7 +78,7 @@ void DemoPanel::showDemo(huevane::DemoResult result, bool canRefresh)
 
 const huevane::Picture* DemoPanel::composedPicture() const
 {
-    return m_composed ? &m_picture : nullptr;
+    return m_composed ? &m_run.picture : nullptr;
 }
 
 void DemoPanel::fitToRoom()

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <functional>
 
 class ImageView;
 class QPushButton;
@@ -25,6 +26,12 @@ public:
     // Shows a finished run's picture, and keeps it; canRefresh enables
     // "Refresh".
     void showDemo(huevane::DemoResult result, bool canRefresh);
+    // The live demo's picture: compose changes the run shown, in its own
+    // pixels or anew, and answers the part of the picture that changed,
+    // which alone is painted again. A failure (compose throws) changes
+    // nothing.
+    void showLiveDemo(const std::function<huevane::PictureRect(huevane::DemoResult&)>& compose,
+                      bool canRefresh);
     // The picture shown, null until a run has composed one.
     const huevane::Picture* composedPicture() const;
     // Sizes the panel to its picture in the room it has.
@@ -39,8 +46,11 @@ private:
     QPushButton* m_save;
     QScrollArea* m_scroll;
     ImageView* m_image;
-    // The composed picture, and the image that shows its pixels.
-    huevane::Picture m_picture;
+    // Shows m_run's picture afresh, sized and laid out for it.
+    void showRun(bool canRefresh);
+
+    // The composed run, and the image that shows its picture's pixels.
+    huevane::DemoResult m_run;
     QImage m_shown;
     bool m_composed = false;
     // The picture size the panel was last laid out for: at start-up the

@@ -37,8 +37,10 @@ DrawnTextLabel::DrawingKey DrawnTextLabel::drawingKey() const
 
 void DrawnTextLabel::drawAhead()
 {
-    // A hidden label paints nothing, and is not drawn ahead either.
-    if (!isVisible() || drawing() != nullptr)
+    // A hidden label paints nothing, and is not drawn ahead either; nor is
+    // one that has yet to paint: its first paint draws what it shows, and
+    // the window's first frame waits for no drawing of its own.
+    if (!m_painted || !isVisible() || drawing() != nullptr)
         return;
     if (m_drawn.size() >= kKeptDrawings)
         m_drawn.clear();
@@ -54,6 +56,7 @@ void DrawnTextLabel::drawAhead()
 
 void DrawnTextLabel::paintEvent(QPaintEvent* event)
 {
+    m_painted = true;
     const QPixmap* drawn = drawing();
     if (m_drawing || drawn == nullptr) {
         QLabel::paintEvent(event);

@@ -9,7 +9,8 @@
 // A label that shows a few texts again and again. showText() has each text
 // drawn, by the label's own painting, into a pixmap kept for it at the
 // label's size; paints of a text at a size it was drawn at copy that pixmap
-// instead of laying the text out again. The label fills its own background,
+// instead of laying the text out again. Until the label's first paint,
+// nothing is drawn ahead. The label fills its own background,
 // so that a new text repaints it alone. A change of palette, font, style or
 // the window's activation draws them anew; past a few dozen, the kept ones
 // are forgotten and kept anew.
@@ -50,4 +51,6 @@ private:
     // What the label's own painting drew, by text and size.
     QHash<DrawingKey, QPixmap> m_drawn;
     bool m_drawing = false;
+    // Painted at least once: texts are drawn ahead from then on.
+    bool m_painted = false;
 };

@@ -6,7 +6,7 @@
 #include "app/palette_panel.h"
 #include "editor/model_text.h"
 #include "editor/sheet_view.h"
-#include "model/sheet/sheet_format.h"
+#include "editor/translated_message.h"
 
 #include <QWidget>
 
@@ -110,8 +110,7 @@ QString GridAccessible::cellName(int index) const
         .arg(index / kSide)
         .arg(index % kSide)
         .arg(QString::asprintf("%02X%02X%02X", qRed(colour), qGreen(colour), qBlue(colour)),
-             huevane::toQString(huevane::groupedNumber(pixels)),
-             pixels == 1 ? tr("pixel") : tr("pixels"));
+             huevane::translatedCount(pixels), pixels == 1 ? tr("pixel") : tr("pixels"));
 }
 
 QRect GridAccessible::cellRect(int index) const

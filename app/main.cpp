@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/command_line.h"
 #include "app/dialogs.h"
+#include "app/font_config_preload.h"
 #include "app/huevane_application.h"
 #include "app/recovery_prompt.h"
 #include "app/tform1.h"
@@ -45,6 +46,9 @@ int main(int argc, char* argv[])
         std::fputs(("huevane: " + missing + "\n").c_str(), stderr);
         return 1;
     }
+
+    // The font configuration loads beside the application's start.
+    const FontConfigPreload fontConfig;
 
     // Qt is given its own options only: the sheet's name never passes
     // through its text conversions.

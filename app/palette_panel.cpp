@@ -11,7 +11,7 @@
 #include "app/value_label.h"
 #include "editor/model_text.h"
 #include "editor/sheet_view.h"
-#include "model/sheet/sheet_format.h"
+#include "editor/translated_message.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
@@ -101,8 +101,7 @@ QString PalettePanel::gridTip(QPoint point) const
     const qint64 pixels = m_view.entryPixels(entry);
     return tr("entry %1: %2 %3")
         .arg(entry)
-        .arg(huevane::toQString(huevane::groupedNumber(pixels)),
-             pixels == 1 ? tr("pixel") : tr("pixels"));
+        .arg(huevane::translatedCount(pixels), pixels == 1 ? tr("pixel") : tr("pixels"));
 }
 
 bool PalettePanel::eventFilter(QObject* watched, QEvent* event)

@@ -25,7 +25,11 @@ SheetPanel::SheetPanel(QWidget* parent, const huevane::SheetView& view)
 
 void SheetPanel::showPictures()
 {
-    m_image->update();
+    // Only where the sheet's pixels change: a colour's write repaints the
+    // box around the pixels of its entry.
+    const QRect change = m_view.sheetDisplayChange();
+    if (!change.isEmpty())
+        m_image->update(change);
 }
 
 void SheetPanel::showSheetSize()

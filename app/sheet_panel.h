@@ -19,7 +19,7 @@ class SheetPanel : public PanelFrame
 public:
     SheetPanel(QWidget* parent, const huevane::SheetView& view);
 
-    // Paints the sheet again after a change.
+    // Paints the sheet again where a change reached it.
     void showPictures();
     // Fits the picture, the panel and its title to the open sheet's size.
     void showSheetSize();

@@ -5,6 +5,7 @@
 #include "app/after_first_paint.h"
 #include "app/demo_panel.h"
 #include "app/dialogs.h"
+#include "app/font_config_preload.h"
 #include "app/history_panel.h"
 #include "app/palette_panel.h"
 #include "app/panel_focus.h"
@@ -88,6 +89,9 @@ TForm1::~TForm1() = default;
 
 void TForm1::buildWindow()
 {
+    // The panels measure their texts: the font configuration that loads
+    // beside the start is needed from here on.
+    FontConfigPreload::wait();
     Panel4 = new QWidget(this);
     Panel4->setObjectName(QStringLiteral("Panel4"));
     Panel4->setAutoFillBackground(true);
@@ -348,6 +352,12 @@ void TForm1::wireStatus()
     connect(&m_session, &huevane::SheetSession::fileStateChanged, this, &TForm1::showStatus);
     connect(&m_session, &huevane::SheetSession::portraitModeChanged, this, &TForm1::showStatus);
     connect(&m_palette, &huevane::PaletteEditor::selectionChanged, this, &TForm1::showStatus);
+    connect(&m_session, &huevane::SheetSession::batchClosed, this, [this] {
+        if (!std::exchange(m_statesWaitForBatch, false))
+            return;
+        showUndoState();
+        showStatus();
+    });
     // Another sheet may lie beside another scripts folder.
     connect(&m_session, &huevane::SheetSession::opened, this, [this] {
         if (scriptsFolder() != m_scriptsPanel->folder())
@@ -417,6 +427,8 @@ void TForm1::reportError(const QString& text)
 
 void TForm1::showUndoState()
 {
+    if (waitForBatch())
+        return;
     const QUndoStack& stack = m_session.history().stack();
     // Whole patterns, so that a language can place the step's name (and its
     // punctuation) where it reads best.
@@ -427,8 +439,18 @@ void TForm1::showUndoState()
     Redo1->setText(redoStep.isEmpty() ? tr("R&edo") : tr("R&edo %1").arg(redoStep));
 }
 
+bool TForm1::waitForBatch()
+{
+    if (!m_session.inBatch())
+        return false;
+    m_statesWaitForBatch = true;
+    return true;
+}
+
 void TForm1::showStatus()
 {
+    if (waitForBatch())
+        return;
     const huevane::SheetDocument& document = m_session.document();
     // A write of the entry comes with up to three signals, and a drag's
     // report with three writes: the texts are made when what they show

@@ -125,6 +125,8 @@ private:
     // Undo and Redo enabled and named after their steps.
     void showUndoState();
     void showStatus();
+    // Whether the states are to wait for the editor's open batch of writes.
+    bool waitForBatch();
 
     // Shell.
     void FormCreate();
@@ -243,6 +245,9 @@ private:
     ZoomPanel* m_zoomPanel = nullptr;       // Panel9
     StatusLine* m_status = nullptr;         // StatusBar1
     std::optional<huevane::StatusFacts> m_shownStatus;
+    // The undo captions and the status bar wait for the editor's batch of
+    // writes (a picker report's three) to close, and are shown once then.
+    bool m_statesWaitForBatch = false;
 
     QMenuBar* MainMenu1 = nullptr;
     QMenu* File1 = nullptr;

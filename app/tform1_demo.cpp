@@ -83,7 +83,9 @@ void TForm1::Button6Click()
 void TForm1::composeLiveDemo()
 {
     try {
-        showDemo(m_demo.composeLive());
+        m_demoPanel->showLiveDemo(
+            [this](huevane::DemoResult& shown) { return m_demo.composeLive(shown); },
+            m_demo.hasScript());
     } catch (const huevane::HuevaneError& e) {
         if (!m_demo.hasScript())
             throw;

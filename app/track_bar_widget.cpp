@@ -101,6 +101,7 @@ TrackBarWidget::Look TrackBarWidget::look() const
 
 void TrackBarWidget::paintEvent(QPaintEvent* event)
 {
+    m_painted = true;
     if (!m_drawing) {
         const auto drawn = m_drawn.constFind(look());
         if (drawn != m_drawn.constEnd()) {
@@ -123,9 +124,10 @@ void TrackBarWidget::sliderChange(SliderChange change)
 
 void TrackBarWidget::drawAhead()
 {
-    // A hidden slider paints nothing, and is not drawn ahead either.
+    // A hidden slider paints nothing, and is not drawn ahead either; nor is
+    // one that has yet to paint: its first paint draws the look it has.
     const Look now = look();
-    if (!isVisible() || m_drawn.contains(now))
+    if (!m_painted || !isVisible() || m_drawn.contains(now))
         return;
     if (m_drawn.size() >= kKeptLooks)
         m_drawn.clear();

@@ -23,6 +23,7 @@
 // Each of the few looks a slider takes (its 32 positions, pressed, hovered,
 // focused) is drawn once, by its own painting, when a new position comes,
 // into a pixmap kept for it; paints of a look it has drawn copy the pixmap.
+// Until the slider first paints, nothing is drawn ahead.
 class TrackBarWidget : public QSlider
 {
     Q_OBJECT
@@ -83,4 +84,6 @@ private:
     bool m_keyFocus = false;
     QHash<Look, QPixmap> m_drawn;
     bool m_drawing = false;
+    // Painted at least once: looks are drawn ahead from then on.
+    bool m_painted = false;
 };

@@ -6,6 +6,7 @@
 //   huevane_first_paint SHEET
 
 #include "app/dialogs.h"
+#include "app/font_config_preload.h"
 #include "app/huevane_application.h"
 #include "app/tform1.h"
 #include "bench/peer/first_paint_probe.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char* argv[])
 {
+    const FontConfigPreload fontConfig;
     int toolkitArgc = 1;
     HuevaneApplication app(toolkitArgc, argv);
     const FirstPaintProbe probe;

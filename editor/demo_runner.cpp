@@ -64,10 +64,18 @@ void DemoRunner::documentChanged()
 
 DemoResult DemoRunner::composeLive()
 {
+    DemoResult result;
+    composeLive(result);
+    return result;
+}
+
+PictureRect DemoRunner::composeLive(DemoResult& shown)
+{
     m_due.stop();
     requireScript();
     try {
-        return m_composer.compose(m_session.document(), *m_script, m_session.oldPortraitLayout());
+        return m_composer.recompose(m_session.document(), *m_script, m_session.oldPortraitLayout(),
+                                    shown);
     } catch (const HuevaneError&) {
         setLive(false);
         throw;

@@ -49,6 +49,11 @@ public:
     // document; throws HuevaneError when no script has run. A failure switches the live demo off
     // (liveChanged) before it throws, so that one message tells it.
     DemoResult composeLive();
+    // The same made in shown, the picture the last composition gave, which
+    // only the cells that changed are drawn again in where the rest stays
+    // (DemoComposer::recompose); answers the part of it that changed. On a
+    // failure shown stays as it was.
+    PictureRect composeLive(DemoResult& shown);
 
 Q_SIGNALS:
     // The live demo has a composition to make: answer with composeLive().

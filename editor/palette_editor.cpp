@@ -236,6 +236,8 @@ void PaletteEditor::showColor(ColorValue colour)
 void PaletteEditor::showColorAs(ColorValue colour, const QString& step)
 {
     const SheetSession::Step scope(m_session);
+    // The sliders write one after the other; the pictures follow once.
+    const SheetSession::Batch batch(m_session);
     paintPreview(quantisedColor(colour));
     showPosition(Channel::Red, toFiveBit(redOf(colour)), step);
     showPosition(Channel::Green, toFiveBit(greenOf(colour)), step);

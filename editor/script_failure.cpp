@@ -73,10 +73,11 @@ std::optional<int> scriptFileFailureLine(const QString& path)
 
 QString scriptFailureText(const QString& message, const QString& script, std::optional<int> line)
 {
-    QString context =
-        QCoreApplication::translate("ScriptFailure", "Script: ") + escapedText(script);
-    if (line)
-        context += QCoreApplication::translate("ScriptFailure", ", line %1").arg(*line);
+    // Whole patterns, so that a language may order the name and the line.
+    const QString context =
+        line ? QCoreApplication::translate("ScriptFailure", "Script: %1, line %2")
+                   .arg(escapedText(script), QString::number(*line))
+             : QCoreApplication::translate("ScriptFailure", "Script: %1").arg(escapedText(script));
     return message + QStringLiteral("\n\n") + context;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -77,6 +78,100 @@ void patch(const uchar* in, QRgb* out, qsizetype n, const std::array<QRgb, 256>&
     }
 }
 
+// The colours that indexed shows for its 256 entries.
+std::array<QRgb, 256> colorsOf(const QImage& indexed)
+{
+    std::array<QRgb, 256> colors{};
+    const QList<QRgb> table = indexed.colorTable();
+    for (qsizetype i = 0; i < std::min<qsizetype>(table.size(), 256); ++i)
+        colors[size_t(i)] = table[i] | 0xFF000000u;
+    return colors;
+}
+
+// The entries whose colour in colors differs from shown.
+ChangedEntries changedEntries(const std::array<QRgb, 256>& colors,
+                              const std::array<QRgb, 256>& shown, int& changedCount)
+{
+    ChangedEntries entries;
+    changedCount = 0;
+    for (int i = 0; i < 256; ++i) {
+        if (colors[size_t(i)] == shown[size_t(i)])
+            continue;
+        entries.changed[size_t(i)] = true;
+        if (changedCount < kMaxPatchedEntries)
+            entries.list[size_t(changedCount)] = uchar(i);
+        ++changedCount;
+    }
+    entries.count = std::min(changedCount, kMaxPatchedEntries);
+    return entries;
+}
+
+// The box around the pixels of each entry of indexed, one run of equal
+// indices at a time.
+void findBoxes(const QImage& indexed, std::array<QRect, 256>& boxes)
+{
+    std::array<int, 256> left, right, top, bottom;
+    left.fill(std::numeric_limits<int>::max());
+    top.fill(std::numeric_limits<int>::max());
+    right.fill(-1);
+    bottom.fill(-1);
+    const int width = indexed.width();
+    for (int y = 0; y < indexed.height(); ++y) {
+        const uchar* row = indexed.constScanLine(y);
+        for (int x = 0; x < width;) {
+            const uchar v = row[x];
+            int end = x + 1;
+            while (end < width && row[end] == v)
+                ++end;
+            left[v] = std::min(left[v], x);
+            right[v] = std::max(right[v], end - 1);
+            top[v] = std::min(top[v], y);
+            bottom[v] = y;
+            x = end;
+        }
+    }
+    for (size_t i = 0; i < 256; ++i)
+        boxes[i] =
+            right[i] < 0 ? QRect() : QRect(QPoint(left[i], top[i]), QPoint(right[i], bottom[i]));
+}
+
+// What a picture's display is to take: the colours, the rows to convert
+// (all when wholeRows) and the entries to patch within box.
+struct StaleParts
+{
+    const std::array<QRgb, 256>& colors;
+    const ChangedEntries& entries;
+    bool wholeRows;
+    const std::vector<char>& rows;
+    QRect box;
+};
+
+void convertStale(const QImage& indexed, QImage& display, const StaleParts& stale)
+{
+    const int width = indexed.width();
+    const uchar* in = indexed.constBits();
+    auto* out = reinterpret_cast<QRgb*>(display.bits());
+    const qsizetype inStride = indexed.bytesPerLine();
+    const qsizetype outStride = display.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const QRect box = stale.box;
+    const bool anyRow =
+        std::find(stale.rows.begin(), stale.rows.end(), char(1)) != stale.rows.end();
+    if (!stale.wholeRows && !anyRow && box.width() == width && inStride == width &&
+        outStride == width) {
+        // Rows without gaps, the box as wide as they are: its rows at once.
+        if (!box.isEmpty())
+            patch(in + qsizetype(width) * box.top(), out + qsizetype(width) * box.top(),
+                  qsizetype(width) * box.height(), stale.colors, stale.entries);
+        return;
+    }
+    for (int y = 0; y < indexed.height(); ++y, in += inStride, out += outStride) {
+        if (stale.wholeRows || (size_t(y) < stale.rows.size() && stale.rows[size_t(y)] != 0))
+            convertRow(in, out, width, stale.colors);
+        else if (!box.isEmpty() && y >= box.top() && y <= box.bottom())
+            patch(in + box.left(), out + box.left(), box.width(), stale.colors, stale.entries);
+    }
+}
+
 } // namespace
 
 void SheetDisplay::markRows(const std::vector<char>& changedRows)
@@ -87,6 +182,8 @@ void SheetDisplay::markRows(const std::vector<char>& changedRows)
     }
     if (m_allStale)
         return;
+    if (std::find(changedRows.begin(), changedRows.end(), char(1)) != changedRows.end())
+        m_boxesFound = false;
     m_staleRows.resize(std::max(m_staleRows.size(), changedRows.size()), 0);
     for (size_t y = 0; y < changedRows.size(); ++y)
         m_staleRows[y] |= changedRows[y];
@@ -95,6 +192,41 @@ void SheetDisplay::markRows(const std::vector<char>& changedRows)
 void SheetDisplay::markAll()
 {
     m_allStale = true;
+    m_boxesFound = false;
+}
+
+bool SheetDisplay::convertsWhole(const QImage& indexed) const
+{
+    return m_allStale || m_picture.size() != indexed.size() || !m_picture.isDetached();
+}
+
+const std::array<QRect, 256>& SheetDisplay::entryBoxes(const QImage& indexed)
+{
+    if (!m_boxesFound) {
+        findBoxes(indexed, m_boxes);
+        m_boxesFound = true;
+    }
+    return m_boxes;
+}
+
+QRect SheetDisplay::staleArea(const QImage& indexed)
+{
+    const QRect whole(QPoint(0, 0), indexed.size());
+    if (indexed.isNull() || convertsWhole(indexed))
+        return whole | QRect(QPoint(0, 0), m_picture.size());
+    int changedCount = 0;
+    const ChangedEntries entries = changedEntries(colorsOf(indexed), m_colors, changedCount);
+    if (changedCount > kMaxPatchedEntries)
+        return whole;
+    QRect area;
+    for (size_t y = 0; y < m_staleRows.size(); ++y) {
+        if (m_staleRows[y] != 0)
+            area |= QRect(0, int(y), indexed.width(), 1);
+    }
+    const std::array<QRect, 256>& boxes = entryBoxes(indexed);
+    for (int k = 0; k < entries.count; ++k)
+        area |= boxes[entries.list[size_t(k)]];
+    return area & whole;
 }
 
 const QImage& SheetDisplay::picture(const QImage& indexed)
@@ -104,27 +236,15 @@ const QImage& SheetDisplay::picture(const QImage& indexed)
         markAll();
         return m_picture;
     }
-    std::array<QRgb, 256> colors{};
-    const QList<QRgb> table = indexed.colorTable();
-    for (qsizetype i = 0; i < std::min<qsizetype>(table.size(), 256); ++i)
-        colors[size_t(i)] = table[i] | 0xFF000000u;
+    const std::array<QRgb, 256> colors = colorsOf(indexed);
     if (m_picture.size() != indexed.size() || !m_picture.isDetached()) {
         m_picture = QImage(indexed.size(), QImage::Format_RGB32);
-        m_allStale = true;
+        markAll();
     }
-    ChangedEntries entries;
     int changedCount = 0;
-    if (!m_allStale) {
-        for (int i = 0; i < 256; ++i) {
-            if (colors[size_t(i)] == m_colors[size_t(i)])
-                continue;
-            entries.changed[size_t(i)] = true;
-            if (changedCount < kMaxPatchedEntries)
-                entries.list[size_t(changedCount)] = uchar(i);
-            ++changedCount;
-        }
-        entries.count = std::min(changedCount, kMaxPatchedEntries);
-    }
+    ChangedEntries entries;
+    if (!m_allStale)
+        entries = changedEntries(colors, m_colors, changedCount);
     const bool anyStaleRow =
         std::find(m_staleRows.begin(), m_staleRows.end(), char(1)) != m_staleRows.end();
     // A decode that changed no row, and no colour changed: nothing to convert.
@@ -132,24 +252,14 @@ const QImage& SheetDisplay::picture(const QImage& indexed)
         return m_picture;
 
     const bool wholeRows = m_allStale || changedCount > kMaxPatchedEntries;
-    const int width = indexed.width();
-    const int height = indexed.height();
-    const uchar* in = indexed.constBits();
-    auto* out = reinterpret_cast<QRgb*>(m_picture.bits());
-    const qsizetype inStride = indexed.bytesPerLine();
-    const qsizetype outStride = m_picture.bytesPerLine() / qsizetype(sizeof(QRgb));
-    if (!wholeRows && !anyStaleRow && inStride == width && outStride == width) {
-        // Rows without gaps: the whole picture at once.
-        patch(in, out, qsizetype(width) * height, colors, entries);
-    } else {
-        for (int y = 0; y < height; ++y, in += inStride, out += outStride) {
-            const bool stale = size_t(y) < m_staleRows.size() && m_staleRows[size_t(y)] != 0;
-            if (wholeRows || stale)
-                convertRow(in, out, width, colors);
-            else if (changedCount > 0)
-                patch(in, out, width, colors, entries);
-        }
+    // The pixels of the changed entries lie within their boxes.
+    QRect patched;
+    if (!wholeRows) {
+        const std::array<QRect, 256>& boxes = entryBoxes(indexed);
+        for (int k = 0; k < entries.count; ++k)
+            patched |= boxes[entries.list[size_t(k)]];
     }
+    convertStale(indexed, m_picture, {colors, entries, wholeRows, m_staleRows, patched});
     m_colors = colors;
     m_staleRows.assign(size_t(indexed.height()), 0);
     m_allStale = false;

@@ -11,7 +11,8 @@ namespace huevane {
 // that painting it is a plain copy. It follows the 8-bit picture lazily: a
 // change only marks what it touched, and the next read converts once, and
 // only where the change reaches: the rows whose indices changed in full, and
-// elsewhere the pixels of the entries whose colour changed.
+// elsewhere the pixels of the entries whose colour changed, looked for only
+// within the box that holds each entry's pixels.
 class SheetDisplay
 {
 public:
@@ -22,13 +23,25 @@ public:
 
     // The display picture of indexed (Format_Indexed8), up to date.
     const QImage& picture(const QImage& indexed);
+    // The part of the display picture that the next picture(indexed)
+    // changes: the marked rows and the box around the pixels of each entry
+    // whose colour changed, or the whole of it (and of the picture it showed
+    // before) when it is converted whole. Empty when nothing changes.
+    QRect staleArea(const QImage& indexed);
 
 private:
+    bool convertsWhole(const QImage& indexed) const;
+    // The box around the pixels that hold each entry (empty for an entry no
+    // pixel holds), found again after the indices changed.
+    const std::array<QRect, 256>& entryBoxes(const QImage& indexed);
+
     QImage m_picture;
     // The colours that m_picture shows for the 256 entries.
     std::array<QRgb, 256> m_colors{};
     std::vector<char> m_staleRows;
     bool m_allStale = true;
+    std::array<QRect, 256> m_boxes{};
+    bool m_boxesFound = false;
 };
 
 } // namespace huevane

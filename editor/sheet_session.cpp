@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
+#include <utility>
 
 namespace huevane {
 
@@ -106,15 +107,37 @@ void SheetSession::refreshAfter(const ByteChange& change)
 {
     if (!m_document.isOpen())
         return;
+    if (m_batchDepth > 0) {
+        m_batchChanged = m_batchChanged || !change.isEmpty();
+        m_batchReachedPixels = m_batchReachedPixels || change.end() > geo::kPixelOffset;
+        return;
+    }
     if (change.end() > geo::kPixelOffset) {
         refresh();
         return;
     }
+    refreshColours();
+}
+
+void SheetSession::refreshColours()
+{
     // The colour table alone: the sheet picture takes the new colours, and
     // its pixels stay without being compared again.
     m_view.drawGrid(m_document);
     m_view.decodeColors(m_document);
     Q_EMIT picturesChanged();
+}
+
+void SheetSession::closeBatch()
+{
+    if (--m_batchDepth > 0)
+        return;
+    if (std::exchange(m_batchReachedPixels, false))
+        refresh();
+    else if (std::exchange(m_batchChanged, false) && m_document.isOpen())
+        refreshColours();
+    m_batchChanged = false;
+    Q_EMIT batchClosed();
 }
 
 void SheetSession::undo()

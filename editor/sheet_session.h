@@ -95,6 +95,23 @@ public:
     private:
         SheetSession& m_session;
     };
+    // While a Batch is open, edits change the document and announce it at
+    // once, each as it comes, but the pictures follow them only when the
+    // outermost batch closes: the three slider writes of a picker report
+    // draw the grid and the sheet's colours once. At its close come
+    // picturesChanged (when an edit changed the document) and batchClosed.
+    class Batch
+    {
+    public:
+        explicit Batch(SheetSession& session) : m_session(session) { ++m_session.m_batchDepth; }
+        ~Batch() { m_session.closeBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        SheetSession& m_session;
+    };
+    bool inBatch() const { return m_batchDepth > 0; }
     // Rereads the colour table, repaints the grid and decodes the sheet again.
     void refresh();
 
@@ -169,6 +186,8 @@ Q_SIGNALS:
     void picturesChanged();
     // "Old tarsel portrait mode" was switched.
     void portraitModeChanged();
+    // The outermost Batch closed: what waited for it can be shown.
+    void batchClosed();
 
 private:
     using Operation = std::function<ByteChange(SheetDocument&)>;
@@ -179,6 +198,9 @@ private:
     // refresh() after change: the pixel rows are compared again only when
     // the change reaches them.
     void refreshAfter(const ByteChange& change);
+    // The grid and the sheet's colours after a change of the colour table.
+    void refreshColours();
+    void closeBatch();
     // A command of the Palette panel or the Edit menu that needs an open
     // sheet, named caption there; a step of its own.
     void command(const QString& caption, const QString& step, const Operation& operation);
@@ -198,6 +220,11 @@ private:
     bool m_oldPortraitLayout = false;
     // What the Adjust Colours dialog's preview changed.
     ByteChange m_adjustPreview;
+    int m_batchDepth = 0;
+    // What the open batch's edits left the pictures to follow: any byte, and
+    // bytes beyond the colour table.
+    bool m_batchChanged = false;
+    bool m_batchReachedPixels = false;
 };
 
 } // namespace huevane

@@ -35,6 +35,9 @@ public:
     // The same pixels in 32 bits (Format_RGB32), for the window: converted
     // when asked for after a change, where the change reaches.
     const QImage& sheetDisplay() const { return m_display.picture(m_sheet); }
+    // The part of the 32-bit sheet that the changes since it was last read
+    // reach (empty when they changed none of its pixels).
+    QRect sheetDisplayChange() const { return m_display.staleArea(m_sheet); }
 
     // How many pixels hold entry, as counted by the latest decodeSheet().
     std::int64_t entryPixels(int entry) const { return m_counts[size_t(entry)]; }

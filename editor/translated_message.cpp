@@ -24,4 +24,9 @@ QString translatedMessage(const HuevaneError& error)
     return translatedMessage(error.message());
 }
 
+QString translatedCount(qint64 n)
+{
+    return translatedMessage(Message::count(n));
+}
+
 } // namespace huevane

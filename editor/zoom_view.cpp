@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace huevane {
 
@@ -126,8 +127,16 @@ ZoomView::ZoomView(const SheetSession& session, QObject* parent)
 void ZoomView::sheetChanged()
 {
     m_stale = true;
-    m_line = pixelLine(m_session.document(), m_named);
+    // A hidden Zoom panel reads nothing: the line is made when it is read.
+    m_lineStale = true;
     Q_EMIT changed();
+}
+
+const QString& ZoomView::line() const
+{
+    if (std::exchange(m_lineStale, false))
+        m_line = pixelLine(m_session.document(), m_named);
+    return m_line;
 }
 
 void ZoomView::followSheetPointer(int x, int y)
@@ -151,7 +160,7 @@ void ZoomView::show(QPoint centre, QPoint named)
         m_stale = true;
     m_centre = centre;
     m_named = named;
-    m_line = pixelLine(m_session.document(), m_named);
+    m_lineStale = true;
     Q_EMIT changed();
 }
 
@@ -241,16 +250,16 @@ QString pixelLine(const SheetDocument& document, QPoint pixel)
     if (!document.isOpen())
         return QString();
     const int index = document.pixelIndex(pixel.x(), pixel.y());
-    const QString at = QCoreApplication::translate("ZoomView", "x %1, y %2")
-                           .arg(QString::number(pixel.x()), QString::number(pixel.y()));
+    const QString x = QString::number(pixel.x());
+    const QString y = QString::number(pixel.y());
     if (index < 0)
-        return at + QCoreApplication::translate("ZoomView", " · outside the sheet");
+        return QCoreApplication::translate("ZoomView", "x %1, y %2 · outside the sheet").arg(x, y);
     // One pass over the pattern (the texts hold no '%'): every write of an
     // entry makes the line anew.
-    return at + QCoreApplication::translate("ZoomView", " · index %1 (palette %2, entry %3) · %4")
-                    .arg(QString::number(index), QString::number(index / geo::kPaletteSize),
-                         QString::number(index % geo::kPaletteSize),
-                         colourText(document.color(index)));
+    return QCoreApplication::translate("ZoomView",
+                                       "x %1, y %2 · index %3 (palette %4, entry %5) · %6")
+        .arg(x, y, QString::number(index), QString::number(index / geo::kPaletteSize),
+             QString::number(index % geo::kPaletteSize), colourText(document.color(index)));
 }
 
 } // namespace huevane

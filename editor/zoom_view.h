@@ -43,7 +43,8 @@ public:
 
     // The magnified picture, kWidth × kHeight, drawn now if anything changed.
     const QImage& picture() const;
-    const QString& line() const { return m_line; }
+    // Made when read after a change.
+    const QString& line() const;
     int factor() const { return m_factor; }
     // The sheet pixel in the middle of the picture, and the one the line names.
     QPoint centre() const { return m_centre; }
@@ -75,7 +76,8 @@ private:
     int m_factor = kStartFactor;
     QPoint m_centre;
     QPoint m_named;
-    QString m_line;
+    mutable QString m_line;
+    mutable bool m_lineStale = true;
     mutable QImage m_picture;
     mutable bool m_stale = true;
 };

@@ -30,6 +30,18 @@ std::string substitute(std::string_view pattern, const std::vector<std::string>&
 
 } // namespace
 
+std::string groupedDigits(std::string_view digits, std::string_view separator)
+{
+    const std::size_t sign = !digits.empty() && digits.front() == '-' ? 1 : 0;
+    std::string grouped(digits.substr(0, sign));
+    for (std::size_t i = sign; i < digits.size(); ++i) {
+        if (i > sign && (digits.size() - i) % 3 == 0)
+            grouped += separator;
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
 Message::Message(MessagePattern pattern, std::initializer_list<MessageArgument> arguments)
     : m_pattern(pattern)
 {
@@ -40,6 +52,18 @@ Message::Message(MessagePattern pattern, std::initializer_list<MessageArgument> 
 
 Message::Message(std::string value) : m_value(std::move(value)) {}
 
+Message Message::count(std::int64_t n)
+{
+    return countOfDigits(std::to_string(n));
+}
+
+Message Message::countOfDigits(std::string digits)
+{
+    Message message(std::move(digits));
+    message.m_count = true;
+    return message;
+}
+
 std::string Message::text() const
 {
     return text([](const MessagePattern& pattern) { return std::string(pattern.text); });
@@ -47,6 +71,8 @@ std::string Message::text() const
 
 std::string Message::text(const Translate& translate) const
 {
+    if (m_count)
+        return groupedDigits(m_value, translate(kThousandsSeparator));
     if (isValue())
         return m_value;
     std::vector<std::string> arguments;

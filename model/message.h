@@ -4,14 +4,16 @@
 // A message of the model as a pattern and its arguments, so that the window
 // can say it in the user's language while the command line says it in
 // English. A pattern is English text with %1 .. %9 where its arguments go; an
-// argument is a value (a file name, a number as the English text writes it,
-// a word quoted from a script), which no language changes, or a message of
-// its own (the reason a file cannot be opened), which is translated in turn.
+// argument is a value (a file name, a word quoted from a script), which no
+// language changes, a count, whose digits each language groups with its own
+// separator ("1,078" in English, "1.078" in German), or a message of its own
+// (the reason a file cannot be opened), which is translated in turn.
 //
 // Every pattern is a literal marked with HUEVANE_MESSAGE(context, text): the
 // translation tools find the texts to translate by that mark (lupdate reads
 // it as QT_TRANSLATE_NOOP), and the context groups them for the translator.
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -29,6 +31,9 @@ struct MessagePattern
 
 class MessageArgument;
 
+//: The separator of thousands in counts such as "1,078 bytes"
+inline constexpr MessagePattern kThousandsSeparator = HUEVANE_MESSAGE("Numbers", ",");
+
 class Message
 {
 public:
@@ -40,6 +45,11 @@ public:
     // A value, said as it is in every language. Explicit, so that a text
     // composed on the spot cannot stand where a message is asked for.
     explicit Message(std::string value);
+    // A count, its digits grouped by thousands with kThousandsSeparator.
+    static Message count(std::int64_t n);
+    // The same for a count already written as digits, with a leading '-'
+    // where it is negative (one wider than 64 bits).
+    static Message countOfDigits(std::string digits);
 
     bool isValue() const { return m_pattern.text == nullptr; }
     // The pattern, for a message that is not a value.
@@ -54,8 +64,12 @@ public:
 private:
     MessagePattern m_pattern = {nullptr, nullptr};
     std::string m_value;
+    bool m_count = false;
     std::vector<Message> m_arguments;
 };
+
+// digits ("-1078") grouped by thousands with separator ("-1,078").
+std::string groupedDigits(std::string_view digits, std::string_view separator);
 
 // An argument of a pattern: a value (a file name, a number, a quoted word)
 // or a message of its own.

@@ -131,6 +131,10 @@ private Q_SLOTS:
     void bmpCanvasHoldsPicturesFile();
     void indexCanvasHoldsPicturesPng_data();
     void indexCanvasHoldsPicturesPng();
+    void recomposeMatchesCompose_data();
+    void recomposeMatchesCompose();
+    void recomposeOverlappingCells();
+    void recomposeFailureKeepsPicture();
     void workedExampleLayout();
     void onePaletteMinimumWidths();
     void tenColumnsThreePalettes();
@@ -329,6 +333,126 @@ void DemoComposerTest::indexCanvasHoldsPicturesPng()
     const QString difference =
         byteDifference(drawn.take(), encodePicture(result.picture, PictureFormat::Png));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void DemoComposerTest::recomposeMatchesCompose_data()
+{
+    bmpCanvasHoldsPicturesFile_data();
+}
+
+namespace {
+
+// The edits a live demo follows, one after another: colours of the palettes
+// the cells draw with, keys made and taken back, pixel bytes, a palette no
+// longer in use and in use again, and nothing at all.
+QList<std::function<void(QByteArray&)>> liveEdits()
+{
+    const auto pixelByte = [](qsizetype at) {
+        return [at](QByteArray& s) {
+            s[1078 + at % (s.size() - 1078)] = char(s[1078 + at % (s.size() - 1078)] ^ 0x03);
+        };
+    };
+    return {
+        [](QByteArray& s) { setEntry(s, 16 * 1 + 1, 200, 100, 50); },
+        [](QByteArray& s) { setEntry(s, 0, 0, 0, 0); },
+        [](QByteArray& s) { setEntry(s, 0, 8, 16, 24); },
+        [](QByteArray& s) { setEntry(s, 16 * 9 + 2, 30, 11, 176); },
+        [](QByteArray& s) { setEntry(s, 16 * 3 + 7, 1, 2, 3); },
+        [](QByteArray&) {},
+        [](QByteArray& s) { setEntry(s, 16 * 15 + 4, 9, 9, 9); },
+        pixelByte(1),
+        pixelByte(256 * 487 + 3),
+        pixelByte(256 * 20 + 40),
+        [](QByteArray& s) {
+            for (int e : {16 * 2, 16 * 10})
+                for (int k = 0; k < 16; ++k)
+                    setEntry(s, e + k, 0, 0, 0);
+        },
+        [](QByteArray& s) { setEntry(s, 16 * 10 + 5, 70, 80, 90); },
+        [](QByteArray& s) { setEntry(s, 16 * 4 + 1, 250, 250, 250); },
+    };
+}
+
+// Composed again after each edit, the picture is what a composition of the
+// sheet as it is gives, and nothing changed outside the part it answers.
+void checkLiveEdits(QByteArray sheet, const DemoScript& parsed, bool oldMode)
+{
+    DemoComposer live;
+    DemoResult shown;
+    int step = 0;
+    for (const auto& edit : liveEdits()) {
+        edit(sheet);
+        const Picture before = shown.picture;
+        const PictureRect changed = live.recompose(documentOf(sheet), parsed, oldMode, shown);
+        const DemoResult expected = DemoComposer().compose(documentOf(sheet), parsed, oldMode);
+        QCOMPARE(shown.layout.width, expected.layout.width);
+        QCOMPARE(shown.layout.height, expected.layout.height);
+        QCOMPARE(shown.layout.cellOrigin, expected.layout.cellOrigin);
+        QCOMPARE(shown.layout.usedPalettes, expected.layout.usedPalettes);
+        QCOMPARE(shown.picture.isNull(), expected.picture.isNull());
+        const QString difference = pictureDifference(shown.picture, expected.picture);
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("step %1: %2").arg(step).arg(difference)));
+        if (before.size() == shown.picture.size()) {
+            const QRect inside(changed.x, changed.y, changed.width, changed.height);
+            for (int y = 0; y < shown.picture.height(); ++y)
+                for (int x = 0; x < shown.picture.width(); ++x)
+                    if (!inside.contains(x, y) && before.pixel(x, y) != shown.picture.pixel(x, y))
+                        QFAIL(qPrintable(
+                            QStringLiteral("step %1: (%2, %3) changed outside %4, %5, %6 × %7")
+                                .arg(step)
+                                .arg(x)
+                                .arg(y)
+                                .arg(changed.x)
+                                .arg(changed.y)
+                                .arg(changed.width)
+                                .arg(changed.height)));
+        }
+        ++step;
+    }
+}
+
+} // namespace
+
+void DemoComposerTest::recomposeMatchesCompose()
+{
+    QFETCH(QByteArray, sheet);
+    QFETCH(QByteArray, script);
+    QFETCH(bool, oldMode);
+    checkLiveEdits(sheet, parseScriptText(huevane::toBytes(script)), oldMode);
+}
+
+// Cells that overlap, or a command that draws outside its cell, make every
+// composition whole.
+void DemoComposerTest::recomposeOverlappingCells()
+{
+    DemoScript overlapping = parseScriptText(huevane::toBytes("Col(3)\nCopy(0,0,32,40,0,0,1)"));
+    overlapping.xPadding = -20;
+    checkLiveEdits(characterSheet(), overlapping, false);
+    DemoScript outside =
+        parseScriptText(huevane::toBytes("Col(3)\nCopy(0,0,32,40,6,0,1)\nPortrait(40,0,1)"));
+    outside.commands[0].values[4] = -5;
+    checkLiveEdits(characterSheet(), outside, false);
+}
+
+// A script that cannot be composed leaves the picture shown as it was.
+void DemoComposerTest::recomposeFailureKeepsPicture()
+{
+    const QByteArray sheet = characterSheet();
+    DemoComposer live;
+    DemoResult shown;
+    live.recompose(documentOf(sheet), parseScriptText(huevane::toBytes(kWorkedExampleScript)),
+                   false, shown);
+    const Picture before = shown.picture;
+    const PixelRgb* pixels = shown.picture.bits();
+    QVERIFY_THROWS_EXCEPTION(
+        HuevaneError,
+        live.recompose(documentOf(sheet),
+                       parseScriptText(huevane::toBytes("Col(256)\nCopy(0,0,8,8,0,0,1)")), false,
+                       shown));
+    QCOMPARE(shown.picture.bits(), pixels);
+    QVERIFY(shown.picture == before);
+    QCOMPARE(shown.layout.width, before.width());
 }
 
 void DemoComposerTest::workedExampleLayout()

@@ -45,6 +45,7 @@ private Q_SLOTS:
     void selectionWritesIntermediateMixturesInOrder();
     void openingSelectsEntryZero();
     void everyChangeIsAnnounced();
+    void pickerReportDrawsPicturesOnce();
     void setChannelKeepsToTheScale_data();
     void setChannelKeepsToTheScale();
     void nothingIsWrittenWithoutASheet();
@@ -233,6 +234,40 @@ void PaletteEditorTest::everyChangeIsAnnounced()
         QVERIFY2(huevane::toQByteArray(session.document().bytes()) != before, name);
         QVERIFY2(announcements > count, name);
     }
+}
+
+void PaletteEditorTest::pickerReportDrawsPicturesOnce()
+{
+    // A report writes the entry once for each slider that moves, each write
+    // announced with the document as it leaves it, and the grid and the
+    // sheet are drawn once, after the last: then they show its colour.
+    SheetSession session;
+    session.openDocument(documentOf(patternedSheet()));
+    PaletteEditor editor(session);
+    editor.selectEntry(1);
+    QList<QByteArray> writes;
+    // How many writes each drawing came after.
+    QList<qsizetype> drawnAfter;
+    connect(&session, &SheetSession::documentChanged, this,
+            [&] { writes << huevane::toQByteArray(session.document().bytes()); });
+    connect(&session, &SheetSession::picturesChanged, this, [&] { drawnAfter << writes.size(); });
+    editor.pressPicker(128, 104);
+    QCOMPARE(writes.size(), 3);
+    QCOMPARE(entryOf(writes[0], 1), (Rgb{0, 104, 56}));
+    QCOMPARE(entryOf(writes[2], 1), (Rgb{0, 248, 0}));
+    QCOMPARE(drawnAfter, QList<qsizetype>{3});
+    QCOMPARE(session.view().gridPicture().pixel(12 + 5, 5), qRgb(0, 248, 0));
+    QCOMPARE(session.view().sheetPicture().color(1), qRgb(0, 248, 0));
+    // A report that moves no slider writes and draws nothing; one that moves
+    // one slider writes and draws once.
+    editor.movePicker(128, 104);
+    QCOMPARE(writes.size(), 3);
+    QCOMPARE(drawnAfter, QList<qsizetype>{3});
+    editor.movePicker(0, 191);
+    QCOMPARE(writes.size(), 4);
+    QCOMPARE(drawnAfter, (QList<qsizetype>{3, 4}));
+    QCOMPARE(session.view().sheetPicture().color(1), qRgb(0, 0, 0));
+    editor.releasePicker(0, 191);
 }
 
 void PaletteEditorTest::setChannelKeepsToTheScale_data()

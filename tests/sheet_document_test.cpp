@@ -52,6 +52,7 @@ private Q_SLOTS:
     void viewShowsPreview();
     void displayFollowsEveryChange_data();
     void displayFollowsEveryChange();
+    void displayChangeHoldsWhatChanges();
     void saveWritesDocumentBytes();
     void saveFailureLeavesFileAndDocument();
     void saveWithoutSheetSaysSo();
@@ -328,6 +329,73 @@ void SheetDocumentTest::displayFollowsEveryChange()
     QVERIFY(shows());
     session.setColor(77, makeColor(5, 6, 7), kStep);
     QVERIFY(shows());
+}
+
+void SheetDocumentTest::displayChangeHoldsWhatChanges()
+{
+    // The window repaints the sheet where sheetDisplayChange() says: every
+    // pixel that the next read of the 32-bit sheet changes lies in it, and a
+    // colour's write gives just the box around its entry's pixels.
+    const QString kStep = QStringLiteral("Colour");
+    QTemporaryDir dir;
+    SheetSession session;
+    QByteArray bytes = blankSheet(40, 30);
+    for (qsizetype at : {54 + 1024 + 40 * 3 + 7, 54 + 1024 + 40 * 20 + 31, 54 + 1024 + 40 * 9 + 12})
+        bytes[at] = char(9);
+    for (qsizetype at = 54 + 1024 + 40 * 25; at < 54 + 1024 + 40 * 27; at += 3)
+        bytes[at] = char(16 + at % 5);
+    session.openSheet(writeFile(dir, QStringLiteral("s.bmp"), bytes));
+    const SheetView& view = session.view();
+    const auto boxOf = [&](int entry) {
+        QRect box;
+        for (int y = 0; y < view.sheetPicture().height(); ++y)
+            for (int x = 0; x < view.sheetPicture().width(); ++x)
+                if (view.sheetPicture().pixelIndex(x, y) == entry)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    const auto changedPixels = [&](const QImage& before, const QImage& after) {
+        QRect changed;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (before.pixel(x, y) != after.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+        return changed;
+    };
+    QCOMPARE(view.sheetDisplayChange(), QRect(0, 0, 40, 30));
+    view.sheetDisplay();
+    QCOMPARE(view.sheetDisplayChange(), QRect());
+
+    const std::function<void()> edits[] = {
+        [&] { session.setColor(9, makeColor(1, 2, 3), kStep); },
+        [&] { session.setColor(200, makeColor(1, 2, 3), kStep); },
+        [&] { session.setColor(17, makeColor(90, 2, 3), kStep); },
+        [&] { session.previewRow(3); },
+        [&] { session.setColor(9 + 16 * 3, makeColor(5, 250, 3), kStep); },
+        [&] { session.nullPalette(); },
+        [&] { session.setColor(9, makeColor(7, 7, 7), kStep); },
+    };
+    for (const auto& e : edits) {
+        const QImage before = view.sheetDisplay().copy();
+        e();
+        const QRect area = view.sheetDisplayChange();
+        const QRect changed = changedPixels(before, view.sheetDisplay());
+        QVERIFY(area.contains(changed) || changed.isEmpty());
+        QCOMPARE(view.sheetDisplayChange(), QRect());
+    }
+    // A write of one colour: the box of its pixels, or nothing where no
+    // pixel holds it.
+    session.setColor(9, makeColor(70, 80, 90), kStep);
+    QCOMPARE(view.sheetDisplayChange(), boxOf(9));
+    QCOMPARE(boxOf(9), QRect(QPoint(7, 9), QPoint(31, 26)));
+    view.sheetDisplay();
+    session.setColor(201, makeColor(70, 80, 90), kStep);
+    QCOMPARE(view.sheetDisplayChange(), QRect());
+    // Two colours: the box around both.
+    session.setColor(9, makeColor(1, 80, 90), kStep);
+    session.setColor(17, makeColor(1, 80, 90), kStep);
+    QCOMPARE(view.sheetDisplayChange(), boxOf(9) | boxOf(17));
+    QVERIFY(view.sheetDisplay() == view.sheetPicture().convertToFormat(QImage::Format_RGB32));
 }
 
 void SheetDocumentTest::saveWritesDocumentBytes()

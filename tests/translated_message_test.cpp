@@ -21,7 +21,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include <unistd.h>
@@ -39,12 +41,13 @@ using Failure = std::function<void()>;
 MarkingTranslator* newMarkingTranslator(std::optional<MarkingTranslator>& translator)
 {
     // The outer "Cannot open" of a sheet turns its arguments round, as a
-    // language may.
+    // language may, and thousands are grouped with a dot.
     return &translator.emplace(QStringList{QStringLiteral("Sheets"), QStringLiteral("Files"),
                                            QStringLiteral("Palettes"), QStringLiteral("Demos"),
-                                           QStringLiteral("Tests")},
+                                           QStringLiteral("Tests"), QStringLiteral("Numbers")},
                                QHash<QString, QString>{{QStringLiteral("Cannot open \"%1\": %2"),
-                                                        QStringLiteral("<%2 (\u00BB%1\u00AB)>")}});
+                                                        QStringLiteral("<%2 (\u00BB%1\u00AB)>")},
+                                                       {QStringLiteral(","), QStringLiteral(".")}});
 }
 
 HuevaneError caught(const Failure& failure)
@@ -142,7 +145,7 @@ void TranslatedMessageTest::failures_data()
         << QByteArray("Cannot open \"short.bmp\": The file is too short to be a sheet: it has 100 "
                       "bytes, and a sheet needs at least 1,078 (its headers and 256-colour table).")
         << QStringLiteral("<<Sheets: The file is too short to be a sheet: it has 100 bytes, and a "
-                          "sheet needs at least 1,078 (its headers and 256-colour table).> "
+                          "sheet needs at least 1.078 (its headers and 256-colour table).> "
                           "(\u00BBshort.bmp\u00AB)>");
     QTest::newRow("line break in a sheet's name")
         << openSheet(QStringLiteral("line\nbreak.bmp"))
@@ -150,7 +153,7 @@ void TranslatedMessageTest::failures_data()
                       "has 30 bytes, and a sheet needs at least 1,078 (its headers and 256-colour "
                       "table).")
         << QStringLiteral("<<Sheets: The file is too short to be a sheet: it has 30 bytes, and a "
-                          "sheet needs at least 1,078 (its headers and 256-colour table).> "
+                          "sheet needs at least 1.078 (its headers and 256-colour table).> "
                           "(\u00BBline\\nbreak.bmp\u00AB)>");
     QTest::newRow("not UTF-8 in a damaged sheet's name, three levels")
         << openSheet(nameWithByte("bits", 0xFE, ".bmp"))
@@ -239,6 +242,24 @@ void TranslatedMessageTest::patterns_data()
         << Message(HUEVANE_MESSAGE("Tests", "[%1]"),
                    {Message(HUEVANE_MESSAGE("Tests", "(%1)"), {std::string("v\n")})})
         << QByteArray("[(v\n)]") << QStringLiteral("<Tests: [<Tests: (v\\n)>]>");
+    const auto bytes = HUEVANE_MESSAGE("Tests", "%1 bytes");
+    QTest::newRow("a count grouped by thousands")
+        << Message(bytes, {Message::count(1234567)}) << QByteArray("1,234,567 bytes")
+        << QStringLiteral("<Tests: 1.234.567 bytes>");
+    QTest::newRow("a count of three digits has no separator")
+        << Message(bytes, {Message::count(999)}) << QByteArray("999 bytes")
+        << QStringLiteral("<Tests: 999 bytes>");
+    QTest::newRow("a negative count, the sign outside the groups")
+        << Message(bytes, {Message::count(-100000)}) << QByteArray("-100,000 bytes")
+        << QStringLiteral("<Tests: -100.000 bytes>");
+    QTest::newRow("the lowest count")
+        << Message(bytes, {Message::count(std::numeric_limits<std::int64_t>::min())})
+        << QByteArray("-9,223,372,036,854,775,808 bytes")
+        << QStringLiteral("<Tests: -9.223.372.036.854.775.808 bytes>");
+    QTest::newRow("a count wider than 64 bits")
+        << Message(bytes, {Message::countOfDigits("36893488147419103232")})
+        << QByteArray("36,893,488,147,419,103,232 bytes")
+        << QStringLiteral("<Tests: 36.893.488.147.419.103.232 bytes>");
     QTest::newRow("a value alone") << Message(std::string("as it is: %1"))
                                    << QByteArray("as it is: %1") << QStringLiteral("as it is: %1");
 }

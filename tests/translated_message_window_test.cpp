@@ -129,12 +129,12 @@ void TranslatedMessageWindowTest::reported_data()
         << QStringLiteral("Palette file line 3: expected three numbers, red, green and blue.")
         << QStringLiteral("<Palettes: Palette file line 3: <Palettes: expected three numbers, "
                           "red, green and blue>.>");
-    // The window's own part (the script and its line) is not the model's.
+    // The window's own part (the script and its line) is one pattern of its
+    // own, which a language may order.
     QTest::newRow("broken script, an escape in its value")
         << choosingScript(QStringLiteral("broken"))
         << QStringLiteral("'1\\x1B' is not a valid integer value\n\nScript: broken, line 2")
-        << QStringLiteral("<Demos: '1\\x1B' is not a valid integer value>\n\nScript: broken, "
-                          "line 2");
+        << QStringLiteral("<Demos: '1\\x1B' is not a valid integer value>\n\nline 2 of broken");
 }
 
 void TranslatedMessageWindowTest::reported()
@@ -145,8 +145,12 @@ void TranslatedMessageWindowTest::reported()
     const QDir folder(m_dir->path());
     for (const bool translating : {false, true}) {
         if (translating) {
+            // The window's part of a script's failure turns its arguments round.
             m_translator.emplace(QStringList{QStringLiteral("Sheets"), QStringLiteral("Files"),
-                                             QStringLiteral("Palettes"), QStringLiteral("Demos")});
+                                             QStringLiteral("Palettes"), QStringLiteral("Demos"),
+                                             QStringLiteral("ScriptFailure")},
+                                 QHash<QString, QString>{{QStringLiteral("Script: %1, line %2"),
+                                                          QStringLiteral("line %2 of %1")}});
             QVERIFY(QCoreApplication::installTranslator(&*m_translator));
         }
         startWindow();

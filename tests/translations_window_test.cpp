@@ -11,8 +11,10 @@
 #include "support/components.h"
 #include "support/fixture_files.h"
 #include "support/noise_sheet.h"
+#include "support/sheet_builder.h"
 #include "support/window_test.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QLocale>
@@ -42,6 +44,7 @@ private Q_SLOTS:
     void everyPaletteFilterNameIsTranslatable();
     void germanPaletteFilters();
     void germanStepNameFromTheEditor();
+    void germanCountsInTheGrid();
 };
 
 void TranslationsWindowTest::languageChosen_data()
@@ -300,6 +303,25 @@ void TranslationsWindowTest::germanStepNameFromTheEditor()
     QTest::mouseClick(component<QPushButton>(*m_form, "Button10"), Qt::LeftButton);
     QCOMPARE(component<QAction>(*m_form, "Undo1")->text(), undo.arg(step));
     QCOMPARE(m_log.messages, QStringList());
+}
+
+// A German screen reader hears a count grouped as German writes it
+// ("110.474 Pixel"), where English has "110,474 pixels".
+void TranslationsWindowTest::germanCountsInTheGrid()
+{
+    const QByteArray bytes = blankSheet(); // every pixel entry 0
+    const qint64 pixels = std::count(bytes.cbegin() + 1078, bytes.cend(), '\0');
+    QVERIFY(pixels >= 1000);
+    const WindowTranslations translations(QStringList{QStringLiteral("de")});
+    openWindow();
+    m_log.openAnswers.push_back(writeFixture(m_dir->filePath(QStringLiteral("s.bmp")), bytes));
+    component<QAction>(*m_form, "Open1")->trigger();
+    QAccessibleInterface* grid =
+        QAccessible::queryAccessibleInterface(component<QWidget>(*m_form, "Image2"));
+    QVERIFY(grid != nullptr && grid->child(0) != nullptr);
+    const QString name = grid->child(0)->text(QAccessible::Name);
+    QVERIFY2(name.contains(QLocale(QLocale::German).toString(pixels)), qPrintable(name));
+    QVERIFY2(!name.contains(QLocale(QLocale::English).toString(pixels)), qPrintable(name));
 }
 
 QTEST_MAIN(TranslationsWindowTest)

@@ -301,6 +301,14 @@ Von den Huevane-Entwicklern.
     </message>
 </context>
 <context>
+    <name>Numbers</name>
+    <message>
+        <source>,</source>
+        <extracomment>The separator of thousands in counts such as &quot;1,078 bytes&quot;</extracomment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
     <name>PaletteFiles</name>
     <message>
         <source>GIMP palette</source>
@@ -638,12 +646,12 @@ Von den Huevane-Entwicklern.
 <context>
     <name>ScriptFailure</name>
     <message>
-        <source>Script: </source>
-        <translation>Skript: </translation>
+        <source>Script: %1, line %2</source>
+        <translation>Skript: %1, Zeile %2</translation>
     </message>
     <message>
-        <source>, line %1</source>
-        <translation>, Zeile %1</translation>
+        <source>Script: %1</source>
+        <translation>Skript: %1</translation>
     </message>
 </context>
 <context>
@@ -1113,16 +1121,12 @@ Von den Huevane-Entwicklern.
 <context>
     <name>ZoomView</name>
     <message>
-        <source>x %1, y %2</source>
-        <translation>x %1, y %2</translation>
+        <source>x %1, y %2 · outside the sheet</source>
+        <translation>x %1, y %2 · außerhalb des Spritesheets</translation>
     </message>
     <message>
-        <source> · outside the sheet</source>
-        <translation> · außerhalb des Spritesheets</translation>
-    </message>
-    <message>
-        <source> · index %1 (palette %2, entry %3) · %4</source>
-        <translation> · Index %1 (Palette %2, Eintrag %3) · %4</translation>
+        <source>x %1, y %2 · index %3 (palette %4, entry %5) · %6</source>
+        <translation>x %1, y %2 · Index %3 (Palette %4, Eintrag %5) · %6</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,14 @@ Par les développeurs de Huevane.
     </message>
 </context>
 <context>
+    <name>Numbers</name>
+    <message>
+        <source>,</source>
+        <extracomment>The separator of thousands in counts such as &quot;1,078 bytes&quot;</extracomment>
+        <translation>&#x202f;</translation>
+    </message>
+</context>
+<context>
     <name>PaletteFiles</name>
     <message>
         <source>GIMP palette</source>
@@ -638,12 +646,12 @@ Par les développeurs de Huevane.
 <context>
     <name>ScriptFailure</name>
     <message>
-        <source>Script: </source>
-        <translation>Script&#xa0;: </translation>
+        <source>Script: %1, line %2</source>
+        <translation>Script&#xa0;: %1, ligne %2</translation>
     </message>
     <message>
-        <source>, line %1</source>
-        <translation>, ligne %1</translation>
+        <source>Script: %1</source>
+        <translation>Script&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1113,16 +1121,12 @@ Par les développeurs de Huevane.
 <context>
     <name>ZoomView</name>
     <message>
-        <source>x %1, y %2</source>
-        <translation>x %1, y %2</translation>
+        <source>x %1, y %2 · outside the sheet</source>
+        <translation>x %1, y %2 · hors de la planche</translation>
     </message>
     <message>
-        <source> · outside the sheet</source>
-        <translation> · hors de la planche</translation>
-    </message>
-    <message>
-        <source> · index %1 (palette %2, entry %3) · %4</source>
-        <translation> · index %1 (palette %2, entrée %3) · %4</translation>
+        <source>x %1, y %2 · index %3 (palette %4, entry %5) · %6</source>
+        <translation>x %1, y %2 · index %3 (palette %4, entrée %5) · %6</translation>
     </message>
 </context>
 <context>

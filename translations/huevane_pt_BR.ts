@@ -301,6 +301,14 @@ Pelos desenvolvedores do Huevane.
     </message>
 </context>
 <context>
+    <name>Numbers</name>
+    <message>
+        <source>,</source>
+        <extracomment>The separator of thousands in counts such as &quot;1,078 bytes&quot;</extracomment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
     <name>PaletteFiles</name>
     <message>
         <source>GIMP palette</source>
@@ -638,12 +646,12 @@ Pelos desenvolvedores do Huevane.
 <context>
     <name>ScriptFailure</name>
     <message>
-        <source>Script: </source>
-        <translation>Script: </translation>
+        <source>Script: %1, line %2</source>
+        <translation>Script: %1, linha %2</translation>
     </message>
     <message>
-        <source>, line %1</source>
-        <translation>, linha %1</translation>
+        <source>Script: %1</source>
+        <translation>Script: %1</translation>
     </message>
 </context>
 <context>
@@ -1113,16 +1121,12 @@ Pelos desenvolvedores do Huevane.
 <context>
     <name>ZoomView</name>
     <message>
-        <source>x %1, y %2</source>
-        <translation>x %1, y %2</translation>
+        <source>x %1, y %2 · outside the sheet</source>
+        <translation>x %1, y %2 · fora da folha</translation>
     </message>
     <message>
-        <source> · outside the sheet</source>
-        <translation> · fora da folha</translation>
-    </message>
-    <message>
-        <source> · index %1 (palette %2, entry %3) · %4</source>
-        <translation> · índice %1 (paleta %2, entrada %3) · %4</translation>
+        <source>x %1, y %2 · index %3 (palette %4, entry %5) · %6</source>
+        <translation>x %1, y %2 · índice %3 (paleta %4, entrada %5) · %6</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "model/demo/demo_composer.h"
 
 #include "model/demo/bgr_rows.h"
+#include "model/demo/demo_cells.h"
 #include "model/demo/demo_export.h"
 #include "model/demo/demo_painter.h"
 #include "model/demo/script_parser.h"
@@ -24,19 +25,16 @@ int channelSum(ColorValue c)
     return redOf(c) + greenOf(c) + blueOf(c);
 }
 
-// A number for a message; beyond 64 bits the digits are grouped by hand.
-std::string wideText(WideInt v)
+// A count for a message, which may be wider than 64 bits.
+Message wideCount(WideInt v)
 {
     if (v >= std::numeric_limits<std::int64_t>::min() &&
         v <= std::numeric_limits<std::int64_t>::max())
-        return groupedNumber(std::int64_t(v));
-    std::string text;
-    for (int n = 0; v > 0; ++n, v /= 10) {
-        if (n > 0 && n % 3 == 0)
-            text.insert(text.begin(), ',');
-        text.insert(text.begin(), char('0' + int(v % 10)));
-    }
-    return text;
+        return Message::count(std::int64_t(v));
+    std::string digits;
+    for (; v > 0; v /= 10)
+        digits.insert(digits.begin(), char('0' + int(v % 10)));
+    return Message::countOfDigits(std::move(digits));
 }
 
 std::int64_t saturated(WideInt v)
@@ -125,7 +123,7 @@ CellGrid cellGrid(const DemoScript& script, const Extents& extents, int usedCoun
 {
     throw HuevaneError(HUEVANE_MESSAGE("Demos", "Not enough memory for a demo picture of %1 × "
                                                 "%2 pixels."),
-                       {groupedNumber(width), groupedNumber(height)});
+                       {Message::count(width), Message::count(height)});
 }
 
 Picture newPicture(int width, int height)
@@ -185,6 +183,28 @@ void prefetchSources(const SharedBytes& sheet, const SheetHeader& header, const 
 
 } // namespace
 
+// What the last recompose drew from.
+struct DemoComposer::LastLive
+{
+    const PixelRgb* pixels = nullptr;
+    PictureSize size;
+    bool oldPortraitLayout = false;
+    SheetHeader header;
+    // The script's commands up to its end, the commands drawn, and its layout
+    // settings.
+    std::vector<ScriptCommand> commands;
+    std::vector<ScriptCommand> drawn;
+    std::uint8_t columns = 0;
+    std::int32_t xPadding = 0;
+    std::int32_t yPadding = 0;
+    ColorValue background = 0;
+    std::int32_t paletteLimit = 0;
+    DemoLayout layout;
+    std::vector<std::uint8_t> source;
+    std::array<CellColors, kMaxCells> colors{};
+    bool apart = false;
+};
+
 DemoComposer::DemoComposer() = default;
 
 DemoComposer::~DemoComposer() = default;
@@ -192,6 +212,7 @@ DemoComposer::~DemoComposer() = default;
 DemoResult DemoComposer::runScript(const std::string& path, const SheetDocument& document,
                                    bool oldPortraitLayout)
 {
+    m_last.reset();
     loadDemoBytes(document);
     const DemoScript script = parseScript(path);
     return composeLoaded(document, script, oldPortraitLayout);
@@ -200,6 +221,7 @@ DemoResult DemoComposer::runScript(const std::string& path, const SheetDocument&
 DemoResult DemoComposer::compose(const SheetDocument& document, const DemoScript& script,
                                  bool oldPortraitLayout)
 {
+    m_last.reset();
     loadDemoBytes(document);
     return composeLoaded(document, script, oldPortraitLayout);
 }
@@ -291,7 +313,7 @@ CellGrid layOutCells(const DemoScript& script, const Extents& extents, DemoLayou
         throw HuevaneError(HUEVANE_MESSAGE("Demos", "The demo picture would be %1 × %2 pixels, "
                                                     "more than the %3 it may have on either "
                                                     "side."),
-                           {wideText(width), wideText(height), groupedNumber(kMaxDemoSide)});
+                           {wideCount(width), wideCount(height), Message::count(kMaxDemoSide)});
     }
     layout.width = int(std::max<WideInt>(width, 0));
     layout.height = int(std::max<WideInt>(height, 0));
@@ -330,8 +352,23 @@ void checkDrawingWork(DemoPainter& measure, const CellGrid& grid, int passes,
         throw HuevaneError(HUEVANE_MESSAGE("Demos", "The script's commands would draw %1 pixels, "
                                                     "more than the %2 that one demo may draw (64 "
                                                     "times its canvas of %3 × %4)."),
-                           {groupedNumber(work), groupedNumber(kMaxDemoDrawing),
-                            groupedNumber(kCanvasWidth), groupedNumber(kCanvasHeight)});
+                           {Message::count(work), Message::count(kMaxDemoDrawing),
+                            Message::count(kCanvasWidth), Message::count(kCanvasHeight)});
+    }
+}
+
+// The pass of sprite palette p, in the cell whose corner is at (x, y).
+void paintPass(DemoPainter& painter, int p, WideInt x, WideInt y,
+               const std::vector<ScriptCommand>& drawn, bool oldPortraitLayout)
+{
+    painter.startPass(p + 1, p + 9, oldPortraitLayout);
+    painter.setCell(x, y);
+    for (const ScriptCommand& c : drawn) {
+        const auto& v = c.values;
+        if (c.kind == kCopyCommand)
+            painter.drawCopy(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+        else
+            painter.drawPortrait(v[0], v[1], v[2]);
     }
 }
 
@@ -339,18 +376,9 @@ void checkDrawingWork(DemoPainter& measure, const CellGrid& grid, int passes,
 void paintPasses(DemoPainter& painter, const DemoLayout& layout, const CellGrid& grid,
                  const std::vector<ScriptCommand>& drawn, bool oldPortraitLayout)
 {
-    for (int pass = 1; pass <= layout.usedCount; ++pass) {
-        const int p = layout.usedPalettes[size_t(pass - 1)];
-        painter.startPass(p + 1, p + 9, oldPortraitLayout);
-        painter.setCell(grid.cellX[size_t(pass - 1)], grid.cellY[size_t(pass - 1)]);
-        for (const ScriptCommand& c : drawn) {
-            const auto& v = c.values;
-            if (c.kind == kCopyCommand)
-                painter.drawCopy(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
-            else
-                painter.drawPortrait(v[0], v[1], v[2]);
-        }
-    }
+    for (int k = 0; k < layout.usedCount; ++k)
+        paintPass(painter, layout.usedPalettes[size_t(k)], grid.cellX[size_t(k)],
+                  grid.cellY[size_t(k)], drawn, oldPortraitLayout);
 }
 
 } // namespace
@@ -359,9 +387,12 @@ namespace {
 
 // What the composer draws into: a picture, the rows of a BMP file or those
 // of an indexed PNG. False when the surface cannot hold such a picture.
+// A picture of the size already is drawn over in its own pixels.
 bool makeSurface(Picture& picture, int width, int height)
 {
-    picture = newPicture(width, height);
+    if (picture.isNull() || picture.width() != width || picture.height() != height ||
+        picture.dotsPerMeter() != kDemoDotsPerMeter)
+        picture = newPicture(width, height);
     return true;
 }
 
@@ -525,26 +556,200 @@ DemoResult DemoComposer::composeLoaded(const SheetDocument& document, const Demo
     return result;
 }
 
+template <class Canvas>
+std::optional<DemoLayout> DemoComposer::composeCanvas(const SheetDocument& document,
+                                                      const DemoScript& script,
+                                                      bool oldPortraitLayout, Canvas& canvas)
+{
+    m_last.reset();
+    canvas.reset(0, 0, kDemoDotsPerMeter);
+    loadDemoBytes(document);
+    // Nothing of the document is held once the picture is drawn, so that a
+    // batch can read its next sheet into the same memory.
+    struct Release
+    {
+        DemoComposer& composer;
+        ~Release()
+        {
+            composer.m_sheet = SharedBytes();
+            composer.m_size = 0;
+        }
+    } release{*this};
+    return composeInto(document, script, oldPortraitLayout, canvas);
+}
+
 DemoLayout DemoComposer::composeBmp(const SheetDocument& document, const DemoScript& script,
                                     bool oldPortraitLayout, BmpCanvas& canvas)
 {
-    canvas.reset(0, 0, kDemoDotsPerMeter);
-    loadDemoBytes(document);
-    return *composeInto(document, script, oldPortraitLayout, canvas);
+    return *composeCanvas(document, script, oldPortraitLayout, canvas);
 }
 
 std::optional<DemoLayout> DemoComposer::composeIndexed(const SheetDocument& document,
                                                        const DemoScript& script,
                                                        bool oldPortraitLayout, IndexCanvas& canvas)
 {
-    canvas.reset(0, 0, kDemoDotsPerMeter);
-    loadDemoBytes(document);
-    std::optional<DemoLayout> layout = composeInto(document, script, oldPortraitLayout, canvas);
+    std::optional<DemoLayout> layout = composeCanvas(document, script, oldPortraitLayout, canvas);
     if (!layout)
         canvas.reset(0, 0, kDemoDotsPerMeter);
     else if (!canvas.isNull())
         canvas.renumber();
     return layout;
+}
+
+namespace {
+
+// The script's records up to the first that ends the commands.
+std::vector<ScriptCommand> scriptCommands(const DemoScript& script)
+{
+    const auto end = std::find_if(script.commands.begin(), script.commands.end(),
+                                  [](const ScriptCommand& c) { return c.kind == kNoCommand; });
+    return {script.commands.begin(), end};
+}
+
+// Whether script's commands are commands, up to its end.
+bool sameCommands(const std::vector<ScriptCommand>& commands, const DemoScript& script)
+{
+    const std::size_t n = commands.size();
+    return std::equal(commands.begin(), commands.end(), script.commands.begin()) &&
+           (n == script.commands.size() || script.commands[n].kind == kNoCommand);
+}
+
+bool sameHeader(const SheetHeader& a, const SheetHeader& b)
+{
+    return a.width == b.width && a.height == b.height && a.topDown == b.topDown &&
+           a.stride == b.stride;
+}
+
+// Cell k's rectangle, cut to the picture.
+PictureRect cellRect(const DemoLayout& layout, int k)
+{
+    const auto cut = [](std::int64_t from, std::int64_t size, int limit) {
+        const std::int64_t a = std::clamp<std::int64_t>(from, 0, limit);
+        const std::int64_t b = std::clamp<std::int64_t>(from + size, 0, limit);
+        return std::pair<int, int>(int(a), int(b - a));
+    };
+    const auto [x, width] = cut(layout.cellOrigin[size_t(k)], layout.extentX, layout.width);
+    const auto [y, height] =
+        cut(layout.cellOrigin[size_t(kMaxCells + k)], layout.extentY, layout.height);
+    return {x, y, width, height};
+}
+
+PictureRect united(const PictureRect& a, const PictureRect& b)
+{
+    if (a.width == 0 || a.height == 0)
+        return b;
+    const int x = std::min(a.x, b.x);
+    const int y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.width, b.x + b.width) - x,
+            std::max(a.y + a.height, b.y + b.height) - y};
+}
+
+// Where the picture shows the canvas: the background colour.
+void fillCell(Picture& picture, const PictureRect& cell, PictureSize visible, PixelRgb background)
+{
+    const int width = std::min(cell.x + cell.width, visible.width) - cell.x;
+    const int bottom = std::min(cell.y + cell.height, visible.height);
+    for (int y = cell.y; y < bottom && width > 0; ++y)
+        fillPixels(picture.row(y) + cell.x, width, background);
+}
+
+} // namespace
+
+void DemoComposer::keepLastLive(const SheetDocument& document, const DemoScript& script,
+                                bool oldPortraitLayout, const DemoResult& shown)
+{
+    m_last.reset();
+    if (shown.picture.isNull() || shown.layout.usedCount == 0)
+        return;
+    auto last = std::make_unique<LastLive>();
+    last->pixels = shown.picture.bits();
+    last->size = shown.picture.size();
+    last->oldPortraitLayout = oldPortraitLayout;
+    last->header = document.header();
+    last->commands = scriptCommands(script);
+    last->drawn = drawnCommands(script);
+    last->columns = script.columns;
+    last->xPadding = script.xPadding;
+    last->yPadding = script.yPadding;
+    last->background = script.backgroundColor;
+    last->paletteLimit = script.paletteLimit;
+    last->layout = shown.layout;
+    last->source = sourceBytes(last->drawn, last->header, m_sheet.data());
+    const DemoColors colors = demoColors(m_head.data());
+    for (int k = 0; k < shown.layout.usedCount; ++k)
+        last->colors[size_t(k)] = cellColors(colors, shown.layout.usedPalettes[size_t(k)]);
+    last->apart = cellsKeepApart(script, last->drawn);
+    m_last = std::move(last);
+}
+
+// The cells whose colours changed drawn again, when nothing else did and the
+// cells keep apart; nothing when the picture must be composed whole.
+std::optional<PictureRect> DemoComposer::redrawCells(const SheetDocument& document,
+                                                     const DemoScript& script,
+                                                     bool oldPortraitLayout, DemoResult& shown)
+{
+    LastLive* last = m_last.get();
+    if (last == nullptr || !last->apart || shown.picture.bits() != last->pixels ||
+        shown.picture.size() != last->size || oldPortraitLayout != last->oldPortraitLayout ||
+        !sameHeader(document.header(), last->header) || script.columns != last->columns ||
+        script.xPadding != last->xPadding || script.yPadding != last->yPadding ||
+        script.backgroundColor != last->background || script.paletteLimit != last->paletteLimit ||
+        !sameCommands(last->commands, script))
+        return std::nullopt;
+    DemoLayout layout;
+    findUsedPalettes(document, script, layout);
+    if (layout.usedCount != last->layout.usedCount ||
+        layout.usedPalettes != last->layout.usedPalettes ||
+        sourceBytes(last->drawn, last->header, m_sheet.data()) != last->source)
+        return std::nullopt;
+
+    const DemoLayout& kept = last->layout;
+    const PictureSize visible{std::min(kept.width, kCanvasWidth),
+                              std::min(kept.height, kCanvasHeight)};
+    const DemoColors colors = demoColors(m_head.data());
+    DemoPainter painter(shown.picture, visible, m_sheet.data(), last->header, colors);
+    PictureRect changed;
+    for (int k = 0; k < kept.usedCount; ++k) {
+        const int p = kept.usedPalettes[size_t(k)];
+        CellColors now = cellColors(colors, p);
+        if (now == last->colors[size_t(k)])
+            continue;
+        last->colors[size_t(k)] = now;
+        const PictureRect cell = cellRect(kept, k);
+        fillCell(shown.picture, cell, visible, toQRgb(script.backgroundColor));
+        paintPass(painter, p, kept.cellOrigin[size_t(k)], kept.cellOrigin[size_t(kMaxCells + k)],
+                  last->drawn, oldPortraitLayout);
+        changed = united(changed, cell);
+    }
+    return changed;
+}
+
+PictureRect DemoComposer::recompose(const SheetDocument& document, const DemoScript& script,
+                                    bool oldPortraitLayout, DemoResult& shown)
+{
+    loadDemoBytes(document);
+    // Nothing of the document is held once the picture is drawn: its next
+    // edit then writes its bytes in place.
+    struct Release
+    {
+        DemoComposer& composer;
+        ~Release()
+        {
+            composer.m_sheet = SharedBytes();
+            composer.m_size = 0;
+            composer.m_head.fill(0);
+        }
+    } release{*this};
+    if (const std::optional<PictureRect> cells =
+            redrawCells(document, script, oldPortraitLayout, shown))
+        return *cells;
+    m_last.reset();
+    const DemoLayout layout = *composeInto(document, script, oldPortraitLayout, shown.picture);
+    if (layout.width == 0 || layout.height == 0)
+        shown.picture = Picture();
+    shown.layout = layout;
+    keepLastLive(document, script, oldPortraitLayout, shown);
+    return {0, 0, shown.picture.width(), shown.picture.height()};
 }
 
 } // namespace huevane

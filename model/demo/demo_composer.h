@@ -19,6 +19,7 @@
 #include "model/io/shared_bytes.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -62,6 +63,17 @@ struct DemoResult
     DemoLayout layout;
 };
 
+// A rectangle of a demo picture, in its pixels.
+struct PictureRect
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PictureRect&) const = default;
+};
+
 class SheetDocument;
 
 // The most pixels a demo picture of script can have, whatever the sheet:
@@ -93,7 +105,8 @@ public:
 
     // The same drawn straight into canvas as a 24-bit BMP file: the bytes
     // that writeBmp makes of compose's picture, without the picture. The
-    // canvas is null when the picture would be.
+    // canvas is null when the picture would be. It keeps no hold on the
+    // document's bytes (demoBytes is then empty).
     DemoLayout composeBmp(const SheetDocument& document, const DemoScript& script,
                           bool oldPortraitLayout, BmpCanvas& canvas);
 
@@ -107,6 +120,19 @@ public:
                                              const DemoScript& script, bool oldPortraitLayout,
                                              IndexCanvas& canvas);
 
+    // The live demo's composition: what compose gives, made in shown, which
+    // holds what this composer's last recompose made, unchanged since, or
+    // anything else. When the script, the sheet's pixels and the layout are
+    // those of the last recompose, only the cells whose palettes changed are
+    // drawn again, into the same pixels (all of them where the cells do not
+    // keep apart); otherwise the whole picture is composed, into shown's
+    // pixels when it has the size. Answers the part of the picture that
+    // changed (all of it when composed whole). Keeps no hold on the
+    // document (demoBytes is then empty). Throws as compose does, shown then
+    // left as it was.
+    PictureRect recompose(const SheetDocument& document, const DemoScript& script,
+                          bool oldPortraitLayout, DemoResult& shown);
+
     // The demo copy of the document as the last run made it: the document's
     // bytes with the key colours in its table. Each pass reads its pixel bytes
     // as the palette-bank rewrite for the pass would leave them.
@@ -116,10 +142,23 @@ private:
     void loadDemoBytes(const SheetDocument& document);
     DemoResult composeLoaded(const SheetDocument& document, const DemoScript& script,
                              bool oldPortraitLayout);
+    // composeBmp's and composeIndexed's run, which keeps no hold on the document.
+    template <class Canvas>
+    std::optional<DemoLayout> composeCanvas(const SheetDocument& document, const DemoScript& script,
+                                            bool oldPortraitLayout, Canvas& canvas);
     template <class Surface>
     std::optional<DemoLayout> composeInto(const SheetDocument& document, const DemoScript& script,
                                           bool oldPortraitLayout, Surface& surface);
 
+    struct LastLive;
+    std::optional<PictureRect> redrawCells(const SheetDocument& document, const DemoScript& script,
+                                           bool oldPortraitLayout, DemoResult& shown);
+    void keepLastLive(const SheetDocument& document, const DemoScript& script,
+                      bool oldPortraitLayout, const DemoResult& shown);
+
+    // What the last recompose drew from, null while it cannot be drawn again
+    // in part (after any other run).
+    std::unique_ptr<LastLive> m_last;
     // The document of the last run, and in m_head its headers and colour table
     // with the key colours: together they are demoBytes.
     SharedBytes m_sheet;

@@ -214,7 +214,7 @@ std::string folderPath(std::string folder)
 Message ScriptSearch::cutMessage(const ScriptSearchLimits& limits) const
 {
     const Message many(HUEVANE_MESSAGE("Demos", "the search stops after %1 scripts and folders"),
-                       {groupedNumber(limits.maxEntries)});
+                       {Message::count(limits.maxEntries)});
     const Message deep(
         HUEVANE_MESSAGE("Demos", "folders more than %1 levels down are not searched"),
         {std::to_string(limits.maxDepth)});

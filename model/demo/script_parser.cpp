@@ -81,7 +81,7 @@ void ScriptParser::parse(std::span<const std::uint8_t> bytes)
         throw HuevaneError(
             HUEVANE_MESSAGE("Demos", "The script has %1 bytes, more than the %2 a "
                                      "script may have."),
-            {groupedNumber(std::int64_t(bytes.size())), groupedNumber(kMaxScriptSize)});
+            {Message::count(std::int64_t(bytes.size())), Message::count(kMaxScriptSize)});
     }
     // A byte that is not UTF-8 reads as U+FFFD.
     std::string text = utf8::replacingInvalid(
@@ -121,8 +121,8 @@ void ScriptParser::parseLine()
             throw HuevaneError(HUEVANE_MESSAGE("Demos", "Line %1 is command line %2 of the script, "
                                                         "and a script may have at most %3 command "
                                                         "lines."),
-                               {groupedNumber(m_lineNumber), groupedNumber(kCommandTableSize + 1),
-                                groupedNumber(kCommandTableSize)});
+                               {Message::count(m_lineNumber), Message::count(kCommandTableSize + 1),
+                                Message::count(kCommandTableSize)});
         }
         m_script.commands[index].kind = portrait ? kPortraitCommand : kCopyCommand;
         storeCommandValues(index);
@@ -149,7 +149,7 @@ void ScriptParser::missingParenthesis() const
 {
     throw HuevaneError(HUEVANE_MESSAGE("Demos", "Line %1 of the script has no \")\" after its "
                                                 "\"(\"."),
-                       {groupedNumber(m_lineNumber)});
+                       {Message::count(m_lineNumber)});
 }
 
 std::int32_t ScriptParser::decimalArgument()

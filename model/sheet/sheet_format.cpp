@@ -44,15 +44,7 @@ std::string number(std::int64_t n)
 
 std::string groupedNumber(std::int64_t n)
 {
-    const std::string digits =
-        std::to_string(n < 0 ? -(n + 1) + std::uint64_t(1) : std::uint64_t(n));
-    std::string grouped = n < 0 ? "-" : "";
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += ',';
-        grouped += digits[i];
-    }
-    return grouped;
+    return Message::count(n).text();
 }
 
 namespace {
@@ -62,7 +54,7 @@ namespace {
     throw HuevaneError(HUEVANE_MESSAGE("Sheets", "The file is too short to be a sheet: it has %1 "
                                                  "bytes, and a sheet needs at least %2 (its "
                                                  "headers and 256-colour table)."),
-                       {groupedNumber(size), groupedNumber(geo::kPixelOffset)});
+                       {Message::count(size), Message::count(geo::kPixelOffset)});
 }
 
 // The file's size against a document's limits, and the BMP signature.
@@ -72,7 +64,7 @@ void checkSizeAndSignature(Span bytes)
     if (size > geo::kMaxDocumentSize) {
         throw HuevaneError(HUEVANE_MESSAGE("Sheets", "The file is too large to be a sheet: it has "
                                                      "%1 bytes, and a sheet can have at most %2."),
-                           {groupedNumber(size), groupedNumber(geo::kMaxDocumentSize)});
+                           {Message::count(size), Message::count(geo::kMaxDocumentSize)});
     }
     if (size < geo::kColorTableOffset)
         tooShort(size);
@@ -125,7 +117,7 @@ SheetHeader pixelLayout(Span bytes)
     if (pixelOffset != std::uint32_t(geo::kPixelOffset)) {
         notASheet(HUEVANE_MESSAGE("Sheets", "its pixel bytes start at offset %1, and a sheet's "
                                             "start at %2"),
-                  {groupedNumber(pixelOffset), groupedNumber(geo::kPixelOffset)});
+                  {Message::count(pixelOffset), Message::count(geo::kPixelOffset)});
     }
     const std::int32_t width = std::int32_t(readU32(bytes, 18));
     const std::int32_t rawHeight = std::int32_t(readU32(bytes, 22));
@@ -145,8 +137,8 @@ SheetHeader pixelLayout(Span bytes)
         notASheet(HUEVANE_MESSAGE("Sheets", "its header gives %1 × %2 pixels, which need %3 bytes "
                                             "of pixel rows, but the file holds only %4 after its "
                                             "colour table"),
-                  {number(h.width), number(h.height), groupedNumber(needed),
-                   groupedNumber(size - geo::kPixelOffset)});
+                  {number(h.width), number(h.height), Message::count(needed),
+                   Message::count(size - geo::kPixelOffset)});
     }
     return h;
 }
