@@ -481,17 +481,25 @@ void fillSurface(IndexCanvas& canvas, PictureSize visible, PixelRgb background)
     }
 }
 
-// As fillPicture, and each row's padding zero.
+// As fillPicture, and each row's padding zero. The rows that show the canvas
+// are all alike, and so are those below them: each run is drawn once and
+// copied over the rest in large pieces, which the processor writes whole
+// lines of without first reading them.
 void fillSurface(BmpCanvas& canvas, PictureSize visible, PixelRgb background)
 {
     const std::int64_t width = canvas.width();
-    for (int y = 0; y < canvas.height(); ++y) {
-        std::uint8_t* row = canvas.row(y);
-        const std::int64_t shown = y < visible.height ? visible.width : 0;
-        fillBgr(row, shown, background);
-        fillBgr(row + 3 * shown, width - shown, kDemoWhite);
-        std::memset(row + 3 * width, 0, std::size_t(canvas.rowBytes() - 3 * width));
-    }
+    const auto fillRows = [&](int top, int bottom, std::int64_t shown) {
+        if (top >= bottom)
+            return;
+        // Rows are stored from the bottom up: row bottom - 1 comes first.
+        std::uint8_t* first = canvas.row(bottom - 1);
+        fillBgr(first, shown, background);
+        fillBgr(first + 3 * shown, width - shown, kDemoWhite);
+        std::memset(first + 3 * width, 0, std::size_t(canvas.rowBytes() - 3 * width));
+        repeatRow(first, canvas.rowBytes(), bottom - top);
+    };
+    fillRows(0, std::min(visible.height, canvas.height()), visible.width);
+    fillRows(visible.height, canvas.height(), 0);
 }
 
 } // namespace
