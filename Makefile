@@ -57,8 +57,11 @@ test-core:
 	cmake --build $(BUILD)-core -j $(JOBS)
 	ctest --test-dir $(BUILD)-core --output-on-failure -j $(JOBS)
 
-# Each benchmark three times, its budget taken on the median.
-BENCH_FLAGS ?= --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+# Each benchmark three times, its budget taken on the median. The runs go in
+# random order among the other benchmarks', so that the two sides of a ratio
+# are measured over the same stretch of time, whatever the machine does.
+BENCH_FLAGS ?= --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+	--benchmark_enable_random_interleaving=true
 bench: build
 	$(BUILD)/bench/huevane_bench $(BENCH_FLAGS)
 	$(BUILD)/bench/huevane_window_measure

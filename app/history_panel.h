@@ -3,8 +3,8 @@
 
 #include "app/panel_frame.h"
 
+class HistoryList;
 class QUndoStack;
-class QUndoView;
 
 // The History panel (Panel8), hidden at start-up: the steps of the editing
 // history (ListBox3), the saved state's row marked with the save icon; every
@@ -19,5 +19,5 @@ public:
     void showBaseLabel(const QString& label);
 
 private:
-    QUndoView* m_steps;
+    HistoryList* m_steps;
 };

@@ -145,15 +145,17 @@ int demoBatchCommand(const Invocation& inv)
         ++failed;
         progress.message("huevane-cli: " + error + "\n");
     };
-    // A BMP is drawn straight into the file's rows, a PNG as a picture first.
+    // A picture is drawn straight into the file's rows: a BMP's, an indexed
+    // PNG's; a PNG that cannot be indexed so is composed as a picture first.
     if (format == PictureFormat::Bmp) {
         batch.runBmp(
             count, jobs, open,
             [&](int i, const BmpCanvas& file) { writeBmpFile(plan[size_t(i)].picture, file); },
             update, told);
     } else {
-        batch.run(
+        batch.runIndexed(
             count, jobs, open,
+            [&](int i, const IndexCanvas& file) { writePngFile(plan[size_t(i)].picture, file); },
             [&](int i, const Picture& picture) {
                 writePictureFile(plan[size_t(i)].picture, picture, format);
             },

@@ -61,9 +61,12 @@ template <class Stops> size_t segmentOf(const Stops& stops, int at, int Stops::v
     return i;
 }
 
+// Rounded half away from zero, as std::lround rounds, by hand: the value is
+// never negative, and the library call for each of the picture's 110,592
+// channels was most of the picture's making at start.
 int channel(double darkest, double brightest, double hue)
 {
-    return int(std::lround(darkest + (brightest - darkest) * hue / 255.0));
+    return int(darkest + (brightest - darkest) * hue / 255.0 + 0.5);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "editor/model_text.h"
 #include "model/demo/demo_batch.h"
 #include "model/demo/demo_composer.h"
+#include "model/demo/demo_export.h"
 #include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
 #include "model/sheet/sheet_document.h"
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include <unistd.h>
@@ -49,11 +51,17 @@ std::vector<DemoBatchSheet> planOf(const QStringList& sheets, const QString& out
     return planDemoBatch(names, toUtf8(out), ".bmp", jobs);
 }
 
+// sheet as the batch's document.
+void replaceWith(SheetDocument& document, const QByteArray& sheet)
+{
+    const Bytes bytes = toBytes(sheet);
+    document.replace(bytes, checkSheet(bytes), "s.bmp");
+}
+
 // Sheet i as the batch's document.
 void replaceWithSheet(SheetDocument& document, int i)
 {
-    const Bytes bytes = toBytes(sheetNumber(i));
-    document.replace(bytes, checkSheet(bytes), "s.bmp");
+    replaceWith(document, sheetNumber(i));
 }
 
 } // namespace
@@ -64,6 +72,7 @@ class DemoBatchTest : public QObject
 private Q_SLOTS:
     void outcomesInTheOrderOfTheSheets();
     void severalSheetsAtOnce();
+    void indexedWhereThePictureAllows();
     void threadsFor_data();
     void threadsFor();
     void planSameOnAnyThreads();
@@ -136,6 +145,42 @@ void DemoBatchTest::severalSheetsAtOnce()
         {}, [](int, const std::string& error) { QVERIFY2(error.empty(), error.c_str()); });
     QVERIFY(most >= 2);
     QVERIFY(most <= 3);
+}
+
+// A PNG batch draws each picture into an index canvas where it can and
+// composes it as a picture where it cannot (sheet 2: more colours than the
+// canvas numbers); either way the file is writePng's of the picture.
+void DemoBatchTest::indexedWhereThePictureAllows()
+{
+    const DemoScript script = parseScriptText(kScript);
+    const DemoBatch batch(script, false);
+    const auto sheet = [](int i) { return i == 2 ? patternedSheet() : sheetNumber(i); };
+    std::mutex lock;
+    std::map<int, Bytes> files;
+    std::set<int> composed;
+    batch.runIndexed(
+        6, 3, [&](int i, SheetDocument& document) { replaceWith(document, sheet(i)); },
+        [&](int i, const IndexCanvas& canvas) {
+            ByteArraySink sink;
+            canvas.write(sink);
+            const std::lock_guard<std::mutex> guard(lock);
+            files[i] = sink.take();
+        },
+        [&](int i, const Picture& picture) {
+            const std::lock_guard<std::mutex> guard(lock);
+            composed.insert(i);
+            files[i] = encodePicture(picture, PictureFormat::Png);
+        },
+        {}, [](int, const std::string& error) { QVERIFY2(error.empty(), error.c_str()); });
+    QCOMPARE(composed, std::set<int>{2});
+    DemoComposer composer;
+    for (int i = 0; i < 6; ++i) {
+        SheetDocument document;
+        replaceWith(document, sheet(i));
+        const Picture picture = composer.compose(document, script, false).picture;
+        QVERIFY2(files[i] == encodePicture(picture, PictureFormat::Png),
+                 qPrintable(QString::number(i)));
+    }
 }
 
 void DemoBatchTest::threadsFor_data()

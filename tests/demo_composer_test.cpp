@@ -77,6 +77,43 @@ QByteArray smallSheet(int width, int height)
     return sheet;
 }
 
+// The sheet, script and mode of the current row of a table.
+struct RowDemo
+{
+    SheetDocument document;
+    DemoScript script;
+    bool oldMode = false;
+};
+
+RowDemo rowDemo()
+{
+    QFETCH(QByteArray, sheet);
+    QFETCH(QByteArray, script);
+    QFETCH(bool, oldMode);
+    return {documentOf(sheet), parseScriptText(huevane::toBytes(script)), oldMode};
+}
+
+// Where two files' bytes first differ, or empty when they are the same.
+QString byteDifference(const Bytes& file, const Bytes& expected)
+{
+    if (file.size() != expected.size())
+        return QStringLiteral("%1 bytes, not %2").arg(file.size()).arg(expected.size());
+    const auto differ = std::mismatch(file.begin(), file.end(), expected.begin());
+    if (differ.first == file.end())
+        return {};
+    return QStringLiteral("byte %1 differs").arg(differ.first - file.begin());
+}
+
+// The patterned sheet (every byte value in its pixels) with only count
+// different colours in its table, the others all the last of them.
+QByteArray patternedSheetOf(int count)
+{
+    QByteArray sheet = patternedSheet();
+    for (int e = 0; e < 256; ++e)
+        setEntry(sheet, e, std::min(e, count - 1), 100, 7);
+    return sheet;
+}
+
 QString goldenPath()
 {
     return QStringLiteral(HUEVANE_SOURCE_DIR "/tests/golden/example_character.png");
@@ -92,6 +129,8 @@ private Q_SLOTS:
     void matchesStepByStepComposition();
     void bmpCanvasHoldsPicturesFile_data();
     void bmpCanvasHoldsPicturesFile();
+    void indexCanvasHoldsPicturesPng_data();
+    void indexCanvasHoldsPicturesPng();
     void recomposeMatchesCompose_data();
     void recomposeMatchesCompose();
     void recomposeOverlappingCells();
@@ -209,13 +248,9 @@ void DemoComposerTest::bmpCanvasHoldsPicturesFile_data()
 // thread keeps it, so that nothing of that one may show.
 void DemoComposerTest::bmpCanvasHoldsPicturesFile()
 {
-    QFETCH(QByteArray, sheet);
-    QFETCH(QByteArray, script);
-    QFETCH(bool, oldMode);
-    const SheetDocument document = documentOf(sheet);
-    const DemoScript parsed = parseScriptText(huevane::toBytes(script));
+    const RowDemo row = rowDemo();
     DemoComposer composer;
-    const DemoResult result = composer.compose(document, parsed, oldMode);
+    const DemoResult result = composer.compose(row.document, row.script, row.oldMode);
 
     BmpCanvas canvas; // first the whole canvas in another background
     composer.composeBmp(
@@ -223,7 +258,7 @@ void DemoComposerTest::bmpCanvasHoldsPicturesFile()
         parseScriptText(huevane::toBytes("Background(123456)\nCopy(0,0,1,1,0,0,1)")), false,
         canvas);
     QVERIFY(canvas.width() * canvas.height() >= result.picture.width() * result.picture.height());
-    const DemoLayout layout = composer.composeBmp(document, parsed, oldMode, canvas);
+    const DemoLayout layout = composer.composeBmp(row.document, row.script, row.oldMode, canvas);
     QCOMPARE(layout.width, result.layout.width);
     QCOMPARE(layout.height, result.layout.height);
     QCOMPARE(layout.cellOrigin, result.layout.cellOrigin);
@@ -231,11 +266,73 @@ void DemoComposerTest::bmpCanvasHoldsPicturesFile()
     if (result.picture.isNull())
         return;
     const Bytes file(canvas.file(), canvas.file() + canvas.fileSize());
-    const Bytes written = encodePicture(result.picture, PictureFormat::Bmp);
-    QCOMPARE(file.size(), written.size());
-    const auto differ = std::mismatch(file.begin(), file.end(), written.begin());
-    QVERIFY2(differ.first == file.end(),
-             qPrintable(QStringLiteral("byte %1 differs").arg(differ.first - file.begin())));
+    const QString difference =
+        byteDifference(file, encodePicture(result.picture, PictureFormat::Bmp));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void DemoComposerTest::indexCanvasHoldsPicturesPng_data()
+{
+    bmpCanvasHoldsPicturesFile_data();
+    const QByteArray whole("Col(3)\nCopy(0,0,256,488,0,0,1)");
+    QTest::newRow("two colours, one bit a pixel")
+        << sheetUsing({1}) << QByteArray("Background(000000)\nCopy(0,0,256,488,0,0,1)") << false;
+    QTest::newRow("three colours, two bits a pixel")
+        << sheetUsing({1}) << QByteArray("Copy(0,0,256,488,0,0,1)\nCopy(0,0,8,8,300,0,1)") << false;
+    // The sheet's 253 colours, the background and white.
+    QTest::newRow("255 colours numbered") << patternedSheetOf(253) << whole << false;
+    QTest::newRow("255 colours numbered, old portrait mode")
+        << patternedSheetOf(253) << whole << true;
+    // Written by writePng all the same, from a picture.
+    QTest::newRow("256 colours numbered") << patternedSheetOf(254) << whole << false;
+    QTest::newRow("more colours than numbers, fewer in the picture")
+        << patternedSheet() << QByteArray("Col(8)\nCopy(0,0,4,4,0,0,1)") << false;
+    QTest::newRow("too large to compress whole")
+        << sheetUsing({1}) << QByteArray("Copy(0,0,256,488,0,0,6)") << false;
+}
+
+// Drawn straight into an indexed PNG's rows, a picture gives the bytes that
+// writing it as PNG gives, the canvas kept from a larger picture in other
+// colours; the composer declines what writePng does not write from such
+// rows (more colours than the canvas numbers, the whole canvas and other
+// pictures too large to compress whole), leaving the canvas null.
+void DemoComposerTest::indexCanvasHoldsPicturesPng()
+{
+    const RowDemo row = rowDemo();
+    DemoComposer composer;
+    const DemoResult result = composer.compose(row.document, row.script, row.oldMode);
+
+    IndexCanvas canvas;
+    const QByteArray larger("Background(123456)\nPalettes(1)\nCopy(0,0,256,488,0,0,3)\n"
+                            "Copy(0,0,1,1,900,0,1)");
+    QVERIFY(composer.composeIndexed(documentOf(characterSheet()),
+                                    parseScriptText(huevane::toBytes(larger)), false, canvas));
+    const QStringList declined = {
+        "whole sheet, all palettes", "no palette in use, the whole canvas", "256 colours numbered",
+        "more colours than numbers, fewer in the picture", "too large to compress whole"};
+    const std::optional<DemoLayout> layout =
+        composer.composeIndexed(row.document, row.script, row.oldMode, canvas);
+    QCOMPARE(layout.has_value(), !declined.contains(QTest::currentDataTag()));
+    if (!layout) {
+        QVERIFY(canvas.isNull());
+        return;
+    }
+    QCOMPARE(layout->width, result.layout.width);
+    QCOMPARE(layout->height, result.layout.height);
+    QCOMPARE(layout->cellOrigin, result.layout.cellOrigin);
+    QCOMPARE(canvas.isNull(), result.picture.isNull());
+    if (result.picture.isNull())
+        return;
+    ByteArraySink drawn;
+    canvas.write(drawn);
+    {
+        Bytes b = drawn.take();
+        qDebug() << "depth" << b[24] << canvas.colorCount();
+        drawn.write((const char*)b.data(), b.size());
+    }
+    const QString difference =
+        byteDifference(drawn.take(), encodePicture(result.picture, PictureFormat::Png));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void DemoComposerTest::recomposeMatchesCompose_data()

@@ -142,6 +142,7 @@ private Q_SLOTS:
     void indicesOutOfRangeRefused();
     void indicesAtTheEndsAccepted();
     void saveKeepsPermissionBits();
+    void opensInTurnReuseNothingHeld();
 };
 
 void DocumentTest::refusedFiles_data()
@@ -498,6 +499,44 @@ void DocumentTest::indicesAtTheEndsAccepted()
     QCOMPARE(document.palette(0), document.palette(15));
     document.copyEntry(0, 255);
     QCOMPARE(document.color(255), document.color(0));
+}
+
+void DocumentTest::opensInTurnReuseNothingHeld()
+{
+    // Sheets of other sizes opened one after the other into one document,
+    // which reads each into the memory of one before when nothing holds it:
+    // each gives its file's bytes exactly, and bytes that a holder or an
+    // edit's record still holds stay as they were.
+    QTemporaryDir dir;
+    const QList<QByteArray> sheets = {noiseSheet(488, 40), noiseSheet(100),  noiseSheet(488, 700),
+                                      noiseSheet(2),       noiseSheet(300),  noiseSheet(488, 40),
+                                      noiseSheet(488),     noiseSheet(7, 3), noiseSheet(488, 40)};
+    SheetDocument document;
+    QList<QByteArray> expected;
+    QList<SharedBytes> held;
+    QList<ByteChange> kept;
+    QList<QByteArray> previewed;
+    for (qsizetype i = 0; i < sheets.size(); ++i) {
+        const QString path =
+            writeFixture(dir.filePath(QStringLiteral("s%1.bmp").arg(i)), sheets[i]);
+        document.open(huevane::toUtf8(path));
+        QCOMPARE(huevane::toQByteArray(document.bytes()), sheets[i]);
+        if (i % 3 == 0) {
+            held << document.sharedBytes();
+            expected << sheets[i];
+        } else if (i % 3 == 1) {
+            kept << document.previewRow(2, false);
+            previewed << huevane::toQByteArray(document.bytes());
+        }
+    }
+    for (qsizetype i = 0; i < held.size(); ++i)
+        QCOMPARE(huevane::toQByteArray(held[i].span()), expected[i]);
+    // Each record still takes its sheet to the preview it recorded.
+    for (qsizetype k = 0; k < kept.size(); ++k) {
+        document.open(huevane::toUtf8(dir.filePath(QStringLiteral("s%1.bmp").arg(3 * k + 1))));
+        document.redo(kept[k]);
+        QCOMPARE(huevane::toQByteArray(document.bytes()), previewed[k]);
+    }
 }
 
 QTEST_GUILESS_MAIN(DocumentTest)

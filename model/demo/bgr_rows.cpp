@@ -3,6 +3,7 @@
 
 #include "model/io/byte_shuffle.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -122,6 +123,25 @@ void overlayBgr(std::uint8_t* row, const PixelRgb* source, std::int64_t n)
     }
 #endif
     overlayEach(row, source, n);
+}
+
+void repeatRow(std::uint8_t* rows, std::int64_t rowBytes, std::int64_t count)
+{
+    // The first rows doubled up to about 16 KiB, which stay in the first
+    // level of the cache, then copied from there in pieces of that size.
+    constexpr std::int64_t kPiece = 16 << 10;
+    std::int64_t done = 1;
+    while (done < count && 2 * done * rowBytes <= kPiece) {
+        const std::int64_t n = std::min(done, count - done);
+        std::memcpy(rows + done * rowBytes, rows, std::size_t(n * rowBytes));
+        done += n;
+    }
+    const std::int64_t piece = done;
+    while (done < count) {
+        const std::int64_t n = std::min(piece, count - done);
+        std::memcpy(rows + done * rowBytes, rows, std::size_t(n * rowBytes));
+        done += n;
+    }
 }
 
 void doublePixels(const PixelRgb* source, std::int64_t n, PixelRgb* wide)

@@ -18,6 +18,9 @@ void fillBgr(std::uint8_t* row, std::int64_t n, PixelRgb color);
 // is 0.
 void overlayBgr(std::uint8_t* row, const PixelRgb* source, std::int64_t n);
 
+// Copies the first of count rows of rowBytes at rows over the others.
+void repeatRow(std::uint8_t* rows, std::int64_t rowBytes, std::int64_t count);
+
 // wide[2j] = wide[2j + 1] = source[j] for j < n.
 void doublePixels(const PixelRgb* source, std::int64_t n, PixelRgb* wide);
 

@@ -5,6 +5,7 @@
 #include "model/huevane_error.h"
 #include "model/io/bmp_canvas.h"
 #include "model/io/file_name.h"
+#include "model/io/index_canvas.h"
 #include "model/sheet/geometry.h"
 #include "model/sheet/sheet_document.h"
 
@@ -203,6 +204,12 @@ int defaultBatchJobs()
     return std::max(1, int(std::thread::hardware_concurrency()));
 }
 
+struct DemoBatch::Canvases
+{
+    BmpCanvas bmp;
+    IndexCanvas indexed;
+};
+
 DemoBatch::DemoBatch(const DemoScript& script, bool oldPortraitLayout)
     : m_script(script), m_oldPortraitLayout(oldPortraitLayout),
       // The picture, its encoded file and the sheet's two copies.
@@ -220,7 +227,7 @@ void DemoBatch::run(int count, int jobs, const Open& open, const Deliver& delive
 {
     runEach(
         count, jobs, open,
-        [&](int index, const SheetDocument& document, DemoComposer& composer, BmpCanvas&) {
+        [&](int index, const SheetDocument& document, DemoComposer& composer, Canvases&) {
             deliver(index, composer.compose(document, m_script, m_oldPortraitLayout).picture);
         },
         progress, outcome);
@@ -231,9 +238,25 @@ void DemoBatch::runBmp(int count, int jobs, const Open& open, const DeliverBmp& 
 {
     runEach(
         count, jobs, open,
-        [&](int index, const SheetDocument& document, DemoComposer& composer, BmpCanvas& canvas) {
-            composer.composeBmp(document, m_script, m_oldPortraitLayout, canvas);
-            deliver(index, canvas);
+        [&](int index, const SheetDocument& document, DemoComposer& composer, Canvases& canvases) {
+            composer.composeBmp(document, m_script, m_oldPortraitLayout, canvases.bmp);
+            deliver(index, canvases.bmp);
+        },
+        progress, outcome);
+}
+
+void DemoBatch::runIndexed(int count, int jobs, const Open& open,
+                           const DeliverIndexed& deliverIndexed, const Deliver& deliver,
+                           const Progress& progress, const Outcome& outcome) const
+{
+    runEach(
+        count, jobs, open,
+        [&](int index, const SheetDocument& document, DemoComposer& composer, Canvases& canvases) {
+            IndexCanvas& canvas = canvases.indexed;
+            if (composer.composeIndexed(document, m_script, m_oldPortraitLayout, canvas))
+                deliverIndexed(index, canvas);
+            else
+                deliver(index, composer.compose(document, m_script, m_oldPortraitLayout).picture);
         },
         progress, outcome);
 }
@@ -254,7 +277,7 @@ void DemoBatch::runEach(int count, int jobs, const Open& open, const Work& compo
     const auto work = [&] {
         DemoComposer composer;
         SheetDocument document;
-        BmpCanvas canvas;
+        Canvases canvases;
         for (;;) {
             int index = 0;
             {
@@ -266,7 +289,7 @@ void DemoBatch::runEach(int count, int jobs, const Open& open, const Work& compo
             std::string error = [&]() -> std::string {
                 try {
                     open(index, document);
-                    compose(index, document, composer, canvas);
+                    compose(index, document, composer, canvases);
                     return {};
                 } catch (...) {
                     return sheetError();

@@ -17,6 +17,7 @@ namespace huevane {
 
 class BmpCanvas;
 class DemoComposer;
+class IndexCanvas;
 class SheetDocument;
 
 // Where one sheet's picture goes, decided before anything is written.
@@ -55,6 +56,9 @@ public:
     // Takes sheet index's picture drawn straight into the 24-bit BMP file it
     // is saved as (on a worker thread). Throws HuevaneError.
     using DeliverBmp = std::function<void(int index, const BmpCanvas& file)>;
+    // Takes sheet index's picture drawn straight into the rows of the
+    // indexed PNG it is saved as (on a worker thread). Throws HuevaneError.
+    using DeliverIndexed = std::function<void(int index, const IndexCanvas& file)>;
     // On the calling thread, a few times a second and at the end: how many
     // sheets are finished, in whatever order.
     using Progress = std::function<void(int finished)>;
@@ -80,11 +84,19 @@ public:
     void runBmp(int count, int jobs, const Open& open, const DeliverBmp& deliver,
                 const Progress& progress, const Outcome& outcome) const;
 
+    // The same with each picture drawn into the rows of an indexed PNG
+    // (DemoComposer::composeIndexed), and given to deliver as a picture
+    // where it cannot be.
+    void runIndexed(int count, int jobs, const Open& open, const DeliverIndexed& deliverIndexed,
+                    const Deliver& deliver, const Progress& progress, const Outcome& outcome) const;
+
 private:
+    // The canvases a worker thread keeps from one sheet to the next.
+    struct Canvases;
     // Composes and delivers sheet index's picture, opened as document, with a
-    // worker thread's composer and canvas.
+    // worker thread's composer and canvases.
     using Work = std::function<void(int index, const SheetDocument& document,
-                                    DemoComposer& composer, BmpCanvas& canvas)>;
+                                    DemoComposer& composer, Canvases& canvases)>;
     void runEach(int count, int jobs, const Open& open, const Work& work, const Progress& progress,
                  const Outcome& outcome) const;
 

@@ -7,6 +7,7 @@
 #include "model/demo/demo_painter.h"
 #include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
+#include "model/io/color_index.h"
 #include "model/sheet/sheet_document.h"
 
 #include <algorithm>
@@ -384,23 +385,81 @@ void paintPasses(DemoPainter& painter, const DemoLayout& layout, const CellGrid&
 
 namespace {
 
-// What the composer draws into: a picture, or the rows of a BMP file.
+// What the composer draws into: a picture, the rows of a BMP file or those
+// of an indexed PNG. False when the surface cannot hold such a picture.
 // A picture of the size already is drawn over in its own pixels.
-void makeSurface(Picture& picture, int width, int height)
+bool makeSurface(Picture& picture, int width, int height)
 {
     if (picture.isNull() || picture.width() != width || picture.height() != height ||
         picture.dotsPerMeter() != kDemoDotsPerMeter)
         picture = newPicture(width, height);
+    return true;
 }
 
-void makeSurface(BmpCanvas& canvas, int width, int height)
+// What canvas.reset gives, the canvas null and the message of a picture
+// without memory when there is none for its rows.
+template <class Canvas> auto resetCanvas(Canvas& canvas, int width, int height)
 {
     try {
-        canvas.reset(width, height, kDemoDotsPerMeter);
+        return canvas.reset(width, height, kDemoDotsPerMeter);
     } catch (const std::bad_alloc&) {
         canvas.reset(0, 0, kDemoDotsPerMeter);
         noMemoryForPicture(width, height);
     }
+}
+
+bool makeSurface(BmpCanvas& canvas, int width, int height)
+{
+    resetCanvas(canvas, width, height);
+    return true;
+}
+
+bool makeSurface(IndexCanvas& canvas, int width, int height)
+{
+    return resetCanvas(canvas, width, height);
+}
+
+// The colours the painter draws on the surface: a picture's and a BMP's are
+// the colours themselves.
+template <class Surface> bool numberColors(Surface&, const DemoLayout&, PixelRgb, DemoColors&)
+{
+    return true;
+}
+
+// An index canvas's are numbers of its table, which gets the background,
+// white and the colours of the passes' sprite and portrait palettes; false
+// when they are more than it numbers.
+bool numberColors(IndexCanvas& canvas, const DemoLayout& layout, PixelRgb background,
+                  DemoColors& colors)
+{
+    ColorIndex index;
+    const auto number = [&index](PixelRgb rgb) {
+        std::uint8_t i = 0;
+        const bool added =
+            index.indexPixels(&rgb, 1, &i) && index.count() <= IndexCanvas::kMaxColors;
+        return added ? int(i) + 1 : -1;
+    };
+    number(background);
+    number(kDemoWhite);
+    DemoColors numbers{};
+    for (int pass = 0; pass < layout.usedCount; ++pass) {
+        const int p = layout.usedPalettes[size_t(pass)];
+        for (const int palette : {p, p + kMaxCells}) {
+            for (int k = 0; k < geo::kPaletteSize; ++k) {
+                const auto b = size_t(geo::kPaletteSize * palette + k);
+                const int n = colors[b] == 0 ? 0 : number(colors[b]);
+                if (n < 0)
+                    return false;
+                numbers[b] = PixelRgb(n);
+            }
+        }
+    }
+    std::array<PixelRgb, IndexCanvas::kMaxColors> table;
+    for (int i = 0; i < index.count(); ++i)
+        table[size_t(i)] = index.color(i);
+    canvas.setColors(table.data(), index.count());
+    colors = numbers;
+    return true;
 }
 
 void fillSurface(Picture& picture, PictureSize visible, PixelRgb background)
@@ -408,25 +467,48 @@ void fillSurface(Picture& picture, PictureSize visible, PixelRgb background)
     fillPicture(picture, visible, background);
 }
 
-// As fillPicture, and each row's padding zero.
+// As fillPicture, in the numbers of the canvas's table.
+void fillSurface(IndexCanvas& canvas, PictureSize visible, PixelRgb background)
+{
+    const auto shade = std::uint8_t(canvas.numberOf(background));
+    const auto white = std::uint8_t(canvas.numberOf(kDemoWhite));
+    const auto width = std::size_t(canvas.width());
+    for (int y = 0; y < canvas.height(); ++y) {
+        std::uint8_t* row = canvas.row(y);
+        const std::size_t shown = y < visible.height ? std::size_t(visible.width) : 0;
+        std::memset(row, shade, shown);
+        std::memset(row + shown, white, width - shown);
+    }
+}
+
+// As fillPicture, and each row's padding zero. The rows that show the canvas
+// are all alike, and so are those below them: each run is drawn once and
+// copied over the rest in large pieces, which the processor writes whole
+// lines of without first reading them.
 void fillSurface(BmpCanvas& canvas, PictureSize visible, PixelRgb background)
 {
     const std::int64_t width = canvas.width();
-    for (int y = 0; y < canvas.height(); ++y) {
-        std::uint8_t* row = canvas.row(y);
-        const std::int64_t shown = y < visible.height ? visible.width : 0;
-        fillBgr(row, shown, background);
-        fillBgr(row + 3 * shown, width - shown, kDemoWhite);
-        std::memset(row + 3 * width, 0, std::size_t(canvas.rowBytes() - 3 * width));
-    }
+    const auto fillRows = [&](int top, int bottom, std::int64_t shown) {
+        if (top >= bottom)
+            return;
+        // Rows are stored from the bottom up: row bottom - 1 comes first.
+        std::uint8_t* first = canvas.row(bottom - 1);
+        fillBgr(first, shown, background);
+        fillBgr(first + 3 * shown, width - shown, kDemoWhite);
+        std::memset(first + 3 * width, 0, std::size_t(canvas.rowBytes() - 3 * width));
+        repeatRow(first, canvas.rowBytes(), bottom - top);
+    };
+    fillRows(0, std::min(visible.height, canvas.height()), visible.width);
+    fillRows(visible.height, canvas.height(), 0);
 }
 
 } // namespace
 
 // Measures (palettes in use, cells, size, the work) and then paints.
 template <class Surface>
-DemoLayout DemoComposer::composeInto(const SheetDocument& document, const DemoScript& script,
-                                     bool oldPortraitLayout, Surface& surface)
+std::optional<DemoLayout> DemoComposer::composeInto(const SheetDocument& document,
+                                                    const DemoScript& script,
+                                                    bool oldPortraitLayout, Surface& surface)
 {
     DemoLayout layout;
     findUsedPalettes(document, script, layout);
@@ -434,7 +516,10 @@ DemoLayout DemoComposer::composeInto(const SheetDocument& document, const DemoSc
     const PixelRgb background = toQRgb(script.backgroundColor);
     if (layout.usedCount == 0) {
         // No cell: the picture is the whole canvas.
-        makeSurface(surface, kCanvasWidth, kCanvasHeight);
+        DemoColors none{};
+        if (!makeSurface(surface, kCanvasWidth, kCanvasHeight) ||
+            !numberColors(surface, layout, background, none))
+            return std::nullopt;
         fillSurface(surface, {kCanvasWidth, kCanvasHeight}, background);
         layout.width = kCanvasWidth;
         layout.height = kCanvasHeight;
@@ -453,7 +538,7 @@ DemoLayout DemoComposer::composeInto(const SheetDocument& document, const DemoSc
 
     const PictureSize visible{std::min(layout.width, kCanvasWidth),
                               std::min(layout.height, kCanvasHeight)};
-    const DemoColors colors = demoColors(m_head.data());
+    DemoColors colors = demoColors(m_head.data());
     const std::uint8_t* sheetBytes = m_sheet.data();
     const std::vector<ScriptCommand> drawn = drawnCommands(script);
     {
@@ -462,7 +547,9 @@ DemoLayout DemoComposer::composeInto(const SheetDocument& document, const DemoSc
         checkDrawingWork(measure, grid, layout.usedCount, drawn);
     }
 
-    makeSurface(surface, layout.width, layout.height);
+    if (!makeSurface(surface, layout.width, layout.height) ||
+        !numberColors(surface, layout, background, colors))
+        return std::nullopt;
     fillSurface(surface, visible, background);
     DemoPainter painter(surface, visible, sheetBytes, header, colors);
     paintPasses(painter, layout, grid, drawn, oldPortraitLayout);
@@ -473,17 +560,48 @@ DemoResult DemoComposer::composeLoaded(const SheetDocument& document, const Demo
                                        bool oldPortraitLayout)
 {
     DemoResult result;
-    result.layout = composeInto(document, script, oldPortraitLayout, result.picture);
+    result.layout = *composeInto(document, script, oldPortraitLayout, result.picture);
     return result;
+}
+
+template <class Canvas>
+std::optional<DemoLayout> DemoComposer::composeCanvas(const SheetDocument& document,
+                                                      const DemoScript& script,
+                                                      bool oldPortraitLayout, Canvas& canvas)
+{
+    m_last.reset();
+    canvas.reset(0, 0, kDemoDotsPerMeter);
+    loadDemoBytes(document);
+    // Nothing of the document is held once the picture is drawn, so that a
+    // batch can read its next sheet into the same memory.
+    struct Release
+    {
+        DemoComposer& composer;
+        ~Release()
+        {
+            composer.m_sheet = SharedBytes();
+            composer.m_size = 0;
+        }
+    } release{*this};
+    return composeInto(document, script, oldPortraitLayout, canvas);
 }
 
 DemoLayout DemoComposer::composeBmp(const SheetDocument& document, const DemoScript& script,
                                     bool oldPortraitLayout, BmpCanvas& canvas)
 {
-    m_last.reset();
-    canvas.reset(0, 0, kDemoDotsPerMeter);
-    loadDemoBytes(document);
-    return composeInto(document, script, oldPortraitLayout, canvas);
+    return *composeCanvas(document, script, oldPortraitLayout, canvas);
+}
+
+std::optional<DemoLayout> DemoComposer::composeIndexed(const SheetDocument& document,
+                                                       const DemoScript& script,
+                                                       bool oldPortraitLayout, IndexCanvas& canvas)
+{
+    std::optional<DemoLayout> layout = composeCanvas(document, script, oldPortraitLayout, canvas);
+    if (!layout)
+        canvas.reset(0, 0, kDemoDotsPerMeter);
+    else if (!canvas.isNull())
+        canvas.renumber();
+    return layout;
 }
 
 namespace {
@@ -634,7 +752,7 @@ PictureRect DemoComposer::recompose(const SheetDocument& document, const DemoScr
             redrawCells(document, script, oldPortraitLayout, shown))
         return *cells;
     m_last.reset();
-    const DemoLayout layout = composeInto(document, script, oldPortraitLayout, shown.picture);
+    const DemoLayout layout = *composeInto(document, script, oldPortraitLayout, shown.picture);
     if (layout.width == 0 || layout.height == 0)
         shown.picture = Picture();
     shown.layout = layout;

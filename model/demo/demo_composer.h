@@ -12,6 +12,7 @@
 
 #include "model/demo/demo_script.h"
 #include "model/io/bmp_canvas.h"
+#include "model/io/index_canvas.h"
 #include "model/io/picture.h"
 #include "model/sheet/geometry.h"
 
@@ -104,9 +105,20 @@ public:
 
     // The same drawn straight into canvas as a 24-bit BMP file: the bytes
     // that writeBmp makes of compose's picture, without the picture. The
-    // canvas is null when the picture would be.
+    // canvas is null when the picture would be. It keeps no hold on the
+    // document's bytes (demoBytes is then empty).
     DemoLayout composeBmp(const SheetDocument& document, const DemoScript& script,
                           bool oldPortraitLayout, BmpCanvas& canvas);
+
+    // The same drawn straight into canvas as an indexed PNG's rows, then
+    // renumbered: what writePng makes of compose's picture, without the
+    // picture. The canvas is null when the picture would be. Nothing, and
+    // the canvas null, when writePng would write the picture otherwise (more
+    // colours than the canvas numbers, too large to compress whole): the
+    // picture must then be composed.
+    std::optional<DemoLayout> composeIndexed(const SheetDocument& document,
+                                             const DemoScript& script, bool oldPortraitLayout,
+                                             IndexCanvas& canvas);
 
     // The live demo's composition: what compose gives, made in shown, which
     // holds what this composer's last recompose made, unchanged since, or
@@ -130,9 +142,13 @@ private:
     void loadDemoBytes(const SheetDocument& document);
     DemoResult composeLoaded(const SheetDocument& document, const DemoScript& script,
                              bool oldPortraitLayout);
+    // composeBmp's and composeIndexed's run, which keeps no hold on the document.
+    template <class Canvas>
+    std::optional<DemoLayout> composeCanvas(const SheetDocument& document, const DemoScript& script,
+                                            bool oldPortraitLayout, Canvas& canvas);
     template <class Surface>
-    DemoLayout composeInto(const SheetDocument& document, const DemoScript& script,
-                           bool oldPortraitLayout, Surface& surface);
+    std::optional<DemoLayout> composeInto(const SheetDocument& document, const DemoScript& script,
+                                          bool oldPortraitLayout, Surface& surface);
 
     struct LastLive;
     std::optional<PictureRect> redrawCells(const SheetDocument& document, const DemoScript& script,

@@ -64,13 +64,28 @@ void writePictureFile(const std::string& path, const Picture& picture, PictureFo
     file.commit();
 }
 
-void writeBmpFile(const std::string& path, const BmpCanvas& canvas)
+namespace {
+
+// A canvas that holds its file saved as a picture is.
+template <class Canvas> void writeCanvasFile(const std::string& path, const Canvas& canvas)
 {
     if (canvas.isNull())
         requirePixels(Picture());
     SafeFileWriter file(path);
     canvas.write(file);
     file.commit();
+}
+
+} // namespace
+
+void writeBmpFile(const std::string& path, const BmpCanvas& canvas)
+{
+    writeCanvasFile(path, canvas);
+}
+
+void writePngFile(const std::string& path, const IndexCanvas& canvas)
+{
+    writeCanvasFile(path, canvas);
 }
 
 Bytes encodePicture(const Picture& picture, PictureFormat format)

@@ -5,6 +5,7 @@
 
 #include "model/io/bmp_canvas.h"
 #include "model/io/byte_sink.h"
+#include "model/io/index_canvas.h"
 #include "model/io/picture.h"
 
 #include "model/io/bytes.h"
@@ -47,6 +48,9 @@ void writePictureFile(const std::string& path, const Picture& picture, PictureFo
 // Saves the 24-bit BMP file drawn in canvas at path through the safe writer,
 // refused as writePictureFile refuses a picture without pixels.
 void writeBmpFile(const std::string& path, const BmpCanvas& canvas);
+
+// The same for the indexed PNG drawn and renumbered in canvas.
+void writePngFile(const std::string& path, const IndexCanvas& canvas);
 
 // The picture encoded in format, in memory.
 Bytes encodePicture(const Picture& picture, PictureFormat format);

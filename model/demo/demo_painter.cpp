@@ -2,6 +2,7 @@
 #include "model/demo/demo_painter.h"
 
 #include "model/demo/bgr_rows.h"
+#include "model/demo/index_rows.h"
 #include "model/io/byte_shuffle.h"
 #include "model/sheet/geometry.h"
 #include "model/sheet/palette_bank.h"
@@ -184,6 +185,13 @@ DemoPainter::DemoPainter(BmpCanvas& canvas, PictureSize visible, const std::uint
                   demoBytes, header, colors)
 {}
 
+DemoPainter::DemoPainter(IndexCanvas& canvas, PictureSize visible, const std::uint8_t* demoBytes,
+                         const SheetHeader& header, const DemoColors& colors)
+    : DemoPainter(Target{canvas.isNull() ? nullptr : canvas.row(0), canvas.rowBytes(), 1,
+                         PixelRgb(std::max(canvas.numberOf(kDemoWhite), 0))},
+                  visible, demoBytes, header, colors)
+{}
+
 DemoPainter::DemoPainter(Target target, PictureSize visible, const std::uint8_t* demoBytes,
                          const SheetHeader& header, const DemoColors& colors)
     : m_target(target), m_visibleWidth(visible.width), m_visibleHeight(visible.height),
@@ -259,6 +267,8 @@ void DemoPainter::overlayRow(std::uint8_t* row, std::int64_t x, const PixelRgb* 
 {
     if (m_target.pixelBytes == 3)
         overlayBgr(row + 3 * x, colors, n);
+    else if (m_target.pixelBytes == 1)
+        overlayNumbers(row + x, colors, n);
     else
         overlayPixels(reinterpret_cast<PixelRgb*>(row) + x, colors, n);
 }
@@ -380,7 +390,7 @@ void DemoPainter::drawPortrait(std::int32_t DestX, std::int32_t DestY, std::int3
     // The scratch picture starts white on every call: scratch (x, y) is sheet
     // (127 - y, 456 + x), key-coloured pixels and pixels outside the sheet left white.
     std::array<PixelRgb, w * h> scratch;
-    scratch.fill(kDemoWhite);
+    scratch.fill(m_target.white);
     constexpr int rightmost = geo::kPortraitBlockX + geo::kPortraitBlockColumns - 1;
     const int columns = std::clamp(m_header.width - geo::kPortraitBlockX, 0, h);
     std::array<PixelRgb, h> block;

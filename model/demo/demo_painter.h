@@ -12,6 +12,7 @@
 // and that part whatever its values.
 
 #include "model/io/bmp_canvas.h"
+#include "model/io/index_canvas.h"
 #include "model/io/picture.h"
 #include "model/sheet/sheet_format.h"
 
@@ -51,6 +52,10 @@ public:
     // The same drawing into the rows of a 24-bit BMP file: the bytes that
     // writeBmp would make of the picture drawn.
     DemoPainter(BmpCanvas& canvas, PictureSize visible, const std::uint8_t* demoBytes,
+                const SheetHeader& header, const DemoColors& colors);
+    // The same drawing into an index canvas: colors are numbers of its table
+    // (below 256), white among them.
+    DemoPainter(IndexCanvas& canvas, PictureSize visible, const std::uint8_t* demoBytes,
                 const SheetHeader& header, const DemoColors& colors);
 
     // Starts a pass: the demo copy is read in sprite palette spritePalette and
@@ -109,13 +114,14 @@ private:
     std::ptrdiff_t rowOffset(std::int64_t y) const;
     // The colours of the n pixel bytes from offset on, as the pass recolours them.
     void readColors(std::ptrdiff_t offset, std::int64_t n, PixelRgb* colors) const;
-    // Where the painter draws: rows of pixels of 4 bytes (a Picture's) or of
-    // 3 (blue, green, red: a 24-bit BMP's).
+    // Where the painter draws: rows of pixels of 4 bytes (a Picture's), of 3
+    // (blue, green, red: a 24-bit BMP's) or of 1 (an index canvas's).
     struct Target
     {
         std::uint8_t* top = nullptr; // the first byte of row 0
         std::ptrdiff_t rowStep = 0;  // bytes from one row to the row below it
         int pixelBytes = 4;
+        PixelRgb white = kDemoWhite; // white as the target holds it
     };
 
     DemoPainter(Target target, PictureSize visible, const std::uint8_t* demoBytes,

@@ -7,6 +7,7 @@
 // and PNG writers encode it, and the window shows it in an image of
 // 32-bit pixels that shares them.
 
+#include "model/io/picture_memory.h"
 #include "model/palette/color_value.h"
 
 #include <algorithm>
@@ -35,9 +36,7 @@ public:
     // when there is no memory for them.
     Picture(int width, int height, int dotsPerMeter)
         : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_dotsPerMeter(dotsPerMeter),
-          m_pixels(pixelCount() > 0
-                       ? std::make_unique_for_overwrite<PixelRgb[]>(size_t(pixelCount()))
-                       : nullptr)
+          m_pixels(pixelCount() > 0 ? takePicturePixels(size_t(pixelCount())) : nullptr)
     {}
 
     Picture(const Picture& other) : Picture(other.m_width, other.m_height, other.m_dotsPerMeter)
@@ -98,7 +97,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     int m_dotsPerMeter = 0;
-    std::unique_ptr<PixelRgb[]> m_pixels;
+    PicturePixels m_pixels;
 };
 
 } // namespace huevane

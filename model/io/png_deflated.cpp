@@ -32,23 +32,29 @@ struct Buffers
     std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor{
         libdeflate_alloc_compressor(kLevel)};
     std::vector<std::uint8_t> rows;
+    std::vector<std::uint8_t> narrowed;
     std::vector<std::uint8_t> compressed;
 };
 
-int bitDepthFor(int colors)
+Buffers& threadBuffers()
+{
+    thread_local Buffers buffers;
+    return buffers;
+}
+
+int bitDepthFor(std::size_t colors)
 {
     return colors <= 2 ? 1 : colors <= 4 ? 2 : colors <= 16 ? 4 : 8;
 }
 
 // Rows of 1 + width bytes (the filter byte, none, then the 8-bit indices)
-// narrowed in place to depth bits a pixel, the leftmost pixel in the high
-// bits of a byte: rows of packedBytes.
-void narrowRows(std::uint8_t* rows, int width, int height, int depth, std::size_t packedBytes)
+// narrowed to depth bits a pixel into out, the leftmost pixel in the high
+// bits of a byte: rows of 1 + (width × depth + 7) / 8 bytes.
+void narrowRows(const std::uint8_t* rows, int width, int height, int depth, std::uint8_t* out)
 {
     const int perByte = 8 / depth;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* in = rows + (std::size_t(width) + 1) * std::size_t(y) + 1;
-        std::uint8_t* out = rows + packedBytes * std::size_t(y);
         *out++ = 0;
         for (int x = 0; x < width; x += perByte) {
             unsigned byte = 0;
@@ -83,24 +89,22 @@ std::size_t openChunk(std::vector<std::uint8_t>& out, std::string_view type)
 }
 
 // The signature and every chunk before the image data.
-std::vector<std::uint8_t> head(const Picture& picture, const ColorIndex& index, int depth)
+std::vector<std::uint8_t> head(const IndexedRows& picture, int depth)
 {
     std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::size_t chunk = openChunk(out, "IHDR");
-    putU32(out, std::uint32_t(picture.width()));
-    putU32(out, std::uint32_t(picture.height()));
+    putU32(out, std::uint32_t(picture.width));
+    putU32(out, std::uint32_t(picture.height));
     out.insert(out.end(), {std::uint8_t(depth), 3, 0, 0, 0}); // indexed, no interlacing
     closeChunk(out, chunk);
     chunk = openChunk(out, "PLTE");
-    for (int i = 0; i < index.count(); ++i) {
-        const PixelRgb rgb = index.color(i);
+    for (const PixelRgb rgb : picture.palette)
         out.insert(out.end(), {std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb)});
-    }
     closeChunk(out, chunk);
-    if (picture.dotsPerMeter() > 0) {
+    if (picture.dotsPerMeter > 0) {
         chunk = openChunk(out, "pHYs");
-        putU32(out, std::uint32_t(picture.dotsPerMeter()));
-        putU32(out, std::uint32_t(picture.dotsPerMeter()));
+        putU32(out, std::uint32_t(picture.dotsPerMeter));
+        putU32(out, std::uint32_t(picture.dotsPerMeter));
         out.push_back(1); // per metre
         closeChunk(out, chunk);
     }
@@ -109,40 +113,36 @@ std::vector<std::uint8_t> head(const Picture& picture, const ColorIndex& index, 
 
 } // namespace
 
-bool writeDeflatedPng(const Picture& picture, ColorIndex& index, ByteSink& sink)
+bool canDeflatePng()
 {
-    const int width = picture.width();
-    const int height = picture.height();
-    if ((std::int64_t(width) + 1) * height > kMaxDeflatedRowBytes)
-        return false;
-    thread_local Buffers buffers;
+    return threadBuffers().compressor != nullptr;
+}
+
+bool writeIndexedRows(const IndexedRows& picture, ByteSink& sink)
+{
+    Buffers& buffers = threadBuffers();
     if (!buffers.compressor)
         return false;
-    const std::size_t wide = std::size_t(width) + 1;
-    buffers.rows.resize(wide * std::size_t(height));
-    for (int y = 0; y < height; ++y) {
-        std::uint8_t* row = buffers.rows.data() + wide * std::size_t(y);
-        row[0] = 0;
-        if (!index.indexPixels(picture.row(y), width, row + 1))
-            return false;
-    }
-    const int depth = bitDepthFor(index.count());
+    const int depth = bitDepthFor(picture.palette.size());
+    const std::uint8_t* rows = picture.rows;
+    std::size_t rowBytes = std::size_t(picture.width) + 1;
     if (depth < 8) {
-        const std::size_t packed = 1 + (std::size_t(width) * std::size_t(depth) + 7) / 8;
-        narrowRows(buffers.rows.data(), width, height, depth, packed);
-        buffers.rows.resize(packed * std::size_t(height));
+        rowBytes = 1 + (std::size_t(picture.width) * std::size_t(depth) + 7) / 8;
+        buffers.narrowed.resize(rowBytes * std::size_t(picture.height));
+        narrowRows(rows, picture.width, picture.height, depth, buffers.narrowed.data());
+        rows = buffers.narrowed.data();
     }
-    buffers.compressed.resize(
-        libdeflate_zlib_compress_bound(buffers.compressor.get(), buffers.rows.size()));
-    const std::size_t size =
-        libdeflate_zlib_compress(buffers.compressor.get(), buffers.rows.data(), buffers.rows.size(),
-                                 buffers.compressed.data(), buffers.compressed.size());
-    if (size == 0)
+    const std::size_t size = rowBytes * std::size_t(picture.height);
+    buffers.compressed.resize(libdeflate_zlib_compress_bound(buffers.compressor.get(), size));
+    const std::size_t compressed = libdeflate_zlib_compress(
+        buffers.compressor.get(), rows, size, buffers.compressed.data(), buffers.compressed.size());
+    if (compressed == 0)
         return false;
 
-    std::vector<std::uint8_t> file = head(picture, index, depth);
+    std::vector<std::uint8_t> file = head(picture, depth);
     const std::size_t chunk = openChunk(file, "IDAT");
-    file.insert(file.end(), buffers.compressed.begin(), buffers.compressed.begin() + long(size));
+    file.insert(file.end(), buffers.compressed.begin(),
+                buffers.compressed.begin() + long(compressed));
     closeChunk(file, chunk);
     closeChunk(file, openChunk(file, "IEND"));
     sink.expect(std::int64_t(file.size()));
@@ -151,6 +151,29 @@ bool writeDeflatedPng(const Picture& picture, ColorIndex& index, ByteSink& sink)
                    std::ptrdiff_t(std::min(kPieceBytes, file.size() - done)));
     }
     return true;
+}
+
+bool writeDeflatedPng(const Picture& picture, ColorIndex& index, ByteSink& sink)
+{
+    const int width = picture.width();
+    const int height = picture.height();
+    if (!fitsDeflatedPng(width, height) || !canDeflatePng())
+        return false;
+    std::vector<std::uint8_t>& rows = threadBuffers().rows;
+    const std::size_t wide = std::size_t(width) + 1;
+    rows.resize(wide * std::size_t(height));
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = rows.data() + wide * std::size_t(y);
+        row[0] = 0;
+        if (!index.indexPixels(picture.row(y), width, row + 1))
+            return false;
+    }
+    std::array<PixelRgb, kMaxPaletteColors> palette;
+    for (int i = 0; i < index.count(); ++i)
+        palette[std::size_t(i)] = index.color(i);
+    return writeIndexedRows({rows.data(), width, height, picture.dotsPerMeter(),
+                             std::span(palette.data(), std::size_t(index.count()))},
+                            sink);
 }
 
 } // namespace huevane

@@ -13,12 +13,40 @@
 #include "model/io/picture.h"
 
 #include <cstdint>
+#include <span>
 
 namespace huevane {
 
 // The largest picture, in bytes of its unfiltered 8-bit rows, that
 // writeDeflatedPng takes.
 inline constexpr std::int64_t kMaxDeflatedRowBytes = std::int64_t(4) << 20;
+
+// Whether a picture of width × height pixels is small enough for it.
+constexpr bool fitsDeflatedPng(int width, int height)
+{
+    return (std::int64_t(width) + 1) * height <= kMaxDeflatedRowBytes;
+}
+
+// The pixels of an indexed picture as the file's image data holds them
+// before compression: height rows of 1 + width bytes, the filter byte (0,
+// none) and then one palette index a pixel, the palette's colours in order.
+struct IndexedRows
+{
+    const std::uint8_t* rows = nullptr;
+    int width = 0;
+    int height = 0;
+    int dotsPerMeter = 0;
+    std::span<const PixelRgb> palette;
+};
+
+// Whether this thread has a compressor for writeIndexedRows: false only when
+// there was no memory for one.
+bool canDeflatePng();
+
+// Writes them as a PNG file, narrowed to 4, 2 or 1 bits a pixel where the
+// palette is that small. False, with nothing written, when no compressor can
+// be had. Throws what the sink throws.
+bool writeIndexedRows(const IndexedRows& picture, ByteSink& sink);
 
 // Writes picture as a PNG file with its resolution, its colours indexed into
 // index, an empty table. False, with nothing written, when the picture has

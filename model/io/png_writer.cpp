@@ -45,12 +45,17 @@ int writeToSink(spng_ctx*, void* user, void* data, size_t length)
 {
     if (output.failure)
         std::rethrow_exception(output.failure);
-    throw HuevaneError(HUEVANE_MESSAGE("Files", "The demo picture of %1 × %2 pixels could not be "
-                                                "encoded as PNG."),
-                       {std::to_string(picture.width()), std::to_string(picture.height())});
+    pngNotEncoded(picture.width(), picture.height());
 }
 
 } // namespace
+
+void pngNotEncoded(int width, int height)
+{
+    throw HuevaneError(HUEVANE_MESSAGE("Files", "The demo picture of %1 × %2 pixels could not be "
+                                                "encoded as PNG."),
+                       {std::to_string(width), std::to_string(height)});
+}
 
 namespace {
 

@@ -14,4 +14,7 @@ namespace huevane {
 // pixels. Throws HuevaneError when the encoder fails.
 void writePng(const Picture& picture, ByteSink& sink);
 
+// Throws the HuevaneError of a width × height picture that the encoder failed.
+[[noreturn]] void pngNotEncoded(int width, int height);
+
 } // namespace huevane

@@ -427,21 +427,20 @@ void requireRegularFile(const std::string& path, const struct stat& info)
         cannotOpen(path, HUEVANE_MESSAGE("Files", "it is not a regular file"));
 }
 
-// Reads up to limit bytes of fd, fewer at the end of the file.
-// At most limit bytes of fd; expected, its size when it was checked, sizes
-// the first read, so that a file that stays as it was is read in one call
-// (and one more that finds its end) with no copy.
-Bytes readUpTo(const std::string& path, int fd, std::int64_t limit, std::int64_t expected)
+// At most limit bytes of fd, fewer at the end of the file, read into the
+// memory of bytes; expected, its size when it was checked, sizes the first
+// read, so that a file that stays as it was is read in one call (and one more
+// that finds its end) with no copy.
+Bytes readUpTo(const std::string& path, int fd, std::int64_t limit, std::int64_t expected,
+               Bytes bytes)
 {
-    Bytes bytes;
+    // Only the bytes that bytes lacks of the first read's size are cleared.
+    bytes.resize(
+        std::size_t(std::min<std::int64_t>(std::max<std::int64_t>(expected + 1, 4096), limit)));
     std::size_t have = 0;
-    std::size_t next =
-        std::size_t(std::min<std::int64_t>(std::max<std::int64_t>(expected + 1, 4096), limit));
     while (std::int64_t(have) < limit) {
-        if (have == bytes.size()) {
-            bytes.resize(std::min<std::size_t>(size_t(limit), std::max(2 * have, next)));
-            next = 0;
-        }
+        if (have == bytes.size())
+            bytes.resize(std::min<std::size_t>(size_t(limit), 2 * have));
         const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
         if (n < 0 && errno == EINTR)
             continue;
@@ -460,7 +459,7 @@ Bytes readUpTo(const std::string& path, int fd, std::int64_t limit, std::int64_t
 
 } // namespace
 
-Bytes readWholeFile(const std::string& path, std::int64_t maxSize)
+Bytes readWholeFile(const std::string& path, std::int64_t maxSize, Bytes reuse)
 {
     // Opened without waiting (a named pipe with no writer would hold the open
     // forever), then the descriptor itself is checked: what is read is what
@@ -483,7 +482,7 @@ Bytes readWholeFile(const std::string& path, std::int64_t maxSize)
                                  {Message::count(info.st_size), Message::count(maxSize)}));
     }
     // One byte past the limit, so that a file that grows while it is read is caught too.
-    Bytes bytes = readUpTo(path, fd.get(), maxSize + 1, info.st_size);
+    Bytes bytes = readUpTo(path, fd.get(), maxSize + 1, info.st_size, std::move(reuse));
     if (std::int64_t(bytes.size()) > maxSize) {
         cannotOpen(path, Message(HUEVANE_MESSAGE("Files", "the file is larger than the %1 bytes "
                                                           "it may have"),

@@ -61,7 +61,9 @@ void writeFileSafely(const std::string& path, std::span<const std::uint8_t> byte
 // at most maxSize bytes, symbolic links followed. Only a regular file is read;
 // a folder, a named pipe or a device is refused without waiting on it. Throws
 // HuevaneError naming the path and the reason (missing, a folder, not a
-// regular file, unreadable, too large).
-Bytes readWholeFile(const std::string& path, std::int64_t maxSize);
+// regular file, unreadable, too large). The bytes are read into the memory
+// of reuse, when given: only what it lacks of the file's size is allocated
+// and cleared, so that many files of one size in turn are read into one array.
+Bytes readWholeFile(const std::string& path, std::int64_t maxSize, Bytes reuse = {});
 
 } // namespace huevane

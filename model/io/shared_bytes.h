@@ -32,6 +32,17 @@ public:
     // Whether another holder shares the bytes.
     bool isShared() const { return m_view || m_owned.use_count() > 1; }
 
+    // This holder's bytes moved out for reuse when no other holder shares
+    // them, else nothing; either way this holder is left empty.
+    Bytes takeUnshared()
+    {
+        Bytes taken;
+        if (m_owned && !isShared())
+            taken = std::move(*m_owned);
+        *this = SharedBytes();
+        return taken;
+    }
+
     // The bytes to change, this holder's alone: copied first when shared.
     Bytes& writable()
     {

@@ -16,7 +16,10 @@ namespace huevane {
 
 void SheetDocument::open(const std::string& path)
 {
-    Bytes bytes = readWholeFile(path, geo::kMaxDocumentSize);
+    // Read into the memory of the bytes that the last replace gave up, when
+    // nothing holds them any more: a batch that opens sheet after sheet in
+    // one document then allocates and clears no memory for them.
+    Bytes bytes = readWholeFile(path, geo::kMaxDocumentSize, m_spare.takeUnshared());
     SheetHeader header;
     try {
         header = checkSheet(bytes);
@@ -34,8 +37,10 @@ void SheetDocument::replace(Bytes bytes, const SheetHeader& header, std::string 
 
 void SheetDocument::replace(SharedBytes bytes, const SheetHeader& header, std::string fileName)
 {
+    // The bytes replaced are kept for the next open to read into, unless a
+    // record of an edit holds them.
+    m_spare = m_bytes.isShared() ? SharedBytes() : std::move(m_bytes);
     m_bytes = std::move(bytes);
-    m_spare = SharedBytes();
     m_header = header;
     m_path = std::move(fileName);
 }
