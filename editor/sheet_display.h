@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "editor/entry_pixels.h"
+
 #include <QImage>
 #include <array>
 #include <vector>
@@ -11,8 +13,9 @@ namespace huevane {
 // that painting it is a plain copy. It follows the 8-bit picture lazily: a
 // change only marks what it touched, and the next read converts once, and
 // only where the change reaches: the rows whose indices changed in full, and
-// elsewhere the pixels of the entries whose colour changed, looked for only
-// within the box that holds each entry's pixels.
+// elsewhere the pixels of the entries whose colour changed, each written
+// where the entry's list of pixels says (looked for within the box around
+// them in a picture too large to list).
 class SheetDisplay
 {
 public:
@@ -31,17 +34,16 @@ public:
 
 private:
     bool convertsWhole(const QImage& indexed) const;
-    // The box around the pixels that hold each entry (empty for an entry no
-    // pixel holds), found again after the indices changed.
-    const std::array<QRect, 256>& entryBoxes(const QImage& indexed);
+    // Where each entry's pixels lie, found again after the indices changed.
+    const EntryPixels& entryPixels(const QImage& indexed);
 
     QImage m_picture;
     // The colours that m_picture shows for the 256 entries.
     std::array<QRgb, 256> m_colors{};
     std::vector<char> m_staleRows;
     bool m_allStale = true;
-    std::array<QRect, 256> m_boxes{};
-    bool m_boxesFound = false;
+    EntryPixels m_entryPixels;
+    bool m_entryPixelsFound = false;
 };
 
 } // namespace huevane

@@ -3,6 +3,7 @@
 // grid and sheet decode, and saving. (The open checks themselves:
 // document_test.)
 
+#include "editor/entry_pixels.h"
 #include "editor/model_text.h"
 #include "editor/sheet_session.h"
 #include "model/huevane_error.h"
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void displayFollowsEveryChange_data();
     void displayFollowsEveryChange();
     void displayChangeHoldsWhatChanges();
+    void entryPixelsListEveryPixel();
     void saveWritesDocumentBytes();
     void saveFailureLeavesFileAndDocument();
     void saveWithoutSheetSaysSo();
@@ -396,6 +398,35 @@ void SheetDocumentTest::displayChangeHoldsWhatChanges()
     session.setColor(17, makeColor(1, 80, 90), kStep);
     QCOMPARE(view.sheetDisplayChange(), boxOf(9) | boxOf(17));
     QVERIFY(view.sheetDisplay() == view.sheetPicture().convertToFormat(QImage::Format_RGB32));
+}
+
+void SheetDocumentTest::entryPixelsListEveryPixel()
+{
+    // Each pixel is listed once, under its entry, at its place in rows of
+    // the stride asked for; the boxes hold exactly the entry's pixels.
+    QImage indexed(13, 7, QImage::Format_Indexed8);
+    indexed.setColorCount(256);
+    for (int y = 0; y < indexed.height(); ++y)
+        for (int x = 0; x < indexed.width(); ++x)
+            indexed.setPixel(x, y, uint(x * y % 5 == 0 ? 3 : 40 + x / 4));
+    constexpr int kStride = 20;
+    EntryPixels pixels;
+    pixels.find(indexed, kStride);
+    QList<int> seen(kStride * indexed.height(), -1);
+    for (int entry = 0; entry < 256; ++entry) {
+        QRect box;
+        for (const qint32 at : pixels.places(entry)) {
+            const int x = at % kStride, y = at / kStride;
+            QCOMPARE(seen[at], -1);
+            seen[at] = entry;
+            QCOMPARE(indexed.pixelIndex(x, y), entry);
+            box |= QRect(x, y, 1, 1);
+        }
+        QCOMPARE(pixels.box(entry), box);
+    }
+    QCOMPARE(seen.count(-1), (kStride - indexed.width()) * indexed.height());
+    // Rows 0 and 5 whole, columns 0, 5 and 10 of the five others.
+    QCOMPARE(pixels.places(3).size(), size_t(13 + 13 + 5 * 3));
 }
 
 void SheetDocumentTest::saveWritesDocumentBytes()
