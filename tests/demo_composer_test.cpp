@@ -9,6 +9,7 @@
 #include "model/demo/demo_export.h"
 #include "model/demo/script_parser.h"
 #include "model/huevane_error.h"
+#include "model/io/byte_shuffle.h"
 #include "model/sheet/sheet_format.h"
 #include "support/demo_sheet.h"
 #include "support/error_text.h"
@@ -129,6 +130,8 @@ private Q_SLOTS:
     void matchesStepByStepComposition();
     void bmpCanvasHoldsPicturesFile_data();
     void bmpCanvasHoldsPicturesFile();
+    void bmpRowsAlikeWithoutMaskedStores_data();
+    void bmpRowsAlikeWithoutMaskedStores();
     void indexCanvasHoldsPicturesPng_data();
     void indexCanvasHoldsPicturesPng();
     void recomposeMatchesCompose_data();
@@ -268,6 +271,35 @@ void DemoComposerTest::bmpCanvasHoldsPicturesFile()
     const Bytes file(canvas.file(), canvas.file() + canvas.fileSize());
     const QString difference =
         byteDifference(file, encodePicture(result.picture, PictureFormat::Bmp));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void DemoComposerTest::bmpRowsAlikeWithoutMaskedStores_data()
+{
+    bmpCanvasHoldsPicturesFile_data();
+}
+
+// Where the processor has byte-masked stores, the rows drawn without them (as
+// on a processor that has none) are the same bytes.
+void DemoComposerTest::bmpRowsAlikeWithoutMaskedStores()
+{
+    if (!hasMaskedByteStores())
+        QSKIP("this processor has no byte-masked stores");
+    const RowDemo row = rowDemo();
+    DemoComposer composer;
+    BmpCanvas masked;
+    composer.composeBmp(row.document, row.script, row.oldMode, masked);
+    BmpCanvas shuffled;
+    allowMaskedByteStores(false);
+    composer.composeBmp(row.document, row.script, row.oldMode, shuffled);
+    allowMaskedByteStores(true);
+    QCOMPARE(shuffled.isNull(), masked.isNull());
+    if (masked.isNull())
+        return;
+    QCOMPARE(shuffled.fileSize(), masked.fileSize());
+    const QString difference =
+        byteDifference(Bytes(shuffled.file(), shuffled.file() + shuffled.fileSize()),
+                       Bytes(masked.file(), masked.file() + masked.fileSize()));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 

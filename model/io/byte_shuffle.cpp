@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "model/io/byte_shuffle.h"
 
+#include <atomic>
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
 #endif
 
 namespace huevane {
+
+namespace {
+
+std::atomic<bool> maskedStoresAllowed{true};
+
+} // namespace
 
 bool hasByteShuffle()
 {
@@ -37,10 +45,15 @@ bool hasMaskedByteStores()
         return (b & bit_AVX512F) != 0 && (b & bit_AVX512BW) != 0 && (b & bit_BMI2) != 0 &&
                (c & bit_AVX512VBMI) != 0;
     }();
-    return has;
+    return has && maskedStoresAllowed.load(std::memory_order_relaxed);
 #else
     return false;
 #endif
+}
+
+void allowMaskedByteStores(bool allowed)
+{
+    maskedStoresAllowed.store(allowed, std::memory_order_relaxed);
 }
 
 } // namespace huevane

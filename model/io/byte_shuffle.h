@@ -17,4 +17,8 @@ bool hasByteShuffle();
 // registers: the BMP rows are then drawn sixteen pixels a store.
 bool hasMaskedByteStores();
 
+// Lets the painters use the masked byte stores when the processor has them
+// (the default), or not: the paths without them are then drawn instead.
+void allowMaskedByteStores(bool allowed);
+
 } // namespace huevane
