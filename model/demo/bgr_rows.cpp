@@ -99,6 +99,35 @@ __attribute__((target("ssse3"))) void overlayShuffled(std::uint8_t* row, const P
 }
 #endif
 
+#if defined(__x86_64__)
+// Sixteen pixels a store: their blue, green, red bytes picked out of the 64
+// bytes by one permute, and stored under a mask of the bytes of the pixels
+// that are not 0 (their bits of the 16-bit mask, each put three times).
+__attribute__((target("avx512f,avx512bw,avx512vbmi,bmi2"))) void
+overlayMasked(std::uint8_t* row, const PixelRgb* source, std::int64_t n)
+{
+    alignas(64) static constexpr std::array<std::uint8_t, 64> kPick = [] {
+        std::array<std::uint8_t, 64> pick{};
+        for (std::size_t j = 0; j < 48; ++j)
+            pick[j] = std::uint8_t(4 * (j / 3) + j % 3);
+        return pick;
+    }();
+    const __m512i pick = _mm512_load_si512(kPick.data());
+    std::int64_t x = 0;
+    for (; x + 16 <= n; x += 16) {
+        const __m512i pixels = _mm512_loadu_si512(source + x);
+        const __mmask16 drawn = _mm512_test_epi32_mask(pixels, pixels);
+        if (drawn == 0)
+            continue;
+        std::uint64_t bytes = _pdep_u64(drawn, 0x249249249249ULL);
+        bytes |= bytes << 1 | bytes << 2;
+        _mm512_mask_storeu_epi8(row + 3 * x, bytes,
+                                _mm512_maskz_permutexvar_epi8(bytes, pick, pixels));
+    }
+    overlayEach(row + 3 * x, source + x, n - x);
+}
+#endif
+
 } // namespace
 
 void fillBgr(std::uint8_t* row, std::int64_t n, PixelRgb color)
@@ -116,6 +145,12 @@ void fillBgr(std::uint8_t* row, std::int64_t n, PixelRgb color)
 
 void overlayBgr(std::uint8_t* row, const PixelRgb* source, std::int64_t n)
 {
+#if defined(__x86_64__)
+    if (hasMaskedByteStores()) {
+        overlayMasked(row, source, n);
+        return;
+    }
+#endif
 #if defined(__x86_64__) || defined(__i386__)
     if (hasByteShuffle()) {
         overlayShuffled(row, source, n);

@@ -12,4 +12,9 @@ namespace huevane {
 
 bool hasByteShuffle();
 
+// Whether it has AVX-512's byte permutes and byte-masked stores (AVX512F,
+// AVX512BW, AVX512VBMI, with BMI2's bit deposit), and the system keeps their
+// registers: the BMP rows are then drawn sixteen pixels a store.
+bool hasMaskedByteStores();
+
 } // namespace huevane
