@@ -223,6 +223,15 @@ int main(int argc, char* argv[])
 
     std::printf("window: start to open dialog %.1f ms\n", double(measuring->firstOpenAtNs) / 1e6);
     measureDrag(picker, demo, reports, "");
+    // The drag is taken back, so that the second one starts from the same
+    // document and history as the first: it ends on a colour its pointer
+    // keeps returning to, and a drag starting there would make its step and
+    // take it back at every other report, which the first drag never does.
+    auto* undo = form.findChild<QAction*>(QStringLiteral("Undo1"));
+    if (undo == nullptr || !undo->isEnabled())
+        return 1;
+    undo->trigger();
+    settle();
     if (turnOnLiveDemo(form)) {
         const int composed = measureDrag(picker, demo, reports, " with the live demo");
         std::printf("window: the live demo painted %d times in %d reports\n", composed, reports);
