@@ -226,6 +226,13 @@ DemoResult DemoComposer::compose(const SheetDocument& document, const DemoScript
     return composeLoaded(document, script, oldPortraitLayout);
 }
 
+DemoComposer::DocumentRelease::~DocumentRelease()
+{
+    composer.m_sheet = SharedBytes();
+    composer.m_size = 0;
+    composer.m_head.fill(0);
+}
+
 Bytes DemoComposer::demoBytes() const
 {
     Bytes demo(m_sheet.data(), m_sheet.data() + m_sheet.size());
@@ -574,15 +581,7 @@ std::optional<DemoLayout> DemoComposer::composeCanvas(const SheetDocument& docum
     loadDemoBytes(document);
     // Nothing of the document is held once the picture is drawn, so that a
     // batch can read its next sheet into the same memory.
-    struct Release
-    {
-        DemoComposer& composer;
-        ~Release()
-        {
-            composer.m_sheet = SharedBytes();
-            composer.m_size = 0;
-        }
-    } release{*this};
+    const DocumentRelease release{*this};
     return composeInto(document, script, oldPortraitLayout, canvas);
 }
 
@@ -738,16 +737,7 @@ PictureRect DemoComposer::recompose(const SheetDocument& document, const DemoScr
     loadDemoBytes(document);
     // Nothing of the document is held once the picture is drawn: its next
     // edit then writes its bytes in place.
-    struct Release
-    {
-        DemoComposer& composer;
-        ~Release()
-        {
-            composer.m_sheet = SharedBytes();
-            composer.m_size = 0;
-            composer.m_head.fill(0);
-        }
-    } release{*this};
+    const DocumentRelease release{*this};
     if (const std::optional<PictureRect> cells =
             redrawCells(document, script, oldPortraitLayout, shown))
         return *cells;

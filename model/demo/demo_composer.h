@@ -156,6 +156,13 @@ private:
     void keepLastLive(const SheetDocument& document, const DemoScript& script,
                       bool oldPortraitLayout, const DemoResult& shown);
 
+    // Lets go of the document of the last run when it leaves its scope.
+    struct DocumentRelease
+    {
+        DemoComposer& composer;
+        ~DocumentRelease();
+    };
+
     // What the last recompose drew from, null while it cannot be drawn again
     // in part (after any other run).
     std::unique_ptr<LastLive> m_last;
