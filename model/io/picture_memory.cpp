@@ -39,8 +39,10 @@ void freeAtThreadEnd()
 
 void PictureRelease::operator()(PixelRgb* pixels) const noexcept
 {
-    // The larger block is kept: the next picture is then more likely to fit.
-    if (kept.ended || count * sizeof(PixelRgb) > kKeptPictureBytes || count < kept.count) {
+    // The last block replaces the one kept: the next picture is most likely
+    // of its size. (Keeping the larger would leave a thread that moved on to
+    // pictures less than half its size allocating every one afresh.)
+    if (kept.ended || count * sizeof(PixelRgb) > kKeptPictureBytes) {
         delete[] pixels;
         return;
     }

@@ -5,7 +5,8 @@
 // memory for the next picture it makes that fits: a thread that makes picture
 // after picture of about one size (a batch, the live demo, a benchmark) then
 // allocates none, and the system maps and faults in no pages for them. Each
-// thread keeps one block, of at most kKeptPictureBytes.
+// thread keeps one block, the last one given back, of at most
+// kKeptPictureBytes.
 
 #include "model/palette/color_value.h"
 
