@@ -31,7 +31,7 @@ turn, with the median of each taken:
 - the window's launch to its first paint with a sheet named
   (huevane_first_paint, built beside the window) against label_first_paint.cpp,
   a Qt Widgets program showing one label, both ended at their first paint
-  (first_paint_probe.h), three rounds of hyperfine in turn.
+  (first_paint_probe.h), 30 turns of 10 runs of each (hyperfine).
 
     bench_peer.py HUEVANE_CLI SAMPLES_DIR
 """
@@ -401,10 +401,13 @@ def first_paint(build, sheet, work):
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_CONFIG_HOME=home,
                XDG_STATE_HOME=home, XDG_CACHE_HOME=home, XDG_RUNTIME_DIR=home)
     os.chmod(home, 0o700)
-    (ours_s, label_s), n = hyperfine_median([[ours, sheet], [label]], work, ROUNDS, 100, env)
+    # Short turns (10 runs each, 30 times) so that both programs meet the
+    # machine in the same states: its speed drifts over seconds.
+    (ours_s, label_s), n = hyperfine_median([[ours, sheet], [label]], work, 30, 10, env,
+                                            warmup=3)
     ratio = ours_s / label_s
     print("launch to first paint: the window with a sheet %.1f ms, a label program %.1f ms "
-          "(medians of %d runs): %.2f x, goal at most %.2f x: %s"
+          "(medians of %d runs in turns of 10): %.2f x, goal at most %.2f x: %s"
           % (1000 * ours_s, 1000 * label_s, n, ratio, FIRST_PAINT_GOAL,
              verdict(ratio <= FIRST_PAINT_GOAL)))
 
