@@ -14,8 +14,7 @@ namespace huevane {
 // change only marks what it touched, and the next read converts once, and
 // only where the change reaches: the rows whose indices changed in full, and
 // elsewhere the pixels of the entries whose colour changed, each written
-// where the entry's list of pixels says (looked for within the box around
-// them in a picture too large to list).
+// where the entry's list of pixels says.
 class SheetDisplay
 {
 public:
