@@ -3,6 +3,7 @@
 #include "app/dialogs.h"
 #include "app/font_config_preload.h"
 #include "app/huevane_application.h"
+#include "app/memory_preload.h"
 #include "app/recovery_prompt.h"
 #include "app/tform1.h"
 #include "app/window_translations.h"
@@ -47,8 +48,10 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // The font configuration loads beside the application's start.
+    // The font configuration loads beside the application's start, and the
+    // memory of the first paint is made ready.
     const FontConfigPreload fontConfig;
+    const MemoryPreload memory;
 
     // Qt is given its own options only: the sheet's name never passes
     // through its text conversions.

@@ -54,6 +54,12 @@ PalettePanel::PalettePanel(QWidget* parent, const huevane::SheetView& view,
     nameParts();
 }
 
+void PalettePanel::fitTexts()
+{
+    for (ValueLabel* value : m_values)
+        value->fit();
+}
+
 void PalettePanel::nameParts()
 {
     // The grid's interface names it and its cells.

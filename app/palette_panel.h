@@ -33,6 +33,10 @@ public:
     PalettePanel(QWidget* parent, const huevane::SheetView& view,
                  const huevane::PaletteEditor& palette);
 
+    // Measures the texts whose widths place the panel's parts: once the
+    // window's fonts have loaded.
+    void fitTexts();
+
     // The position the user moved channel's slider to.
     int position(huevane::Channel channel) const;
 

@@ -7,6 +7,7 @@
 #include "app/dialogs.h"
 #include "app/font_config_preload.h"
 #include "app/history_panel.h"
+#include "app/memory_preload.h"
 #include "app/palette_panel.h"
 #include "app/panel_focus.h"
 #include "app/recent_menu.h"
@@ -89,9 +90,6 @@ TForm1::~TForm1() = default;
 
 void TForm1::buildWindow()
 {
-    // The panels measure their texts: the font configuration that loads
-    // beside the start is needed from here on.
-    FontConfigPreload::wait();
     Panel4 = new QWidget(this);
     Panel4->setObjectName(QStringLiteral("Panel4"));
     Panel4->setAutoFillBackground(true);
@@ -123,6 +121,13 @@ void TForm1::buildWindow()
     m_demoPanel = new DemoPanel(Panel4);
     m_historyPanel = new HistoryPanel(Panel4, m_session.history().stack());
     m_zoomPanel = new ZoomPanel(Panel4, m_zoom);
+
+    // The panels are built while the font configuration loads beside them;
+    // what measures texts waits for it. The first paint's memory is ready by
+    // then too.
+    FontConfigPreload::wait();
+    MemoryPreload::release();
+    m_palettePanel->fitTexts();
     m_status = new StatusLine(this);
     setStatusBar(m_status);
 

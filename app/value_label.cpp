@@ -33,15 +33,21 @@ int widestValue(QLabel& label, int maxValue)
 } // namespace
 
 ValueLabel::ValueLabel(int right, int top, int height, int maxValue, QWidget* parent)
-    : DrawnTextLabel(parent)
+    : DrawnTextLabel(parent), m_right(right), m_top(top), m_height(height), m_maxValue(maxValue)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Wide enough for every value, its right edge at right, and of a fixed
-    // size: a new text repaints the label alone, without a layout pass.
-    const int width = widestValue(*this, maxValue);
     setText(QStringLiteral("0"));
-    setGeometry(right - width, top, width, height);
-    setFixedSize(width, height);
+}
+
+void ValueLabel::fit()
+{
+    // Of a fixed size: a new text repaints the label alone, without a layout
+    // pass.
+    const QString shown = text();
+    const int width = widestValue(*this, m_maxValue);
+    setText(shown);
+    setGeometry(m_right - width, m_top, width, m_height);
+    setFixedSize(width, m_height);
 }
 
 void ValueLabel::showValue(int value)

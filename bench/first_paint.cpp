@@ -8,6 +8,7 @@
 #include "app/dialogs.h"
 #include "app/font_config_preload.h"
 #include "app/huevane_application.h"
+#include "app/memory_preload.h"
 #include "app/tform1.h"
 #include "bench/peer/first_paint_probe.h"
 
@@ -16,6 +17,7 @@
 int main(int argc, char* argv[])
 {
     const FontConfigPreload fontConfig;
+    const MemoryPreload memory;
     int toolkitArgc = 1;
     HuevaneApplication app(toolkitArgc, argv);
     const FirstPaintProbe probe;

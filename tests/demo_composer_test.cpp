@@ -115,6 +115,15 @@ QByteArray patternedSheetOf(int count)
     return sheet;
 }
 
+// Draws without the masked stores while it lives, even when a check returns.
+struct WithoutMaskedStores
+{
+    WithoutMaskedStores() { allowMaskedByteStores(false); }
+    ~WithoutMaskedStores() { allowMaskedByteStores(true); }
+    WithoutMaskedStores(const WithoutMaskedStores&) = delete;
+    WithoutMaskedStores& operator=(const WithoutMaskedStores&) = delete;
+};
+
 QString goldenPath()
 {
     return QStringLiteral(HUEVANE_SOURCE_DIR "/tests/golden/example_character.png");
@@ -128,6 +137,8 @@ class DemoComposerTest : public QObject
 private Q_SLOTS:
     void matchesStepByStepComposition_data();
     void matchesStepByStepComposition();
+    void matchesStepByStepWithoutMaskedStores_data();
+    void matchesStepByStepWithoutMaskedStores();
     void bmpCanvasHoldsPicturesFile_data();
     void bmpCanvasHoldsPicturesFile();
     void bmpRowsAlikeWithoutMaskedStores_data();
@@ -215,6 +226,8 @@ void DemoComposerTest::matchesStepByStepComposition_data()
         << false;
     QTest::newRow("odd sheet width")
         << smallSheet(5, 3) << QByteArray("Copy(0,0,9,9,1,1,3)") << false;
+    QTest::newRow("doubled blocks of odd widths")
+        << character << QByteArray("Copy(0,0,31,40,0,0,2)\nCopy(3,5,13,30,70,0,2)") << false;
     QTest::newRow("large scale") << character << QByteArray("Palettes(2)\nCopy(10,10,3,2,1,2,150)")
                                  << false;
 }
@@ -235,6 +248,22 @@ void DemoComposerTest::matchesStepByStepComposition()
     QCOMPARE(result.picture.dotsPerMeter(), kDemoDotsPerMeter);
     const QString difference = pictureDifference(result.picture, ref.picture);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void DemoComposerTest::matchesStepByStepWithoutMaskedStores_data()
+{
+    matchesStepByStepComposition_data();
+}
+
+// Where the processor has masked stores, the picture drawn without them (as
+// on a processor that has none) is the step-by-step picture all the same, as
+// it is with them.
+void DemoComposerTest::matchesStepByStepWithoutMaskedStores()
+{
+    if (!hasMaskedByteStores())
+        QSKIP("this processor has no masked stores");
+    const WithoutMaskedStores without;
+    matchesStepByStepComposition();
 }
 
 void DemoComposerTest::bmpCanvasHoldsPicturesFile_data()

@@ -3,6 +3,7 @@
 
 #include "model/demo/bgr_rows.h"
 #include "model/demo/index_rows.h"
+#include "model/demo/masked_pixels.h"
 #include "model/io/byte_shuffle.h"
 #include "model/sheet/geometry.h"
 #include "model/sheet/palette_bank.h"
@@ -57,6 +58,10 @@ void storeFour(PixelRgb* p, FourPixels v)
 // Copies the colours of source over target except where source is 0.
 void overlayPixels(PixelRgb* target, const PixelRgb* source, std::int64_t n)
 {
+    if (hasMaskedByteStores()) {
+        overlayMasked(target, source, n);
+        return;
+    }
     std::int64_t x = 0;
     for (; x + 4 <= n; x += 4) {
         const FourPixels s = loadFour(source + x);
@@ -71,6 +76,10 @@ void overlayPixels(PixelRgb* target, const PixelRgb* source, std::int64_t n)
 // blocks of a sprite row at double size, drawn without widening them first.
 void overlayDoubled(PixelRgb* target, const PixelRgb* source, std::int64_t n)
 {
+    if (hasMaskedByteStores()) {
+        overlayDoubledMasked(target, source, n);
+        return;
+    }
     std::int64_t j = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -149,6 +158,10 @@ __attribute__((target("ssse3"))) void lookUpShuffled(const std::uint8_t* bytes, 
 // out[i] = the colour in p of the low nibble of bytes[i], for i < n.
 void lookUp(const std::uint8_t* bytes, std::int64_t n, const PaletteColors& p, PixelRgb* out)
 {
+    if (hasMaskedByteStores()) {
+        lookUpMasked(bytes, n, p.colors.data(), out);
+        return;
+    }
 #if defined(__x86_64__) || defined(__i386__)
     if (hasByteShuffle()) {
         lookUpShuffled(bytes, n, p, out);
@@ -162,6 +175,10 @@ void lookUp(const std::uint8_t* bytes, std::int64_t n, const PaletteColors& p, P
 
 void fillPixels(PixelRgb* pixels, std::int64_t n, PixelRgb color)
 {
+    if (hasMaskedByteStores()) {
+        fillMasked(pixels, n, color);
+        return;
+    }
     const FourPixels four = {color, color, color, color};
     std::int64_t x = 0;
     for (; x + 4 <= n; x += 4)
@@ -401,8 +418,9 @@ void DemoPainter::drawPortrait(std::int32_t DestX, std::int32_t DestY, std::int3
         // Sheet x 80 .. 80 + columns - 1 of this row; x 127 - y is scratch row y.
         readColors(rowOffset(sy) + geo::kPortraitBlockX, columns, block.data());
         for (int k = 0; k < columns; ++k) {
-            if (block[size_t(k)] != 0)
-                scratch[size_t(w * (rightmost - geo::kPortraitBlockX - k) + x)] = block[size_t(k)];
+            const PixelRgb c = block[size_t(k)];
+            scratch[size_t(w * (rightmost - geo::kPortraitBlockX - k) + x)] =
+                c != 0 ? c : m_target.white;
         }
     }
     // The copy is opaque: no scratch colour is 0.
