@@ -429,6 +429,7 @@ void WindowPaintingTest::labelsAndSlidersShowTheirBackground()
     QWidget* ours = panel(host, 0);
     QWidget* plain = panel(host, 150);
     auto* label = new ValueLabel(20, 5, 13, 31, ours);
+    label->fit();
     auto* slider = new TrackBarWidget(ours);
     slider->setAutoFillBackground(true);
     slider->setGeometry(30, 5, 100, 20);
