@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/drawn_text_label.h"
 
+#include "app/own_background.h"
+
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -14,6 +17,7 @@ constexpr qsizetype kKeptDrawings = 64;
 DrawnTextLabel::DrawnTextLabel(QWidget* parent) : QLabel(parent)
 {
     setAutoFillBackground(true);
+    followBackground(*this);
 }
 
 void DrawnTextLabel::showText(const QString& text)
@@ -57,8 +61,13 @@ void DrawnTextLabel::drawAhead()
 void DrawnTextLabel::paintEvent(QPaintEvent* event)
 {
     m_painted = true;
+    followBackground(*this);
     const QPixmap* drawn = drawing();
     if (m_drawing || drawn == nullptr) {
+        {
+            QPainter painter(this);
+            fillOwnBackground(*this, painter, event->region());
+        }
         QLabel::paintEvent(event);
         return;
     }
@@ -74,6 +83,9 @@ void DrawnTextLabel::changeEvent(QEvent* event)
         m_drawn.clear();
         break;
     case QEvent::PaletteChange:
+        followBackground(*this);
+        m_drawn.clear();
+        break;
     case QEvent::EnabledChange:
     case QEvent::ActivationChange: // the palette's colour group may change
         m_drawn.clear();

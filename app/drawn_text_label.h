@@ -10,8 +10,9 @@
 // drawn, by the label's own painting, into a pixmap kept for it at the
 // label's size; paints of a text at a size it was drawn at copy that pixmap
 // instead of laying the text out again. Until the label's first paint,
-// nothing is drawn ahead. The label fills its own background,
-// so that a new text repaints it alone. A change of palette, font, style or
+// nothing is drawn ahead. The label fills its own background
+// (own_background.h), so that a new text repaints it alone, and Qt paints
+// nothing beneath it. A change of palette, font, style or
 // the window's activation draws them anew; past a few dozen, the kept ones
 // are forgotten and kept anew.
 class DrawnTextLabel : public QLabel

@@ -242,10 +242,21 @@ void PalettePanel::showSliderTips()
 {
     const char* const channels[3] = {QT_TR_NOOP("Red"), QT_TR_NOOP("Green"), QT_TR_NOOP("Blue")};
     for (int i = 0; i < 3; ++i) {
-        const QString tip =
-            tr("%1 %2 (8-bit): drag to change the selected colour")
-                .arg(tr(channels[i]),
-                     QString::number(huevane::fromFiveBit(m_palette.position(Channel(i)))));
+        const int position = m_palette.position(Channel(i));
+        const auto made = [&] {
+            return tr("%1 %2 (8-bit): drag to change the selected colour")
+                .arg(tr(channels[i]), QString::number(huevane::fromFiveBit(position)));
+        };
+        const bool kept = position >= 0 && position <= huevane::PaletteEditor::kMaxPosition;
+        QString tip;
+        if (kept) {
+            QString& keptTip = m_sliderTips[size_t(i)][size_t(position)];
+            if (keptTip.isNull())
+                keptTip = made();
+            tip = keptTip;
+        } else {
+            tip = made();
+        }
         if (m_sliders[i]->toolTip() != tip)
             m_sliders[i]->setToolTip(tip);
     }

@@ -104,4 +104,6 @@ private:
     // Red, green and blue.
     std::array<TrackBarWidget*, 3> m_sliders{};
     std::array<ValueLabel*, 3> m_values{};
+    // The tip of each slider at each position, made when first shown.
+    std::array<std::array<QString, huevane::PaletteEditor::kMaxPosition + 1>, 3> m_sliderTips;
 };

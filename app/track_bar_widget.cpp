@@ -2,9 +2,11 @@
 #include "app/track_bar_widget.h"
 
 #include "app/focus_band.h"
+#include "app/own_background.h"
 
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
 #include <utility>
@@ -102,12 +104,17 @@ TrackBarWidget::Look TrackBarWidget::look() const
 void TrackBarWidget::paintEvent(QPaintEvent* event)
 {
     m_painted = true;
+    followBackground(*this);
     if (!m_drawing) {
         const auto drawn = m_drawn.constFind(look());
         if (drawn != m_drawn.constEnd()) {
             QPainter(this).drawPixmap(0, 0, *drawn);
             return;
         }
+    }
+    {
+        QPainter painter(this);
+        fillOwnBackground(*this, painter, event->region());
     }
     QSlider::paintEvent(event);
     if (showsBand()) {
@@ -146,5 +153,7 @@ void TrackBarWidget::changeEvent(QEvent* event)
     // the look.
     if (event->type() == QEvent::StyleChange)
         m_drawn.clear();
+    if (event->type() == QEvent::PaletteChange)
+        followBackground(*this);
     QSlider::changeEvent(event);
 }

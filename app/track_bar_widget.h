@@ -23,7 +23,9 @@
 // Each of the few looks a slider takes (its 32 positions, pressed, hovered,
 // focused) is drawn once, by its own painting, when a new position comes,
 // into a pixmap kept for it; paints of a look it has drawn copy the pixmap.
-// Until the slider first paints, nothing is drawn ahead.
+// Until the slider first paints, nothing is drawn ahead. A slider that fills
+// its background paints it itself (own_background.h): Qt paints nothing
+// beneath it.
 class TrackBarWidget : public QSlider
 {
     Q_OBJECT

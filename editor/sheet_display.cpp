@@ -55,6 +55,8 @@ struct StaleParts
     const ChangedEntries& entries;
     bool wholeRows;
     const std::vector<char>& rows;
+    // Whether rows flags any row.
+    bool anyRow;
     const EntryPixels* pixels;
 };
 
@@ -63,7 +65,8 @@ void writeListed(const QImage& indexed, QImage& display, const StaleParts& stale
 {
     const qsizetype outStride = display.bytesPerLine() / qsizetype(sizeof(QRgb));
     auto* out = reinterpret_cast<QRgb*>(display.bits());
-    for (size_t y = 0; y < stale.rows.size() && int(y) < indexed.height(); ++y) {
+    const size_t height = stale.anyRow ? std::min(stale.rows.size(), size_t(indexed.height())) : 0;
+    for (size_t y = 0; y < height; ++y) {
         if (stale.rows[y] != 0)
             convertRow(indexed.constScanLine(int(y)), out + outStride * qsizetype(y),
                        indexed.width(), stale.colors);
@@ -98,8 +101,10 @@ void SheetDisplay::markRows(const std::vector<char>& changedRows)
     }
     if (m_allStale)
         return;
-    if (std::find(changedRows.begin(), changedRows.end(), char(1)) != changedRows.end())
+    if (std::find(changedRows.begin(), changedRows.end(), char(1)) != changedRows.end()) {
         m_entryPixelsFound = false;
+        m_anyStaleRow = true;
+    }
     m_staleRows.resize(std::max(m_staleRows.size(), changedRows.size()), 0);
     for (size_t y = 0; y < changedRows.size(); ++y)
         m_staleRows[y] |= changedRows[y];
@@ -134,7 +139,7 @@ QRect SheetDisplay::staleArea(const QImage& indexed)
     if (entries.count > kMaxWrittenEntries)
         return whole;
     QRect area;
-    for (size_t y = 0; y < m_staleRows.size(); ++y) {
+    for (size_t y = 0; m_anyStaleRow && y < m_staleRows.size(); ++y) {
         if (m_staleRows[y] != 0)
             area |= QRect(0, int(y), indexed.width(), 1);
     }
@@ -159,17 +164,18 @@ const QImage& SheetDisplay::picture(const QImage& indexed)
     ChangedEntries entries;
     if (!m_allStale)
         entries = changedEntries(colors, m_colors);
-    const bool anyStaleRow =
-        std::find(m_staleRows.begin(), m_staleRows.end(), char(1)) != m_staleRows.end();
     // A decode that changed no row, and no colour changed: nothing to convert.
-    if (!m_allStale && !anyStaleRow && entries.count == 0)
+    if (!m_allStale && !m_anyStaleRow && entries.count == 0)
         return m_picture;
 
     const bool wholeRows = m_allStale || entries.count > kMaxWrittenEntries;
     const EntryPixels* pixels = wholeRows ? nullptr : &entryPixels(indexed);
-    convertStale(indexed, m_picture, {colors, entries, wholeRows, m_staleRows, pixels});
+    convertStale(indexed, m_picture,
+                 {colors, entries, wholeRows, m_staleRows, m_anyStaleRow, pixels});
     m_colors = colors;
-    m_staleRows.assign(size_t(indexed.height()), 0);
+    if (m_anyStaleRow || m_staleRows.size() != size_t(indexed.height()))
+        m_staleRows.assign(size_t(indexed.height()), 0);
+    m_anyStaleRow = false;
     m_allStale = false;
     return m_picture;
 }

@@ -40,6 +40,8 @@ private:
     // The colours that m_picture shows for the 256 entries.
     std::array<QRgb, 256> m_colors{};
     std::vector<char> m_staleRows;
+    // Whether m_staleRows flags any row.
+    bool m_anyStaleRow = false;
     bool m_allStale = true;
     EntryPixels m_entryPixels;
     bool m_entryPixelsFound = false;

@@ -201,6 +201,14 @@ void PaletteFilesWindowTest::sliderTooltipsShowEightBitValues()
     QTest::keyClick(green, Qt::Key_Right);
     QVERIFY2(tip("TrackBar2").startsWith(QStringLiteral("Green 160 ")),
              qPrintable(tip("TrackBar2")));
+    // A position that comes back shows its tip again, each slider its own.
+    QTest::keyClick(green, Qt::Key_Left);
+    QVERIFY2(tip("TrackBar2").startsWith(QStringLiteral("Green 152 ")),
+             qPrintable(tip("TrackBar2")));
+    select(0x22);
+    for (const char* name : {"TrackBar1", "TrackBar2", "TrackBar3"})
+        QVERIFY2(tip(name).contains(QStringLiteral(" 0 (8-bit)")), qPrintable(tip(name)));
+    QVERIFY2(tip("TrackBar2").startsWith(QStringLiteral("Green 0 ")), qPrintable(tip("TrackBar2")));
 }
 
 void PaletteFilesWindowTest::importWritesTheSelectedRow_data()

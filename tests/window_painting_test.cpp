@@ -9,6 +9,7 @@
 #include "app/image_view.h"
 #include "app/tform1.h"
 #include "app/track_bar_widget.h"
+#include "app/value_label.h"
 #include "support/components.h"
 #include "support/fake_dialogs.h"
 #include "support/fixture_files.h"
@@ -90,6 +91,8 @@ private Q_SLOTS:
     void statusBarShowsItsTexts();
     void slidersShowTheirPositions();
     void viewShowsBackgroundBeyondItsPicture();
+    void labelsAndSlidersShowTheirBackground_data();
+    void labelsAndSlidersShowTheirBackground();
 
 private:
     void edit(Edit e);
@@ -393,6 +396,70 @@ void WindowPaintingTest::viewShowsBackgroundBeyondItsPicture()
     view.setPicture(nullptr);
     expected.fill(qRgb(10, 200, 30));
     QCOMPARE(shownBy(&view), expected);
+}
+
+void WindowPaintingTest::labelsAndSlidersShowTheirBackground_data()
+{
+    QTest::addColumn<QList<QColor>>("backgrounds");
+    QTest::newRow("one colour") << QList<QColor>{QColor(200, 40, 60)};
+    QTest::newRow("a colour, then another")
+        << QList<QColor>{QColor(200, 40, 60), QColor(20, 40, 200)};
+    QTest::newRow("the panel's colour, then another")
+        << QList<QColor>{QColor(10, 200, 30), QColor(250, 250, 250)};
+}
+
+void WindowPaintingTest::labelsAndSlidersShowTheirBackground()
+{
+    // A value label and a slider that fill their background themselves show
+    // what a plain label and a slider that Qt fills show on the same panel,
+    // the first time a text or position is shown and when it comes back,
+    // also after their colour changed.
+    QFETCH(QList<QColor>, backgrounds);
+    const auto panel = [](QWidget& host, int x) {
+        auto* p = new QWidget(&host);
+        QPalette pal = p->palette();
+        pal.setColor(QPalette::Window, QColor(10, 200, 30));
+        p->setPalette(pal);
+        p->setAutoFillBackground(true);
+        p->setGeometry(x, 0, 140, 30);
+        return p;
+    };
+    QWidget host;
+    host.resize(300, 30);
+    QWidget* ours = panel(host, 0);
+    QWidget* plain = panel(host, 150);
+    auto* label = new ValueLabel(20, 5, 13, 31, ours);
+    label->fit();
+    auto* slider = new TrackBarWidget(ours);
+    slider->setAutoFillBackground(true);
+    slider->setGeometry(30, 5, 100, 20);
+    auto* freshLabel = new QLabel(QStringLiteral("0"), plain);
+    freshLabel->setAlignment(label->alignment());
+    freshLabel->setGeometry(label->geometry());
+    freshLabel->setAutoFillBackground(true);
+    auto* freshSlider = new TrackBarWidget(plain);
+    freshSlider->setAutoFillBackground(true);
+    freshSlider->setGeometry(slider->geometry());
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    for (const QColor& background : backgrounds) {
+        for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(slider),
+                           static_cast<QWidget*>(freshLabel), static_cast<QWidget*>(freshSlider)}) {
+            QPalette pal = w->palette();
+            pal.setColor(QPalette::Window, background);
+            w->setPalette(pal);
+        }
+        for (int value : {7, 31, 7, 0}) {
+            label->showValue(value);
+            slider->showPosition(value);
+            freshLabel->setText(QString::number(value));
+            freshSlider->setValue(value);
+            QCOMPARE(shownBy(label), shownBy(freshLabel));
+            const QImage shown = shownBy(slider);
+            const QImage expected = shownBy(freshSlider);
+            QVERIFY2(shown == expected, qPrintable(firstDifference(shown, expected)));
+        }
+    }
 }
 
 QTEST_MAIN(WindowPaintingTest)
