@@ -153,6 +153,32 @@ bool writeIndexedRows(const IndexedRows& picture, ByteSink& sink)
     return true;
 }
 
+namespace {
+
+// Row y's indices into out, the row above's at out - its width - 1. Pixels
+// as the ones above them (an enlarged sprite's rows come in twos or more, and
+// so do the background's) take their indices, sixteen at a time.
+bool indexRow(const Picture& picture, int y, ColorIndex& index, std::uint8_t* out)
+{
+    const int width = picture.width();
+    const PixelRgb* pixels = picture.row(y);
+    if (y == 0)
+        return index.indexPixels(pixels, width, out);
+    constexpr int kRun = 16;
+    const PixelRgb* above = picture.row(y - 1);
+    const std::uint8_t* aboveIndices = out - width - 1;
+    int x = 0;
+    for (; x + kRun <= width; x += kRun) {
+        if (std::memcmp(pixels + x, above + x, kRun * sizeof(PixelRgb)) == 0)
+            std::memcpy(out + x, aboveIndices + x, kRun);
+        else if (!index.indexPixels(pixels + x, kRun, out + x))
+            return false;
+    }
+    return index.indexPixels(pixels + x, width - x, out + x);
+}
+
+} // namespace
+
 bool writeDeflatedPng(const Picture& picture, ColorIndex& index, ByteSink& sink)
 {
     const int width = picture.width();
@@ -165,7 +191,7 @@ bool writeDeflatedPng(const Picture& picture, ColorIndex& index, ByteSink& sink)
     for (int y = 0; y < height; ++y) {
         std::uint8_t* row = rows.data() + wide * std::size_t(y);
         row[0] = 0;
-        if (!index.indexPixels(picture.row(y), width, row + 1))
+        if (!indexRow(picture, y, index, row + 1))
             return false;
     }
     std::array<PixelRgb, kMaxPaletteColors> palette;
