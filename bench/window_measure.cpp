@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Measures the real window under the offscreen platform: the time from the
-// start of the program to its open dialog, and the median time of a picker
-// drag report from the pointer event to the repainted window, without and
-// with the live demo (the worked example composed again after every report).
+// Measures the real window, in the program's own application object, under
+// the offscreen platform: the time from the start of the program to its open
+// dialog, and the median time of a picker drag report from the pointer event
+// to the repainted window, without and with the live demo (the worked example
+// composed again after every report).
 // Prints the figures; it judges nothing.
 //
 //   huevane_window_measure [--reports N]
@@ -14,6 +15,7 @@
 // waits for a processor.
 
 #include "app/dialogs.h"
+#include "app/huevane_application.h"
 #include "app/tform1.h"
 #include "tests/support/sheet_builder.h"
 #include "tests/support/worked_example.h"
@@ -189,7 +191,7 @@ int main(int argc, char* argv[])
         if (std::strcmp(argv[i], "--reports") == 0)
             reports = std::max(1, std::atoi(argv[i + 1]));
     }
-    QApplication app(argc, argv);
+    HuevaneApplication app(argc, argv);
     // The program starts in a folder with the worked example as its one script.
     QTemporaryDir dir;
     // Its settings and recovery copies stay in that folder too.
