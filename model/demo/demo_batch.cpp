@@ -2,6 +2,7 @@
 #include "model/demo/demo_batch.h"
 
 #include "model/demo/demo_composer.h"
+#include "model/demo/worker_threads.h"
 #include "model/huevane_error.h"
 #include "model/io/bmp_canvas.h"
 #include "model/io/file_name.h"
@@ -306,11 +307,8 @@ void DemoBatch::runEach(int count, int jobs, const Open& open, const Work& compo
         }
     };
 
-    // Declared after what they share, so that they are joined before it goes.
-    std::vector<std::jthread> threads;
-    const int threadCount = threadsFor(count, jobs);
-    for (int t = 0; t < threadCount; ++t)
-        threads.emplace_back(work);
+    // Made after what they share, so that they are joined before it goes.
+    const WorkerThreads threads(work, threadsFor(count, jobs));
 
     int told = 0;  // outcomes told, in order
     int shown = 0; // finished sheets last told to progress
