@@ -242,21 +242,13 @@ void PalettePanel::showSliderTips()
 {
     const char* const channels[3] = {QT_TR_NOOP("Red"), QT_TR_NOOP("Green"), QT_TR_NOOP("Blue")};
     for (int i = 0; i < 3; ++i) {
+        // The editor keeps its positions within 0 .. kMaxPosition.
         const int position = m_palette.position(Channel(i));
-        const auto made = [&] {
-            return tr("%1 %2 (8-bit): drag to change the selected colour")
-                .arg(tr(channels[i]), QString::number(huevane::fromFiveBit(position)));
-        };
-        const bool kept = position >= 0 && position <= huevane::PaletteEditor::kMaxPosition;
-        QString tip;
-        if (kept) {
-            QString& keptTip = m_sliderTips[size_t(i)][size_t(position)];
-            if (keptTip.isNull())
-                keptTip = made();
-            tip = keptTip;
-        } else {
-            tip = made();
-        }
+        Q_ASSERT(position >= 0 && position <= huevane::PaletteEditor::kMaxPosition);
+        QString& tip = m_sliderTips[size_t(i)][size_t(position)];
+        if (tip.isNull())
+            tip = tr("%1 %2 (8-bit): drag to change the selected colour")
+                      .arg(tr(channels[i]), QString::number(huevane::fromFiveBit(position)));
         if (m_sliders[i]->toolTip() != tip)
             m_sliders[i]->setToolTip(tip);
     }

@@ -132,11 +132,12 @@ void SheetSession::closeBatch()
 {
     if (--m_batchDepth > 0)
         return;
-    if (std::exchange(m_batchReachedPixels, false))
+    const bool reachedPixels = std::exchange(m_batchReachedPixels, false);
+    const bool changed = std::exchange(m_batchChanged, false);
+    if (reachedPixels)
         refresh();
-    else if (std::exchange(m_batchChanged, false) && m_document.isOpen())
+    else if (changed && m_document.isOpen())
         refreshColours();
-    m_batchChanged = false;
     Q_EMIT batchClosed();
 }
 

@@ -14,7 +14,8 @@ bool hasByteShuffle();
 
 // Whether it has AVX-512's byte permutes and byte-masked stores (AVX512F,
 // AVX512BW, AVX512VBMI, with BMI2's bit deposit), and the system keeps their
-// registers: the BMP rows are then drawn sixteen pixels a store.
+// registers: the demo painter then draws its rows (a BMP's, a picture's)
+// sixteen pixels a store.
 bool hasMaskedByteStores();
 
 // Lets the painters use the masked byte stores when the processor has them
